@@ -1,0 +1,36 @@
+# Shared build helpers of the suite.
+
+# orv_string_table(<target> <source.strings> <symbol>)
+# Compiles a UTF-8 string-table source (id, English, Japanese) into a C++ table
+# named <symbol> and adds it to <target>.
+function(orv_string_table target source symbol)
+  get_filename_component(src "${source}" ABSOLUTE)
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND orv_rcgen "${src}" "${out}" "${symbol}"
+    DEPENDS orv_rcgen "${src}"
+    COMMENT "String table ${symbol}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()
+
+# orv_add_tests(<name> [CUSTOM_MAIN] [LIBS <libs...>] SOURCES <files...>)
+# One GoogleTest program for a subsystem's tests folder; its tests are run by CTest.
+# CUSTOM_MAIN: the sources bring their own main().
+function(orv_add_tests name)
+  if(NOT ORV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "CUSTOM_MAIN" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_CUSTOM_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    ORV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata"
+    ORV_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ORV_LANGUAGE=en;ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,341 @@
+#include "Archive.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "CodePage.h"
+#include "Object.h"
+
+namespace {
+
+const char* CauseName(int cause) {
+  static const char* const names[] = {"none",       "genericException", "readOnly",
+                                      "endOfFile",  "writeOnly",        "badIndex",
+                                      "badClass",   "badSchema"};
+  if (cause >= 0 && cause < static_cast<int>(sizeof names / sizeof names[0])) return names[cause];
+  return "unknown";
+}
+
+// Texts are read in pieces of this size, so a damaged length costs at most
+// one piece of memory before the stream runs out.
+constexpr size_t kTextChunk = 64 * 1024;
+
+constexpr WORD kNullTag = 0x0000;
+constexpr WORD kNewClassTag = 0xFFFF;
+
+}  // namespace
+
+CArchiveException::CArchiveException(int cause, const char* fileName)
+    : m_cause(cause), m_strFileName(fileName) {
+  std::string text = std::string("archive error: ") + CauseName(cause);
+  if (!m_strFileName.IsEmpty()) text += std::string(" (") + m_strFileName.GetString() + ")";
+  SetMessage(std::move(text));
+}
+
+void CArchiveException::Throw(int cause, const char* fileName) {
+  throw CArchiveException(cause, fileName);
+}
+
+CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
+    : m_file(file), m_mode(mode) {
+  if (!file) Fail(CArchiveException::genericException);
+  m_buffer.resize(static_cast<size_t>(std::max(bufferSize, 128)));
+}
+
+CArchive::~CArchive() {
+  if (!m_file) return;
+  if (m_mode & bNoFlushOnDelete) {
+    Abort();
+    return;
+  }
+  try {
+    Close();
+  } catch (...) {
+    m_file = nullptr;
+  }
+}
+
+void CArchive::CheckOpen() const {
+  if (!m_file) CArchiveException::Throw(CArchiveException::genericException);
+}
+
+void CArchive::Fail(int cause) const {
+  CArchiveException::Throw(cause, m_file ? m_file->GetFilePath().GetString() : nullptr);
+}
+
+void CArchive::FillBuffer() {
+  m_cur = 0;
+  m_max = m_file->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+  if (m_max == 0) m_atEnd = true;
+}
+
+UINT CArchive::Read(void* buffer, UINT count) {
+  CheckOpen();
+  if (IsStoring()) Fail(CArchiveException::writeOnly);
+  auto* out = static_cast<BYTE*>(buffer);
+  UINT done = 0;
+  while (done < count) {
+    if (m_cur == m_max) {
+      if (m_atEnd) break;
+      FillBuffer();
+      if (m_max == 0) break;
+    }
+    const size_t n = std::min<size_t>(count - done, m_max - m_cur);
+    std::memcpy(out + done, m_buffer.data() + m_cur, n);
+    m_cur += n;
+    done += static_cast<UINT>(n);
+  }
+  return done;
+}
+
+void CArchive::ReadExact(void* buffer, UINT count) {
+  if (Read(buffer, count) != count) Fail(CArchiveException::endOfFile);
+}
+
+void CArchive::Write(const void* buffer, UINT count) {
+  CheckOpen();
+  if (IsLoading()) Fail(CArchiveException::readOnly);
+  const auto* in = static_cast<const BYTE*>(buffer);
+  while (count > 0) {
+    if (m_cur == m_buffer.size()) Flush();
+    const size_t n = std::min<size_t>(count, m_buffer.size() - m_cur);
+    std::memcpy(m_buffer.data() + m_cur, in, n);
+    m_cur += n;
+    in += n;
+    count -= static_cast<UINT>(n);
+  }
+}
+
+void CArchive::Flush() {
+  CheckOpen();
+  if (IsStoring()) {
+    if (m_cur > 0) {
+      const size_t used = m_cur;
+      // The bytes count as handed over even when the file refuses them, so a
+      // retry after a failure cannot write them twice.
+      m_cur = 0;
+      m_file->Write(m_buffer.data(), static_cast<UINT>(used));
+    }
+  } else if (m_cur != m_max) {
+    m_file->Seek(-static_cast<LONGLONG>(m_max - m_cur), CFile::current);
+    m_cur = m_max = 0;
+    m_atEnd = false;
+  }
+}
+
+void CArchive::Close() {
+  if (!m_file) return;
+  try {
+    Flush();
+  } catch (...) {
+    m_file = nullptr;
+    throw;
+  }
+  m_file = nullptr;
+}
+
+void CArchive::Abort() {
+  m_file = nullptr;
+  m_cur = m_max = 0;
+}
+
+CArchive& CArchive::PutUnsigned(std::uint64_t v, int size) {
+  BYTE bytes[8];
+  for (int i = 0; i < size; ++i) bytes[i] = static_cast<BYTE>(v >> (8 * i));
+  Write(bytes, static_cast<UINT>(size));
+  return *this;
+}
+
+std::uint64_t CArchive::GetUnsigned(int size) {
+  BYTE bytes[8];
+  ReadExact(bytes, static_cast<UINT>(size));
+  std::uint64_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = (v << 8) | bytes[i];
+  return v;
+}
+
+CArchive& CArchive::operator<<(float v) { return PutUnsigned(std::bit_cast<std::uint32_t>(v), 4); }
+
+CArchive& CArchive::operator<<(double v) { return PutUnsigned(std::bit_cast<std::uint64_t>(v), 8); }
+
+CArchive& CArchive::operator>>(bool& v) {
+  v = GetUnsigned(1) != 0;
+  return *this;
+}
+
+CArchive& CArchive::operator>>(float& v) {
+  v = std::bit_cast<float>(static_cast<std::uint32_t>(GetUnsigned(4)));
+  return *this;
+}
+
+CArchive& CArchive::operator>>(double& v) {
+  v = std::bit_cast<double>(GetUnsigned(8));
+  return *this;
+}
+
+CArchive& CArchive::operator<<(const CString& text) {
+  const std::uint64_t length = static_cast<std::uint64_t>(text.GetLength());
+  if (length < 0xFF) {
+    PutUnsigned(length, 1);
+  } else {
+    PutUnsigned(0xFF, 1);
+    if (length < 0xFFFE) {
+      PutUnsigned(length, 2);
+    } else {
+      PutUnsigned(0xFFFF, 2);
+      if (length < 0xFFFFFFFFu) {
+        PutUnsigned(length, 4);
+      } else {
+        PutUnsigned(0xFFFFFFFFu, 4);
+        PutUnsigned(length, 8);
+      }
+    }
+  }
+  const char* p = text.GetString();
+  std::uint64_t left = length;
+  while (left > 0) {
+    const UINT n = static_cast<UINT>(std::min<std::uint64_t>(left, 0x40000000u));
+    Write(p, n);
+    p += n;
+    left -= n;
+  }
+  return *this;
+}
+
+std::uint64_t CArchive::ReadStringLength(bool& wide) {
+  wide = false;
+  for (;;) {
+    const std::uint64_t b = GetUnsigned(1);
+    if (b < 0xFF) return b;
+    const std::uint64_t w = GetUnsigned(2);
+    if (w == 0xFFFE) {
+      // A UTF-16 text: its length follows in the same forms, once.
+      if (wide) Fail(CArchiveException::genericException);
+      wide = true;
+      continue;
+    }
+    if (w < 0xFFFF) return w;
+    const std::uint64_t d = GetUnsigned(4);
+    if (d < 0xFFFFFFFFu) return d;
+    return GetUnsigned(8);
+  }
+}
+
+CArchive& CArchive::operator>>(CString& text) {
+  bool wide = false;
+  const std::uint64_t units = ReadStringLength(wide);
+  const std::uint64_t maxBytes = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (units > (wide ? maxBytes / 2 : maxBytes)) {
+    // No text can be that long; it can only be a damaged prefix. Whatever
+    // remains of the stream is shorter still.
+    Fail(CArchiveException::endOfFile);
+  }
+  const size_t total = static_cast<size_t>(wide ? units * 2 : units);
+  std::string bytes;
+  bytes.reserve(std::min(total, kTextChunk));
+  while (bytes.size() < total) {
+    const size_t n = std::min(total - bytes.size(), kTextChunk);
+    const size_t old = bytes.size();
+    bytes.resize(old + n);
+    ReadExact(bytes.data() + old, static_cast<UINT>(n));
+  }
+  if (wide) {
+    std::u16string utf16(total / 2, u'\0');
+    for (size_t i = 0; i < utf16.size(); ++i)
+      utf16[i] = static_cast<char16_t>(static_cast<BYTE>(bytes[2 * i]) |
+                                       (static_cast<BYTE>(bytes[2 * i + 1]) << 8));
+    text = CString(orv::FromUtf16(utf16));
+  } else {
+    text = CString(std::move(bytes));
+  }
+  return *this;
+}
+
+CArchive& CArchive::operator<<(const COleDateTime& date) {
+  *this << static_cast<int>(date.m_status);
+  return *this << date.m_dt;
+}
+
+CArchive& CArchive::operator>>(COleDateTime& date) {
+  int status = 0;
+  double value = 0.0;
+  *this >> status >> value;
+  date.m_dt = value;
+  switch (status) {
+    case COleDateTime::valid:
+    case COleDateTime::invalid:
+    case COleDateTime::null:
+      date.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
+      break;
+    default:
+      date.m_status = COleDateTime::invalid;
+  }
+  return *this;
+}
+
+BOOL CArchive::ReadString(CString& line) {
+  std::string out;
+  bool any = false;
+  BYTE c;
+  while (Read(&c, 1) == 1) {
+    any = true;
+    if (c == '\n') break;
+    out.push_back(static_cast<char>(c));
+  }
+  if (!out.empty() && out.back() == '\r') out.pop_back();
+  line = CString(std::move(out));
+  return any ? TRUE : FALSE;
+}
+
+void CArchive::WriteString(const char* text) {
+  if (text) Write(text, static_cast<UINT>(std::strlen(text)));
+}
+
+void CArchive::WriteObject(const CObject* object) {
+  if (!object) {
+    *this << kNullTag;
+    return;
+  }
+  const CRuntimeClass* rc = object->GetRuntimeClass();
+  if (!rc->IsSerializable()) Fail(CArchiveException::badClass);
+  const size_t nameLength = std::strlen(rc->m_lpszClassName);
+  if (nameLength > 0xFFFF) Fail(CArchiveException::badClass);
+  *this << kNewClassTag << static_cast<WORD>(rc->m_wSchema) << static_cast<WORD>(nameLength);
+  Write(rc->m_lpszClassName, static_cast<UINT>(nameLength));
+  const_cast<CObject*>(object)->Serialize(*this);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* requested) {
+  WORD tag = 0;
+  *this >> tag;
+  if (tag == kNullTag) return nullptr;
+  if (tag != kNewClassTag) Fail(CArchiveException::badIndex);
+  WORD schema = 0;
+  WORD nameLength = 0;
+  *this >> schema >> nameLength;
+  std::string name(nameLength, '\0');
+  ReadExact(name.data(), nameLength);
+  const CRuntimeClass* rc = CRuntimeClass::FromName(name.c_str());
+  if (!rc || name.size() != std::strlen(name.c_str()) || !rc->IsSerializable() ||
+      !rc->m_pfnCreateObject || (requested && !rc->IsDerivedFrom(requested)))
+    Fail(CArchiveException::badClass);
+  if (rc->m_wSchema != schema) Fail(CArchiveException::badSchema);
+  std::unique_ptr<CObject> object(rc->CreateObject());
+  if (!object) Fail(CArchiveException::badClass);
+  object->Serialize(*this);
+  return object.release();
+}
+
+CArchive& operator<<(CArchive& ar, const CObject* object) {
+  ar.WriteObject(object);
+  return ar;
+}
+
+CArchive& operator>>(CArchive& ar, CObject*& object) {
+  object = ar.ReadObject(nullptr);
+  return ar;
+}

@@ -1,0 +1,154 @@
+// CArchive: the framework's binary encoding over a CFile, for loading or
+// storing. Numbers are little-endian in their natural widths (BYTE, char and
+// bool 1 byte; short and WORD 2; int, LONG, UINT, DWORD and float 4; double
+// and 64-bit integers 8). A plain `long` is 64 bits on this system and so
+// writes 8 bytes: stored 32-bit values use int, LONG or DWORD.
+//
+// Text: a length prefix, then the bytes without terminator. The prefix is one
+// byte below 255; else 0xFF and a 16-bit length below 0xFFFE; else 0xFF,
+// 0xFFFF and a 32-bit length (a length of 0xFFFFFFFF or more would follow
+// as 0xFF, 0xFFFF, 0xFFFFFFFF and a 64-bit length). Loading accepts every form
+// the framework's reader does: the four above, and 0xFF 0xFFFE, the marker of
+// a UTF-16 text, followed by a length in UTF-16 units in the same forms and
+// the UTF-16LE units, converted to the active code page.
+//
+// Objects (WriteObject/ReadObject): a null pointer is the WORD 0x0000; an
+// object is the WORD 0xFFFF, the WORD schema, the WORD length of the class
+// name, the name's bytes, then what the object's Serialize writes. There are
+// no references back to objects written earlier.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <vector>
+
+#include "Exception.h"
+#include "File.h"
+#include "OleDateTime.h"
+#include "OrvString.h"
+#include "OrvTypes.h"
+
+class CObject;
+struct CRuntimeClass;
+
+class CArchiveException : public CException {
+ public:
+  enum {
+    none = 0,
+    genericException = 1,
+    readOnly = 2,   // storing into a loading archive
+    endOfFile = 3,  // the stream ended inside a value
+    writeOnly = 4,  // loading from a storing archive
+    badIndex = 5,
+    badClass = 6,
+    badSchema = 7,
+  };
+
+  explicit CArchiveException(int cause = none, const char* fileName = nullptr);
+  [[noreturn]] static void Throw(int cause, const char* fileName = nullptr);
+
+  int m_cause;
+  CString m_strFileName;
+};
+
+class CArchive {
+ public:
+  enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
+
+  // The file stays owned by the caller and must outlive the archive.
+  CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* unusedBuffer = nullptr);
+  // Closes (writing what is buffered) unless closed, aborted or created with
+  // bNoFlushOnDelete; errors at this point cannot be reported. Call Close().
+  ~CArchive();
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsLoading() const { return (m_mode & load) != 0; }
+  bool IsStoring() const { return !IsLoading(); }
+  CFile* GetFile() const { return m_file; }
+
+  // Bytes read; fewer than count only at the end of the stream.
+  UINT Read(void* buffer, UINT count);
+  void Write(const void* buffer, UINT count);
+  // Storing: hands the buffer to the file. Loading: moves the file back to
+  // the archive's position, so the file can be read on from there.
+  void Flush();
+  void Close();
+  // Detaches from the file; buffered bytes are dropped.
+  void Abort();
+
+  // A text line without its line end ("\n" or "\r\n"); FALSE at the end.
+  BOOL ReadString(CString& line);
+  // The text's bytes as they are; no line end is added.
+  void WriteString(const char* text);
+
+  void WriteObject(const CObject* object);
+  // The object read, or nullptr for a stored null pointer. Throws badClass
+  // when the stored class is unknown, not serialisable or not derived from
+  // requested (when given), badSchema for another schema.
+  CObject* ReadObject(const CRuntimeClass* requested);
+
+  CArchive& operator<<(BYTE v) { return PutUnsigned(v, 1); }
+  CArchive& operator<<(char v) { return PutUnsigned(static_cast<BYTE>(v), 1); }
+  CArchive& operator<<(bool v) { return PutUnsigned(v ? 1 : 0, 1); }
+  CArchive& operator<<(short v) { return PutUnsigned(static_cast<WORD>(v), 2); }
+  CArchive& operator<<(WORD v) { return PutUnsigned(v, 2); }
+  CArchive& operator<<(int v) { return PutUnsigned(static_cast<DWORD>(v), 4); }
+  CArchive& operator<<(UINT v) { return PutUnsigned(v, 4); }
+  CArchive& operator<<(std::int64_t v) { return PutUnsigned(static_cast<std::uint64_t>(v), 8); }
+  CArchive& operator<<(std::uint64_t v) { return PutUnsigned(v, 8); }
+  template <std::integral T>
+    requires(sizeof(T) == 8 && !std::same_as<T, std::int64_t> && !std::same_as<T, std::uint64_t>)
+  CArchive& operator<<(T v) {
+    return PutUnsigned(static_cast<std::uint64_t>(v), 8);
+  }
+  CArchive& operator<<(float v);
+  CArchive& operator<<(double v);
+  CArchive& operator<<(const CString& text);
+  // A literal would otherwise go out as a bool.
+  CArchive& operator<<(const char* text) { return *this << CString(text); }
+  CArchive& operator<<(const COleDateTime& date);
+
+  CArchive& operator>>(BYTE& v) { return GetInto(v); }
+  CArchive& operator>>(char& v) { return GetInto(v); }
+  CArchive& operator>>(bool& v);  // any non-zero byte is true
+  CArchive& operator>>(short& v) { return GetInto(v); }
+  CArchive& operator>>(WORD& v) { return GetInto(v); }
+  CArchive& operator>>(int& v) { return GetInto(v); }
+  CArchive& operator>>(UINT& v) { return GetInto(v); }
+  CArchive& operator>>(std::int64_t& v) { return GetInto(v); }
+  CArchive& operator>>(std::uint64_t& v) { return GetInto(v); }
+  template <std::integral T>
+    requires(sizeof(T) == 8 && !std::same_as<T, std::int64_t> && !std::same_as<T, std::uint64_t>)
+  CArchive& operator>>(T& v) {
+    return GetInto(v);
+  }
+  CArchive& operator>>(float& v);
+  CArchive& operator>>(double& v);
+  // A length beyond the rest of the stream is endOfFile; nothing of that
+  // size is allocated in advance.
+  CArchive& operator>>(CString& text);
+  // A status other than valid, invalid or null loads as invalid.
+  CArchive& operator>>(COleDateTime& date);
+
+ private:
+  CArchive& PutUnsigned(std::uint64_t v, int size);
+  std::uint64_t GetUnsigned(int size);
+  template <typename T>
+  CArchive& GetInto(T& v) {
+    v = static_cast<T>(GetUnsigned(static_cast<int>(sizeof(T))));
+    return *this;
+  }
+  void ReadExact(void* buffer, UINT count);
+  std::uint64_t ReadStringLength(bool& wide);
+  void FillBuffer();
+  void CheckOpen() const;
+  [[noreturn]] void Fail(int cause) const;
+
+  CFile* m_file;
+  UINT m_mode;
+  std::vector<BYTE> m_buffer;
+  size_t m_cur = 0;  // next byte to read (load) or first free byte (store)
+  size_t m_max = 0;  // end of the bytes read into the buffer (load)
+  bool m_atEnd = false;
+};

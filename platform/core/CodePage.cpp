@@ -1,0 +1,176 @@
+#include "CodePage.h"
+
+#include <iconv.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace orv {
+namespace {
+
+// -1: not fixed, the environment decides.
+std::atomic<int> g_language{-1};
+std::atomic<int> g_codePage{-1};
+
+bool StartsWithJa(const char* value) {
+  return value && (value[0] == 'j' || value[0] == 'J') && (value[1] == 'a' || value[1] == 'A');
+}
+
+UILanguage LanguageFromEnvironment() {
+  if (const char* orv = std::getenv("ORV_LANGUAGE"); orv && *orv)
+    return StartsWithJa(orv) ? UILanguage::Japanese : UILanguage::English;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return StartsWithJa(value) ? UILanguage::Japanese : UILanguage::English;
+  }
+  return UILanguage::English;
+}
+
+// Converts with iconv; unconvertible input is replaced (strict == false) or
+// fails the conversion (strict == true).
+bool Convert(std::string_view in, const char* from, const char* to, bool strict,
+             const char* substitute, size_t inputUnit, std::string& out) {
+  out.clear();
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  char* inPtr = const_cast<char*>(in.data());
+  size_t inLeft = in.size();
+  char buffer[1024];
+  bool ok = true;
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, sizeof buffer - outLeft);
+    if (r != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    // EILSEQ or EINVAL: a sequence that cannot be read or written.
+    if (strict) {
+      ok = false;
+      break;
+    }
+    out += substitute;
+    size_t skip = inputUnit;
+    // Skip a whole double-byte character of the source when there is one.
+    if (inputUnit == 1 && inLeft >= 2 && std::strcmp(from, "CP932") == 0 &&
+        IsLeadByte(static_cast<unsigned char>(*inPtr), 932))
+      skip = 2;
+    if (inputUnit == 1 && std::strcmp(from, "UTF-8") == 0) {
+      // Skip one UTF-8 sequence.
+      skip = 1;
+      while (skip < inLeft && (static_cast<unsigned char>(inPtr[skip]) & 0xC0) == 0x80) ++skip;
+    }
+    if (skip > inLeft) skip = inLeft;
+    inPtr += skip;
+    inLeft -= skip;
+  }
+  if (ok) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer, sizeof buffer - outLeft);
+  }
+  iconv_close(cd);
+  return ok;
+}
+
+const char* kUtf8Replacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
+UILanguage GetUILanguage() {
+  int fixed = g_language.load();
+  if (fixed >= 0) return static_cast<UILanguage>(fixed);
+  return LanguageFromEnvironment();
+}
+
+void SetUILanguage(UILanguage lang) { g_language = static_cast<int>(lang); }
+
+void ResetLocaleSettings() {
+  g_language = -1;
+  g_codePage = -1;
+}
+
+WORD GetUILanguageId() { return GetUILanguage() == UILanguage::Japanese ? 0x411 : 0x409; }
+
+UINT GetACP() {
+  int fixed = g_codePage.load();
+  if (fixed >= 0) return static_cast<UINT>(fixed);
+  if (const char* cp = std::getenv("ORV_CODEPAGE"); cp && *cp) {
+    int value = std::atoi(cp);
+    if (value > 0) return static_cast<UINT>(value);
+  }
+  return GetUILanguage() == UILanguage::Japanese ? 932 : 1252;
+}
+
+void SetACP(UINT codePage) { g_codePage = static_cast<int>(codePage); }
+
+std::string CodePageName(UINT codePage) {
+  switch (codePage) {
+    case 65001:
+      return "UTF-8";
+    case 20127:
+      return "ASCII";
+    default:
+      return "CP" + std::to_string(codePage);
+  }
+}
+
+bool IsLeadByte(unsigned char c, UINT codePage) {
+  return codePage == 932 && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC));
+}
+
+bool IsLeadByte(unsigned char c) { return IsLeadByte(c, GetACP()); }
+
+std::string ToUtf8(std::string_view text, UINT codePage) {
+  std::string out;
+  Convert(text, CodePageName(codePage).c_str(), "UTF-8", false, kUtf8Replacement, 1, out);
+  return out;
+}
+
+std::string ToUtf8(std::string_view text) { return ToUtf8(text, GetACP()); }
+
+std::string FromUtf8(std::string_view utf8, UINT codePage) {
+  std::string out;
+  Convert(utf8, "UTF-8", CodePageName(codePage).c_str(), false, "?", 1, out);
+  return out;
+}
+
+std::string FromUtf8(std::string_view utf8) { return FromUtf8(utf8, GetACP()); }
+
+std::u16string ToUtf16(std::string_view text, UINT codePage) {
+  std::string bytes;
+  Convert(text, CodePageName(codePage).c_str(), "UTF-16LE", false, "\xFD\xFF", 1, bytes);
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    out.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                        (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  return out;
+}
+
+std::u16string ToUtf16(std::string_view text) { return ToUtf16(text, GetACP()); }
+
+std::string FromUtf16(std::u16string_view wide, UINT codePage) {
+  std::string bytes;
+  bytes.reserve(wide.size() * 2);
+  for (char16_t c : wide) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  std::string out;
+  Convert(bytes, "UTF-16LE", CodePageName(codePage).c_str(), false, "?", 2, out);
+  return out;
+}
+
+std::string FromUtf16(std::u16string_view wide) { return FromUtf16(wide, GetACP()); }
+
+bool ConvertStrict(std::string_view in, const char* fromCode, const char* toCode,
+                   std::string& out) {
+  return Convert(in, fromCode, toCode, true, "", 1, out);
+}
+
+}  // namespace orv

@@ -1,0 +1,73 @@
+// Module state: which deliverable's resources (string tables) a lookup reads.
+// A library puts its own state in force for the length of an operation with
+// ORV_MANAGE_STATE; everything else reads the state in force on the thread,
+// by default the program's own.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "OrvString.h"
+
+namespace orv {
+
+// One text of a string table, as compiled from the UTF-8 resource source.
+struct StringEntry {
+  unsigned id;
+  const char* english;   // UTF-8
+  const char* japanese;  // UTF-8
+};
+
+class ModuleState {
+ public:
+  // table: entries sorted by id (the resource compiler guarantees it).
+  ModuleState(const char* name, const StringEntry* table, std::size_t count);
+  ModuleState(const ModuleState&) = delete;
+  ModuleState& operator=(const ModuleState&) = delete;
+
+  const char* Name() const { return name_; }
+  // The text of id in the user-interface language, in the active code page;
+  // false when the table has no text for id.
+  bool LoadString(unsigned id, CString& text) const;
+  bool HasString(unsigned id) const;
+
+ private:
+  const StringEntry* Lookup(unsigned id) const;
+
+  const char* name_;
+  const StringEntry* table_;
+  std::size_t count_;
+  // Converted texts, per language and code page.
+  mutable std::mutex mutex_;
+  mutable std::map<std::pair<int, unsigned>, std::vector<CString>> converted_;
+};
+
+// The module state in force on this thread.
+ModuleState& CurrentModuleState();
+// The program's own state, in force where no library has switched. Without a
+// call the program's state has an empty table.
+void SetProgramModuleState(ModuleState* state);
+ModuleState& ProgramModuleState();
+
+// Puts a module state in force and restores the previous one on every exit.
+class ModuleStateGuard {
+ public:
+  explicit ModuleStateGuard(ModuleState& state);
+  ~ModuleStateGuard();
+  ModuleStateGuard(const ModuleStateGuard&) = delete;
+  ModuleStateGuard& operator=(const ModuleStateGuard&) = delete;
+
+ private:
+  ModuleState* previous_;
+};
+
+}  // namespace orv
+
+#define ORV_MANAGE_STATE_CAT2(a, b) a##b
+#define ORV_MANAGE_STATE_CAT(a, b) ORV_MANAGE_STATE_CAT2(a, b)
+#define ORV_MANAGE_STATE(state) \
+  ::orv::ModuleStateGuard ORV_MANAGE_STATE_CAT(orvModuleStateGuard_, __LINE__)(state)

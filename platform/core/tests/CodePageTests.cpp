@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "CodePage.h"
+
+namespace {
+
+class EnvironmentTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value.has_value())
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    orv::ResetLocaleSettings();
+  }
+  void Set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(EnvironmentTest, LanguageAndCodePageFollowTheEnvironment) {
+  Set("ORV_CODEPAGE", nullptr);
+  Set("ORV_LANGUAGE", nullptr);
+  Set("LC_ALL", nullptr);
+  Set("LC_MESSAGES", nullptr);
+  Set("LANG", "ja_JP.UTF-8");
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::Japanese);
+  EXPECT_EQ(orv::GetACP(), 932u);
+  EXPECT_EQ(orv::GetUILanguageId(), 0x411);
+  Set("LC_MESSAGES", "C");
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
+  EXPECT_EQ(orv::GetACP(), 1252u);
+  Set("ORV_LANGUAGE", "ja");
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::Japanese);
+  Set("ORV_CODEPAGE", "1252");
+  EXPECT_EQ(orv::GetACP(), 1252u);
+  orv::SetUILanguage(orv::UILanguage::English);
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
+}
+
+TEST(CodePageTest, LeadBytesOnlyInCodePage932) {
+  EXPECT_TRUE(orv::IsLeadByte(0x81, 932));
+  EXPECT_TRUE(orv::IsLeadByte(0x9F, 932));
+  EXPECT_FALSE(orv::IsLeadByte(0xA0, 932));
+  EXPECT_FALSE(orv::IsLeadByte(0xDF, 932));  // half-width katakana is one byte
+  EXPECT_TRUE(orv::IsLeadByte(0xE0, 932));
+  EXPECT_TRUE(orv::IsLeadByte(0xFC, 932));
+  EXPECT_FALSE(orv::IsLeadByte(0xFD, 932));
+  EXPECT_FALSE(orv::IsLeadByte(0x81, 1252));
+}
+
+TEST(CodePageTest, ConversionsBothWays) {
+  // "ﾟC" (half-width mark), "μ" and the yen sign of code page 1252.
+  EXPECT_EQ(orv::FromUtf8("\xEF\xBE\x9F" "C", 932), "\xDF" "C");
+  EXPECT_EQ(orv::FromUtf8("\xCE\xBC", 932), "\x83\xCA");
+  EXPECT_EQ(orv::ToUtf8("\x83\xCA", 932), "\xCE\xBC");
+  EXPECT_EQ(orv::FromUtf8("\xC2\xA5", 1252), "\xA5");
+  EXPECT_EQ(orv::ToUtf8("\xE9", 1252), "\xC3\xA9");
+  // Unmappable characters become the default character, never a lost text.
+  EXPECT_EQ(orv::FromUtf8("a\xE3\x81\x82" "b", 1252), "a?b");
+  EXPECT_EQ(orv::ToUtf8("a\x81", 932), "a\xEF\xBF\xBD");
+  EXPECT_EQ(orv::ToUtf16("A\x83\x41", 932), u"A\u30A2");
+  EXPECT_EQ(orv::FromUtf16(u"A\u30A2", 932), "A\x83\x41");
+  std::string out;
+  EXPECT_FALSE(orv::ConvertStrict("\xE3\x81\x82", "UTF-8", "CP1252", out));
+  EXPECT_TRUE(orv::ConvertStrict("\xE3\x81\x82", "UTF-8", "CP932", out));
+  EXPECT_EQ(out, "\x82\xA0");
+}
+
+}  // namespace
