@@ -1,0 +1,43 @@
+#include "TdocPT83Method.h"
+
+namespace {
+constexpr const char* kClassName = "CTdocPT83Method";
+}  // namespace
+
+ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Method)
+
+#define ORV_PT83_METHOD_COPY_BLOCK(Class, name) m_##name = src.m_##name;
+#define ORV_PT83_METHOD_INIT_BLOCK(Class, name) m_##name.InitParameter();
+#define ORV_PT83_METHOD_SERIALIZE_BLOCK(Class, name) m_##name.Serialize(ar);
+
+CTdocPT83Method& CTdocPT83Method::operator=(const CTdocPT83Method& src) {
+  IMPDPUPT83_MANAGE_STATE();
+  m_MethodName = src.m_MethodName;
+  ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_COPY_BLOCK)
+  return *this;
+}
+
+void CTdocPT83Method::InitParameter() {
+  IMPDPUPT83_MANAGE_STATE();
+  m_MethodName.Empty();
+  ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_INIT_BLOCK)
+}
+
+// Each block carries its own header and version and judges them itself: one
+// it does not read keeps its values and the next block reads on.
+void CTdocPT83Method::Serialize(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  if (ar.IsStoring()) {
+    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    ar << m_MethodName;
+    ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_SERIALIZE_BLOCK)
+    return;
+  }
+  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
+                        [&](CTdocPT83Method& loaded, const CString&) { loaded.LoadFields(ar); });
+}
+
+void CTdocPT83Method::LoadFields(CArchive& ar) {
+  ar >> m_MethodName;
+  ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_SERIALIZE_BLOCK)
+}

@@ -1,0 +1,64 @@
+#include "TdocPT83MethodCalcPara.h"
+
+#include "QVariant.h"
+
+namespace {
+constexpr const char* kClassName = "CTdocPT83MethodCalcPara";
+}  // namespace
+
+ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCalcPara)
+
+CTdocPT83MethodCalcPara& CTdocPT83MethodCalcPara::operator=(const CTdocPT83MethodCalcPara& src) {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_COPY)
+  ORV_PT83_CALC_ARRAYS(ORV_TDOC_ARRAY_COPY)
+  ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_COPY)
+  return *this;
+}
+
+void CTdocPT83MethodCalcPara::InitParameter() {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT83_CALC_FIELDS(ORV_TDOC_INIT)
+  for (int i = 0; i < kFormulaCount; ++i) {
+    // Only result 1 is evaluated by default, and result i uses end point i.
+    m_FormulaFlag[i] = (i == 0) ? 1 : 0;
+    m_Formula[i].Empty();
+    m_Unit[i].Empty();
+    m_EPPosition[i] = static_cast<short>(i);
+    m_Digit[i] = 5;
+    m_Fraction[i] = 0;
+    m_BlankNo[i] = 1;
+    m_CalcCheck[i] = 0;
+    m_StdValue[i] = 0.0;
+    m_Permit[i] = 0.0;
+  }
+}
+
+CString CTdocPT83MethodCalcPara::GetFormattedCompTemp() const {
+  IMPDPUPT83_MANAGE_STATE();
+  if (m_LiquComp != 0) return CQVariant::DoubleToStr(m_CompTemp, 1, 0);
+  return CQVariant::NoNumericStr(3, 1);
+}
+
+void CTdocPT83MethodCalcPara::Serialize(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  if (ar.IsStoring()) {
+    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_STORE)
+    for (int i = 0; i < kFormulaCount; ++i) {
+      ORV_PT83_CALC_ARRAYS(ORV_TDOC_STORE_ELEMENT)
+    }
+    ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_STORE)
+    return;
+  }
+  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
+                        [&](auto& loaded, const CString&) { loaded.LoadFields(ar); });
+}
+
+void CTdocPT83MethodCalcPara::LoadFields(CArchive& ar) {
+  ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_LOAD)
+  for (int i = 0; i < kFormulaCount; ++i) {
+    ORV_PT83_CALC_ARRAYS(ORV_TDOC_LOAD_ELEMENT)
+  }
+  ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_LOAD)
+}

@@ -1,0 +1,37 @@
+#include "TdocPT83MethodOptionPara.h"
+
+namespace {
+constexpr const char* kClassName = "CTdocPT83MethodOptionPara";
+}  // namespace
+
+ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodOptionPara)
+
+CTdocPT83MethodOptionPara& CTdocPT83MethodOptionPara::operator=(
+    const CTdocPT83MethodOptionPara& src) {
+  IMPDPUPT83_MANAGE_STATE();
+  m_A2Sequence = src.m_A2Sequence;
+  m_A2SeqStep = src.m_A2SeqStep;
+  return *this;
+}
+
+void CTdocPT83MethodOptionPara::InitParameter() {
+  IMPDPUPT83_MANAGE_STATE();
+  m_A2Sequence = 0;
+  m_A2SeqStep.InitParameter();
+}
+
+void CTdocPT83MethodOptionPara::Serialize(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  if (ar.IsStoring()) {
+    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    orv::tdoc::StoreValue(ar, m_A2Sequence);
+    m_A2SeqStep.Serialize(ar);
+    return;
+  }
+  // The held sequence judges its own header: a foreign one leaves the steps
+  // as they were while A2Sequence has been read.
+  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"}, [&](auto& loaded, const CString&) {
+    orv::tdoc::LoadValue(ar, loaded.m_A2Sequence);
+    loaded.m_A2SeqStep.Serialize(ar);
+  });
+}

@@ -1,0 +1,17 @@
+// The reagent block of a PT-83 method: the numbers of its ten reagents.
+#pragma once
+
+#include "Object.h"
+#include "TdocBlock.h"
+
+class CTdocPT83MethodReagentPara : public CObject {
+  ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT83MethodReagentPara)
+
+  static constexpr int kReagentCount = 10;
+
+  // Index 0..9; outside it the getter answers reagent 0 and the setter does nothing.
+  ORV_TDOC_ARRAY_ACCESSORS(short, ReagentNo, kReagentCount)
+
+ private:
+  short m_ReagentNo[kReagentCount];
+};

@@ -1,0 +1,90 @@
+// The loading rule shared by the method blocks, the method and the combined
+// method: a foreign tag or an unknown version reads nothing more and keeps
+// the object; a stream that ends inside the members fails and keeps it too.
+#include <gtest/gtest.h>
+
+#include "ByteBuilder.h"
+#include "TdocPT83ChangerSequenceStep.h"
+#include "TdocPT83CombineMethod.h"
+#include "TdocPT83Method.h"
+#include "TdocPT83MethodCalcPara.h"
+#include "TdocPT83MethodCheck80Para.h"
+#include "TdocPT83MethodCtrlPara.h"
+#include "TdocPT83MethodOptionPara.h"
+#include "TdocPT83MethodPrintPara.h"
+#include "TdocPT83MethodReagentPara.h"
+
+namespace {
+
+using orv::test::ByteBuilder;
+using orv::test::LoadBytes;
+using orv::test::StoreBytes;
+
+// A value that differs from the defaults, per class.
+void Change(CTdocPT83MethodCtrlPara& o) { o.SetPe2SecoDispSpd(7); }
+void Change(CTdocPT83MethodCalcPara& o) { o.SetFormula(2, "C1+C2"); }
+void Change(CTdocPT83MethodPrintPara& o) { o.SetDataListSub(3); }
+void Change(CTdocPT83MethodReagentPara& o) { o.SetReagentNo(9, 4); }
+void Change(CTdocPT83ChangerSequenceStep& o) { o.SetSeqStep(19, 4); }
+void Change(CTdocPT83MethodOptionPara& o) { o.SetA2Sequence(4); }
+void Change(CTdocPT83MethodCheck80Para& o) { o.SetSIETempCoef(4.5); }
+void Change(CTdocPT83Method& o) { o.SetCalcParaFormula(1, "C1"); }
+void Change(CTdocPT83CombineMethod& o) { o.SetConnectGain(4, 2); }
+
+template <typename T>
+class BlockHeaderRule : public ::testing::Test {};
+
+using Classes = ::testing::Types<CTdocPT83MethodCtrlPara, CTdocPT83MethodCalcPara,
+                                 CTdocPT83MethodPrintPara, CTdocPT83MethodReagentPara,
+                                 CTdocPT83ChangerSequenceStep, CTdocPT83MethodOptionPara,
+                                 CTdocPT83MethodCheck80Para, CTdocPT83Method,
+                                 CTdocPT83CombineMethod>;
+TYPED_TEST_SUITE(BlockHeaderRule, Classes);
+
+TYPED_TEST(BlockHeaderRule, ForeignTagOrUnknownVersionKeepsTheObject) {
+  const std::string own = TypeParam().GetRuntimeClass()->m_lpszClassName;
+  TypeParam object;
+  Change(object);
+  const std::vector<uint8_t> before = StoreBytes(object);
+  // A valid member stream after each header: it must stay unread.
+  const size_t tagSize = ByteBuilder().Text("FileHeader " + own).Size();
+  const size_t headerSize = tagSize + 1 + before[tagSize];
+  const std::vector<uint8_t> members(before.begin() + headerSize, before.end());
+
+  const struct {
+    std::string tag;
+    std::string version;
+  } cases[] = {
+      {"FileHeader " + own, "9.99"},
+      {"FileHeader " + own, ""},
+      {"FileHeader " + own + " ", "1.00"},
+      {"fileheader " + own, "1.00"},
+      {"FileHeader CTdocPT83Sample", "1.00"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag + "/" + c.version);
+    ByteBuilder stream;
+    stream.Text(c.tag).Text(c.version).Raw(members);
+    TypeParam loaded;
+    Change(loaded);
+    EXPECT_EQ(LoadBytes(loaded, stream.Bytes()), ByteBuilder().Text(c.tag).Text(c.version).Size());
+    EXPECT_EQ(StoreBytes(loaded), before);
+  }
+}
+
+TYPED_TEST(BlockHeaderRule, StreamEndingInsideTheMembersFailsAndKeepsTheObject) {
+  TypeParam full;
+  const std::vector<uint8_t> stored = StoreBytes(full);
+  TypeParam object;
+  Change(object);
+  const std::vector<uint8_t> before = StoreBytes(object);
+  for (size_t cut : {stored.size() - 1, stored.size() - 9, stored.size() / 2}) {
+    SCOPED_TRACE(cut);
+    const std::vector<uint8_t> truncated(stored.begin(), stored.begin() + cut);
+    EXPECT_THROW(LoadBytes(object, truncated), CArchiveException);
+    EXPECT_EQ(StoreBytes(object), before);
+  }
+}
+
+}  // namespace
