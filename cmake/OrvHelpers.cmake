@@ -15,17 +15,24 @@ function(orv_string_table target source symbol)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
-# orv_add_tests(<name> [CUSTOM_MAIN] [LIBS <libs...>] SOURCES <files...>)
+# orv_add_tests(<name> [CUSTOM_MAIN] [GUI] [LIBS <libs...>] SOURCES <files...>)
 # One GoogleTest program for a subsystem's tests folder; its tests are run by CTest.
 # CUSTOM_MAIN: the sources bring their own main().
+# GUI: tests that build real windows. The harness main of platform/ui starts
+# an X server of the test's own (Xvfb), so GUI tests run in parallel without
+# meeting, and leaves a screenshot of a failed test in the test binary
+# folder; the leak checker skips the leaks of the toolkit's libraries listed
+# in cmake/lsan-gui.supp.
 function(orv_add_tests name)
   if(NOT ORV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "CUSTOM_MAIN" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "CUSTOM_MAIN;GUI" "" "LIBS;SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  if(NOT ARG_CUSTOM_MAIN)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE OrvGuiTest)
+  elseif(NOT ARG_CUSTOM_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE

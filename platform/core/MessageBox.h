@@ -48,6 +48,7 @@ struct MessageBoxRequest {
   CString caption;  // empty: the program's name
   UINT type = MB_OK;
   UINT helpId = 0;
+  HWND owner = nullptr;  // null: the program's main window
 };
 
 using Prompt = std::function<int(const MessageBoxRequest&)>;

@@ -24,6 +24,20 @@ typedef std::uint64_t ULONGLONG;
 typedef std::intptr_t INT_PTR;
 typedef std::uintptr_t UINT_PTR;
 typedef void* HANDLE;
+// A loaded program or library: any address inside it (null: the program).
+typedef void* HMODULE;
+typedef HMODULE HINSTANCE;
+// A window of the toolkit layer, opaque to toolkit-free code.
+typedef void* HWND;
+
+// Result codes of component calls: negative for failure.
+typedef LONG HRESULT;
+constexpr HRESULT S_OK = 0;
+constexpr HRESULT S_FALSE = 1;
+constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
+constexpr bool FAILED(HRESULT hr) { return hr < 0; }
 
 #ifndef TRUE
 #define TRUE 1

@@ -4,6 +4,8 @@
 
 #include "OrvString.h"
 
+class CWnd;
+
 class CWinApp {
  public:
   explicit CWinApp(const char* appName = nullptr);
@@ -16,4 +18,14 @@ class CWinApp {
 
   // Empty when the module was built with no application name.
   CString m_strAppName;
+  // The program's main window, set by the GUI layer; null without one.
+  CWnd* m_pMainWnd = nullptr;
 };
+
+// The program's application object: the one its start-up registered, null
+// in a process without one (tests, a library used alone).
+CWinApp* AfxGetApp();
+
+namespace orv {
+void SetProgramApp(CWinApp* app);
+}  // namespace orv

@@ -1,0 +1,97 @@
+// Test helpers for named objects shared between processes: a private lock-file
+// folder per test, forked children, and a pipe to signal between them.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orv::test {
+
+// Points XDG_RUNTIME_DIR at a fresh folder for the life of the object, so a
+// test's named objects meet no others.
+class ScopedRuntimeDir {
+ public:
+  ScopedRuntimeDir() {
+    char pattern[] = "/tmp/orv-runtime-XXXXXX";
+    if (::mkdtemp(pattern)) path_ = pattern;
+    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
+    ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+  }
+  ~ScopedRuntimeDir() {
+    if (old_)
+      ::setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
+    else
+      ::unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScopedRuntimeDir(const ScopedRuntimeDir&) = delete;
+  ScopedRuntimeDir& operator=(const ScopedRuntimeDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::optional<std::string> old_;
+};
+
+// One-way signal between processes; a byte written is one notification.
+class PipeSignal {
+ public:
+  PipeSignal() {
+    if (::pipe2(fds_, O_CLOEXEC) != 0) fds_[0] = fds_[1] = -1;
+  }
+  ~PipeSignal() {
+    for (int fd : fds_)
+      if (fd >= 0) ::close(fd);
+  }
+  PipeSignal(const PipeSignal&) = delete;
+  PipeSignal& operator=(const PipeSignal&) = delete;
+
+  void Notify() {
+    const char byte = 1;
+    (void)!::write(fds_[1], &byte, 1);
+  }
+  // True when a notification arrived within the time.
+  bool Wait(int timeoutMs) {
+    pollfd p{fds_[0], POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) != 1) return false;
+    char byte;
+    return ::read(fds_[0], &byte, 1) == 1;
+  }
+
+ private:
+  int fds_[2];
+};
+
+// Runs body in a forked child that ends with body's answer as its exit code,
+// without running the parent's tear-down.
+inline pid_t ForkChild(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  return pid;
+}
+
+// The child's exit code; -1 when it did not end normally.
+inline int WaitChild(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline void KillChild(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+}  // namespace orv::test
