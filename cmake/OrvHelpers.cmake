@@ -38,6 +38,9 @@ function(orv_add_tests name)
   target_compile_definitions(${name} PRIVATE
     ORV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/testdata"
     ORV_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ORV_LANGUAGE=en;ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+  # The tests' environment comes through env(1) in front of the program: a
+  # list of variables does not survive the test discovery's properties.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;ORV_LANGUAGE=en;ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

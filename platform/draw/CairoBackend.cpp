@@ -1,0 +1,703 @@
+#include "CairoBackend.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "AtomicFile.h"
+#include "CodePage.h"
+
+namespace orv {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void SetColor(cairo_t* cr, COLORREF color) {
+  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+int PenWidth(const LOGPEN& pen) { return pen.lopnWidth.x < 1 ? 1 : pen.lopnWidth.x; }
+
+// Odd widths are centred on pixel centres so one-pixel lines stay sharp.
+double PixelOffset(int width) { return (width % 2) ? 0.5 : 0.0; }
+
+// The mix mode for a colour; false when nothing is to be drawn.
+bool SetMix(cairo_t* cr, int rop2, COLORREF color) {
+  switch (rop2) {
+    case R2_NOP: return false;
+    case R2_BLACK: color = RGB(0, 0, 0); break;
+    case R2_WHITE: color = RGB(255, 255, 255); break;
+    case R2_NOT:
+      // The difference from white is the exact inverse of an opaque pixel.
+      cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+      color = RGB(255, 255, 255);
+      break;
+    case R2_XORPEN: cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE); break;
+    default: break;
+  }
+  SetColor(cr, color);
+  return true;
+}
+
+// Text that must stay on one line: line breaks become blanks.
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+std::string UnixBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+cairo_pattern_t* HatchPattern(int hatch, COLORREF color, int scale, bool opaque, COLORREF background) {
+  const int size = 8 * scale;
+  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(tile);
+  if (opaque) {
+    SetColor(cr, background);
+    cairo_paint(cr);
+  }
+  SetColor(cr, color);
+  cairo_set_line_width(cr, scale);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const double middle = size / 2.0;
+  const bool horizontal = hatch == HS_HORIZONTAL || hatch == HS_CROSS;
+  const bool vertical = hatch == HS_VERTICAL || hatch == HS_CROSS;
+  const bool forward = hatch == HS_FDIAGONAL || hatch == HS_DIAGCROSS;
+  const bool backward = hatch == HS_BDIAGONAL || hatch == HS_DIAGCROSS;
+  if (horizontal) {
+    cairo_move_to(cr, 0, middle);
+    cairo_line_to(cr, size, middle);
+  }
+  if (vertical) {
+    cairo_move_to(cr, middle, 0);
+    cairo_line_to(cr, middle, size);
+  }
+  // Diagonals are drawn over three tiles' width so they join across tiles.
+  for (int k = -size; k <= size; k += size) {
+    if (forward) {
+      cairo_move_to(cr, k, 0);
+      cairo_line_to(cr, k + size, size);
+    }
+    if (backward) {
+      cairo_move_to(cr, k, size);
+      cairo_line_to(cr, k + size, 0);
+    }
+  }
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+  cairo_surface_destroy(tile);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  return pattern;
+}
+
+// The ellipse inside box, centred on pixel centres like the lines.
+struct EllipseBox {
+  explicit EllipseBox(const RECT& box)
+      : cx((box.left + box.right) / 2.0),
+        cy((box.top + box.bottom) / 2.0),
+        rx((box.right - box.left - 1) / 2.0),
+        ry((box.bottom - box.top - 1) / 2.0) {}
+  // Too small a box would make a singular transformation, which spoils the
+  // cairo context for good.
+  bool Drawable() const { return rx > 0 && ry > 0; }
+  double Angle(const POINT& p) const { return std::atan2((p.y - cy) / ry, (p.x - cx) / rx); }
+  // The arc from angle a1 down to a2 as a new path.
+  void Path(cairo_t* cr, double a1, double a2) const {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc_negative(cr, 0, 0, 1, a1, a2);
+    cairo_restore(cr);
+  }
+
+  double cx, cy, rx, ry;
+};
+
+// A laid-out text with its top-left corner at (x, y); in OPAQUE mode each
+// line's cell is filled with the background colour first.
+void PaintLayout(cairo_t* cr, PangoLayout* layout, double x, double y, const DrawState& state) {
+  if (state.bkMode == OPAQUE) {
+    SetColor(cr, state.bkColor);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+      PangoRectangle line;
+      pango_layout_iter_get_line_extents(iter, nullptr, &line);
+      cairo_rectangle(cr, x + line.x / double(PANGO_SCALE), y + line.y / double(PANGO_SCALE),
+                      line.width / double(PANGO_SCALE), line.height / double(PANGO_SCALE));
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    cairo_fill(cr);
+  }
+  SetColor(cr, state.textColor);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+}
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  return static_cast<AtomicFileWriter*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                      : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+CairoBackend::CairoBackend(Kind kind, const DeviceCaps& caps) : kind_(kind), caps_(caps) {
+  pango_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  // Unhinted metrics: a text measures the same at every resolution and on
+  // every surface, so a picture and its PDF lay out alike.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(pango_, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(pango_, FALSE);
+}
+
+CairoBackend::~CairoBackend() {
+  if (docOpen_) AbortDoc();
+  DropTarget();
+  if (pango_) g_object_unref(pango_);
+}
+
+std::unique_ptr<CairoBackend> CairoBackend::CreateImage(int width, int height, int dpi) {
+  if (width < 1 || height < 1 || dpi < 1) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  DeviceCaps caps;
+  caps.logPixelsX = caps.logPixelsY = dpi;
+  caps.horzRes = caps.physicalWidth = width;
+  caps.vertRes = caps.physicalHeight = height;
+  std::unique_ptr<CairoBackend> backend(new CairoBackend(Kind::Image, caps));
+  backend->Target(surface, 1.0, 1.0);
+  cairo_set_source_rgb(backend->cr_, 1, 1, 1);
+  cairo_paint(backend->cr_);
+  return backend;
+}
+
+std::unique_ptr<CairoBackend> CairoBackend::CreateMemory(int dpi) {
+  if (dpi < 1) return nullptr;
+  DeviceCaps caps;
+  caps.logPixelsX = caps.logPixelsY = dpi;
+  return std::unique_ptr<CairoBackend>(new CairoBackend(Kind::Memory, caps));
+}
+
+std::unique_ptr<CairoBackend> CairoBackend::CreatePdf(const DeviceCaps& caps, double pageWidthPt,
+                                                      double pageHeightPt, std::unique_ptr<PdfSink> sink) {
+  if (!sink || caps.logPixelsX < 1 || caps.logPixelsY < 1 || !(pageWidthPt > 0) || !(pageHeightPt > 0))
+    return nullptr;
+  std::unique_ptr<CairoBackend> backend(new CairoBackend(Kind::Pdf, caps));
+  backend->sink_ = std::move(sink);
+  backend->pageWidthPt_ = pageWidthPt;
+  backend->pageHeightPt_ = pageHeightPt;
+  return backend;
+}
+
+void CairoBackend::Target(cairo_surface_t* surface, double scaleX, double scaleY) {
+  surface_ = surface;
+  cr_ = cairo_create(surface);
+  if (scaleX != 1.0 || scaleY != 1.0) cairo_scale(cr_, scaleX, scaleY);
+  ApplyClip();
+}
+
+int CairoBackend::DropTarget(bool finish) {
+  if (cr_) cairo_destroy(cr_);
+  cr_ = nullptr;
+  cairo_status_t status = CAIRO_STATUS_SUCCESS;
+  if (surface_) {
+    if (finish) cairo_surface_finish(surface_);
+    else cairo_surface_flush(surface_);
+    status = cairo_surface_status(surface_);
+    cairo_surface_destroy(surface_);
+  }
+  surface_ = nullptr;
+  return static_cast<int>(status);
+}
+
+void CairoBackend::SetClip(const RECT* clip) {
+  hasClip_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+  ApplyClip();
+}
+
+void CairoBackend::ApplyClip() {
+  if (!cr_) return;
+  cairo_reset_clip(cr_);
+  if (hasClip_) {
+    const CRect clip(clip_);
+    cairo_rectangle(cr_, clip.left, clip.top, std::max(0, clip.Width()), std::max(0, clip.Height()));
+    cairo_clip(cr_);
+  }
+}
+
+bool CairoBackend::StrokeWith(const DrawState& state) {
+  if (state.pen.lopnStyle == static_cast<UINT>(PS_NULL)) return false;
+  if (!SetMix(cr_, state.rop2, state.pen.lopnColor)) return false;
+  const int width = PenWidth(state.pen);
+  cairo_set_line_width(cr_, width);
+  // A one-pixel line covers whole pixels from end to end, so drawing it twice
+  // with R2_NOT gives the picture back exactly.
+  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+  // Styled pens are one pixel wide; wider ones draw solid, as on the system.
+  // The pattern lengths grow with the resolution so a printed dash shows.
+  if (width == 1 && state.pen.lopnStyle >= PS_DASH && state.pen.lopnStyle <= PS_DASHDOTDOT) {
+    const double unit = std::max(1, caps_.logPixelsX / 96);
+    static const double kDash[] = {18, 6};
+    static const double kDot[] = {3, 3};
+    static const double kDashDot[] = {9, 6, 3, 6};
+    static const double kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+    const double* pattern = kDash;
+    int count = 2;
+    switch (state.pen.lopnStyle) {
+      case PS_DOT: pattern = kDot; break;
+      case PS_DASHDOT: pattern = kDashDot, count = 4; break;
+      case PS_DASHDOTDOT: pattern = kDashDotDot, count = 6; break;
+      default: break;
+    }
+    double scaled[6];
+    for (int i = 0; i < count; ++i) scaled[i] = pattern[i] * unit;
+    cairo_set_dash(cr_, scaled, count, 0);
+  }
+  return true;
+}
+
+bool CairoBackend::FillWith(const DrawState& state) {
+  if (state.brush.lbStyle == BS_NULL) return false;
+  if (state.brush.lbStyle == BS_HATCHED) {
+    if (state.rop2 == R2_NOP) return false;
+    cairo_pattern_t* pattern = HatchPattern(static_cast<int>(state.brush.lbHatch), state.brush.lbColor,
+                                            std::max(1, caps_.logPixelsX / 96), state.bkMode == OPAQUE,
+                                            state.bkColor);
+    cairo_set_source(cr_, pattern);
+    cairo_pattern_destroy(pattern);
+    return true;
+  }
+  return SetMix(cr_, state.rop2, state.brush.lbColor);
+}
+
+void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
+  if (!Ready() || !points || count < 2) return;
+  cairo_save(cr_);
+  if (StrokeWith(state)) {
+    const double offset = PixelOffset(PenWidth(state.pen));
+    cairo_move_to(cr_, points[0].x + offset, points[0].y + offset);
+    for (int i = 1; i < count; ++i) cairo_line_to(cr_, points[i].x + offset, points[i].y + offset);
+    cairo_stroke(cr_);
+  }
+  cairo_restore(cr_);
+}
+
+void CairoBackend::Rectangle(const RECT& rect, const DrawState& state) {
+  const CRect r(rect);
+  if (!Ready() || r.Width() <= 0 || r.Height() <= 0) return;
+  cairo_save(cr_);
+  if (FillWith(state)) {
+    cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
+    cairo_fill(cr_);
+  }
+  if (StrokeWith(state)) {
+    const int width = PenWidth(state.pen);
+    if (state.pen.lopnStyle == static_cast<UINT>(PS_INSIDEFRAME)) {
+      cairo_rectangle(cr_, r.left + width / 2.0, r.top + width / 2.0, r.Width() - width, r.Height() - width);
+    } else {
+      const double offset = PixelOffset(width);
+      cairo_rectangle(cr_, r.left + offset, r.top + offset, r.Width() - 1, r.Height() - 1);
+    }
+    cairo_stroke(cr_);
+  }
+  cairo_restore(cr_);
+}
+
+void CairoBackend::Ellipse(const RECT& box, const DrawState& state) {
+  const EllipseBox ellipse(box);
+  if (!Ready() || !ellipse.Drawable()) return;
+  cairo_save(cr_);
+  ellipse.Path(cr_, 0, -2 * kPi);
+  if (FillWith(state)) cairo_fill_preserve(cr_);
+  if (StrokeWith(state)) cairo_stroke(cr_);
+  cairo_new_path(cr_);
+  cairo_restore(cr_);
+}
+
+void CairoBackend::Arc(const RECT& box, const POINT& start, const POINT& end, const DrawState& state) {
+  const EllipseBox ellipse(box);
+  if (!Ready() || !ellipse.Drawable()) return;
+  // y grows downward, so counter-clockwise on the page is decreasing angle.
+  const double a1 = ellipse.Angle(start);
+  double a2 = ellipse.Angle(end);
+  if (std::fabs(a1 - a2) < 1e-12) a2 = a1 - 2 * kPi;
+  cairo_save(cr_);
+  ellipse.Path(cr_, a1, a2);
+  if (StrokeWith(state)) cairo_stroke(cr_);
+  cairo_new_path(cr_);
+  cairo_restore(cr_);
+}
+
+void CairoBackend::FillSolidRect(const RECT& rect, COLORREF color) {
+  const CRect r(rect);
+  if (!Ready() || r.Width() <= 0 || r.Height() <= 0) return;
+  cairo_save(cr_);
+  SetColor(cr_, color);
+  cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+void CairoBackend::InvertRect(const RECT& rect) {
+  const CRect r(rect);
+  if (!Ready() || r.Width() <= 0 || r.Height() <= 0) return;
+  cairo_save(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_DIFFERENCE);
+  cairo_set_source_rgb(cr_, 1, 1, 1);
+  cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+double CairoBackend::EmSize(const LOGFONT& font) {
+  if (font.lfHeight < 0) return -static_cast<double>(font.lfHeight);
+  if (font.lfHeight == 0) return caps_.logPixelsY * 12.0 / 72.0;  // a 12-point default
+  // A positive height is the cell (ascent + descent): scale by the face's
+  // own proportion of character height to cell height.
+  LOGFONT reference = font;
+  reference.lfHeight = -1000;
+  PangoFontDescription* description = Describe(reference);
+  PangoFontMetrics* metrics = pango_context_get_metrics(pango_, description, nullptr);
+  const double cell =
+      (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / double(PANGO_SCALE);
+  pango_font_metrics_unref(metrics);
+  pango_font_description_free(description);
+  return cell > 0 ? font.lfHeight * 1000.0 / cell : font.lfHeight;
+}
+
+PangoFontDescription* CairoBackend::Describe(const LOGFONT& font) {
+  std::string families;
+  for (const std::string& family : FontFaceToFamilies(font.lfFaceName)) {
+    if (!families.empty()) families += ',';
+    families += family;
+  }
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description, families.c_str());
+  const int weight = font.lfWeight <= 0 ? FW_NORMAL : std::clamp(static_cast<int>(font.lfWeight), 100, 1000);
+  pango_font_description_set_weight(description, static_cast<PangoWeight>(weight));
+  pango_font_description_set_style(description, font.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  const double em = font.lfHeight < 0 ? -static_cast<double>(font.lfHeight) : EmSize(font);
+  // Bounded: a damaged size would make the font engine fail (a 2-inch
+  // character at 9600 dpi is within the bound).
+  const double size = std::clamp(em, 1.0, 20000.0);
+  pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+  return description;
+}
+
+PangoLayout* CairoBackend::Layout(std::string_view utf8, const LOGFONT& font) {
+  PangoLayout* layout = pango_layout_new(pango_);
+  PangoFontDescription* description = Describe(font);
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
+  if (font.lfUnderline || font.lfStrikeOut) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (font.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+  }
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  return layout;
+}
+
+void CairoBackend::TextOut(int x, int y, std::string_view utf8, const DrawState& state) {
+  if (!Ready()) return;
+  PangoLayout* layout = Layout(OneLine(utf8), state.font);
+  cairo_save(cr_);
+  PaintLayout(cr_, layout, x, y, state);
+  cairo_restore(cr_);
+  g_object_unref(layout);
+}
+
+int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const DrawState& state) {
+  const bool single = (format & DT_SINGLELINE) != 0;
+  const bool wrap = (format & DT_WORDBREAK) && !single;
+  const int boxWidth = rect.right - rect.left;
+  const int boxHeight = rect.bottom - rect.top;
+  PangoLayout* layout = Layout(single ? OneLine(utf8) : UnixBreaks(utf8), state.font);
+  if (wrap) {
+    pango_layout_set_width(layout, std::max(boxWidth, 1) * PANGO_SCALE);
+    pango_layout_set_wrap(layout, (format & DT_EDITCONTROL) ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  }
+  const PangoAlignment alignment = (format & DT_CENTER)  ? PANGO_ALIGN_CENTER
+                                   : (format & DT_RIGHT) ? PANGO_ALIGN_RIGHT
+                                                         : PANGO_ALIGN_LEFT;
+  pango_layout_set_alignment(layout, alignment);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  const double textWidth = logical.width / double(PANGO_SCALE);
+  const double textHeight = logical.height / double(PANGO_SCALE);
+  const int height = static_cast<int>(std::lround(textHeight));
+
+  if (format & DT_CALCRECT) {
+    const int width = static_cast<int>(std::ceil(textWidth));
+    if (!wrap || width > boxWidth) rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+    g_object_unref(layout);
+    return height;
+  }
+
+  double x = rect.left;
+  if (!wrap) {
+    const double inset = logical.x / double(PANGO_SCALE);
+    if (alignment == PANGO_ALIGN_CENTER) x = rect.left + (boxWidth - textWidth) / 2.0 - inset;
+    else if (alignment == PANGO_ALIGN_RIGHT) x = rect.right - textWidth - inset;
+  }
+  double y = rect.top;
+  if (single && (format & DT_VCENTER)) y = rect.top + (boxHeight - textHeight) / 2.0;
+  else if (single && (format & DT_BOTTOM)) y = rect.bottom - textHeight;
+
+  if (Ready()) {
+    cairo_save(cr_);
+    if (!(format & DT_NOCLIP)) {
+      double clipBottom = rect.bottom;
+      // An edit control shows no line that would be cut at the bottom.
+      if ((format & DT_EDITCONTROL) && !single) {
+        clipBottom = y;
+        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        do {
+          PangoRectangle line;
+          pango_layout_iter_get_line_extents(iter, nullptr, &line);
+          const double bottom = y + (line.y + line.height) / double(PANGO_SCALE);
+          if (bottom > rect.bottom + 0.5) break;
+          clipBottom = bottom;
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+      }
+      cairo_rectangle(cr_, rect.left, rect.top, std::max(0, boxWidth), std::max(0.0, clipBottom - rect.top));
+      cairo_clip(cr_);
+    }
+    PaintLayout(cr_, layout, x, y, state);
+    cairo_restore(cr_);
+  }
+  g_object_unref(layout);
+  if (single && (format & (DT_VCENTER | DT_BOTTOM)))
+    return static_cast<int>(std::lround(y - rect.top + textHeight));
+  return height;
+}
+
+SIZE CairoBackend::MeasureText(std::string_view utf8, const LOGFONT& font) {
+  PangoLayout* layout = Layout(OneLine(utf8), font);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  return SIZE{static_cast<LONG>(std::lround(logical.width / double(PANGO_SCALE))),
+              static_cast<LONG>(std::lround(logical.height / double(PANGO_SCALE)))};
+}
+
+FontMetrics CairoBackend::Metrics(const LOGFONT& font) {
+  PangoFontDescription* description = Describe(font);
+  PangoFontMetrics* metrics = pango_context_get_metrics(pango_, description, nullptr);
+  FontMetrics out;
+  out.ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE)));
+  out.descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE)));
+  out.height = out.ascent + out.descent;
+  out.internalLeading = std::max(0, out.height - static_cast<int>(std::lround(EmSize(font))));
+  out.aveCharWidth =
+      static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE)));
+  out.maxCharWidth = 2 * out.aveCharWidth;
+  pango_font_metrics_unref(metrics);
+  pango_font_description_free(description);
+  return out;
+}
+
+bool CairoBackend::ReadPixels(ImageView& view) {
+  if (kind_ == Kind::Pdf || !surface_) return false;
+  cairo_surface_flush(surface_);
+  view.pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+  view.width = cairo_image_surface_get_width(surface_);
+  view.height = cairo_image_surface_get_height(surface_);
+  view.stride = cairo_image_surface_get_stride(surface_) / 4;
+  return view.pixels != nullptr;
+}
+
+void CairoBackend::DrawImage(const RECT& dest, const ImageView& src, const POINT& srcOrigin) {
+  const CRect target(dest);
+  if (!Ready() || !src.pixels || src.width < 1 || src.height < 1 || target.IsRectEmpty()) return;
+  // A copy: a PDF keeps its sources until the page is written, and the
+  // source may be this very surface.
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, src.width, src.height);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int row = 0; row < src.height; ++row)
+    std::memcpy(data + static_cast<size_t>(row) * stride, src.pixels + static_cast<size_t>(row) * src.stride,
+                static_cast<size_t>(src.width) * 4);
+  cairo_surface_mark_dirty(image);
+  cairo_save(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr_, image, target.left - srcOrigin.x, target.top - srcOrigin.y);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr_, target.left, target.top, target.Width(), target.Height());
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  cairo_surface_destroy(image);
+}
+
+bool CairoBackend::SelectBitmap(BitmapData* bitmap) {
+  if (kind_ != Kind::Memory || !bitmap) return false;
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap->Pixels()), CAIRO_FORMAT_RGB24, bitmap->Width(), bitmap->Height(),
+      bitmap->Width() * 4);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  DropTarget();
+  bitmap_ = bitmap;
+  caps_.horzRes = caps_.physicalWidth = bitmap->Width();
+  caps_.vertRes = caps_.physicalHeight = bitmap->Height();
+  Target(surface, 1.0, 1.0);
+  return true;
+}
+
+int CairoBackend::Fail(const char* what) {
+  error_ = what;
+  return SP_ERROR;
+}
+
+int CairoBackend::WriteChunk(void* closure, const unsigned char* data, unsigned int length) {
+  auto* self = static_cast<CairoBackend*>(closure);
+  if (self->aborting_) return CAIRO_STATUS_SUCCESS;
+  if (self->sinkFailed_ || !self->sink_->Write(data, length)) {
+    self->sinkFailed_ = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+int CairoBackend::StartDoc(const char* docName, const char* output) {
+  if (kind_ != Kind::Pdf) return Fail("This device does not print.");
+  if (docOpen_) return Fail("A document is already being printed.");
+  CString error;
+  if (!sink_->Open(docName, output, error)) {
+    error_ = error;
+    return SP_ERROR;
+  }
+  sinkFailed_ = false;
+  aborting_ = false;
+  const cairo_write_func_t write = [](void* closure, const unsigned char* data, unsigned int length) {
+    return static_cast<cairo_status_t>(CairoBackend::WriteChunk(closure, data, length));
+  };
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write, this, pageWidthPt_, pageHeightPt_);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    sink_->Abort();
+    return Fail("The PDF document could not be started.");
+  }
+  if (docName && *docName)
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ToUtf8(docName).c_str());
+  Target(surface, 72.0 / caps_.logPixelsX, 72.0 / caps_.logPixelsY);
+  docOpen_ = true;
+  pageOpen_ = false;
+  pages_ = 0;
+  error_.Empty();
+  return 1;
+}
+
+int CairoBackend::StartPage() {
+  if (!docOpen_) return Fail("No document has been started.");
+  if (pageOpen_) return Fail("The page before has not been ended.");
+  pageOpen_ = true;
+  return 1;
+}
+
+int CairoBackend::EndPage() {
+  if (!pageOpen_) return Fail("No page has been started.");
+  cairo_show_page(cr_);
+  pageOpen_ = false;
+  ++pages_;
+  if (sinkFailed_) return Fail("The page could not be written.");
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return Fail(cairo_status_to_string(cairo_status(cr_)));
+  return 1;
+}
+
+int CairoBackend::EndDoc() {
+  if (!docOpen_) return Fail("No document has been started.");
+  if (pageOpen_) {
+    cairo_show_page(cr_);
+    pageOpen_ = false;
+    ++pages_;
+  }
+  const cairo_status_t drawing = cairo_status(cr_);
+  const auto writing = static_cast<cairo_status_t>(DropTarget(true));
+  docOpen_ = false;
+  if (drawing != CAIRO_STATUS_SUCCESS || writing != CAIRO_STATUS_SUCCESS || sinkFailed_) {
+    sink_->Abort();
+    return Fail(sinkFailed_ ? "The document could not be written."
+                            : cairo_status_to_string(drawing != CAIRO_STATUS_SUCCESS ? drawing : writing));
+  }
+  CString error;
+  if (!sink_->Close(error)) {
+    error_ = error;
+    return SP_ERROR;
+  }
+  return 1;
+}
+
+int CairoBackend::AbortDoc() {
+  if (!docOpen_) return Fail("No document has been started.");
+  aborting_ = true;  // what cairo still writes is dropped
+  DropTarget(true);
+  aborting_ = false;
+  docOpen_ = false;
+  pageOpen_ = false;
+  sink_->Abort();
+  return 1;
+}
+
+bool CairoBackend::SavePng(const std::string& path) {
+  if (kind_ == Kind::Pdf || !surface_) return false;
+  cairo_surface_flush(surface_);
+  AtomicFileWriter writer;
+  if (!writer.Open(path)) return false;
+  if (cairo_surface_write_to_png_stream(surface_, &WriteToFile, &writer) != CAIRO_STATUS_SUCCESS) return false;
+  return writer.Commit();
+}
+
+COLORREF CairoBackend::GetPixel(int x, int y) {
+  ImageView view;
+  if (!ReadPixels(view) || x < 0 || y < 0 || x >= view.width || y >= view.height) return CLR_INVALID;
+  const std::uint32_t pixel = view.pixels[static_cast<size_t>(y) * view.stride + x];
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+ImageDC::ImageDC(int width, int height, int dpi) {
+  auto backend = CairoBackend::CreateImage(width, height, dpi);
+  backend_ = backend.get();
+  if (backend) Attach(CreateDeviceContext(std::move(backend)));
+}
+
+}  // namespace orv

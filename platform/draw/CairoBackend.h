@@ -1,0 +1,134 @@
+// The cairo + pango backend: draws into an image (PNG), a memory bitmap
+// (memory contexts) or a multi-page PDF (printer contexts). Device units are
+// pixels at the backend's resolution; a PDF page is sized so that those
+// pixels fill the paper. Fonts resolve through fontconfig
+// (FontFaceToFamilies); metric hinting is off so a text measures the same on
+// an image and in a PDF.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "DC.h"
+#include "DrawBackend.h"
+
+struct _cairo;
+struct _cairo_surface;
+struct _PangoContext;
+struct _PangoLayout;
+struct _PangoFontDescription;
+
+namespace orv {
+
+// Where a finished PDF goes: a file, a printer. Open is called at StartDoc,
+// Write with the PDF's bytes as cairo produces them, Close at EndDoc, Abort
+// at AbortDoc or when the document is dropped unfinished.
+class PdfSink {
+ public:
+  virtual ~PdfSink() = default;
+  // output: DOCINFO's output file or null. False with error set.
+  virtual bool Open(const char* docName, const char* output, CString& error) = 0;
+  virtual bool Write(const unsigned char* data, std::size_t size) = 0;
+  virtual bool Close(CString& error) = 0;
+  virtual void Abort() = 0;
+};
+
+class CairoBackend : public DrawBackend {
+ public:
+  // An image of width x height pixels, white.
+  static std::unique_ptr<CairoBackend> CreateImage(int width, int height, int dpi);
+  // A memory device: draws into the bitmap selected (1 x 1 before).
+  static std::unique_ptr<CairoBackend> CreateMemory(int dpi);
+  // A printer: PDF pages of pageWidthPt x pageHeightPt points (the paper),
+  // drawn in pixels at caps.logPixelsX/Y from the paper's corner, written
+  // into sink.
+  static std::unique_ptr<CairoBackend> CreatePdf(const DeviceCaps& caps, double pageWidthPt,
+                                                 double pageHeightPt,
+                                                 std::unique_ptr<PdfSink> sink);
+
+  ~CairoBackend() override;
+  CairoBackend(const CairoBackend&) = delete;
+  CairoBackend& operator=(const CairoBackend&) = delete;
+
+  // Image devices: writes the picture as PNG, crash-safely. False on failure.
+  bool SavePng(const std::string& path);
+  // Image and memory devices: the pixel at (x, y), 0x00BBGGRR; CLR_INVALID
+  // outside.
+  COLORREF GetPixel(int x, int y);
+
+  // DrawBackend
+  DeviceCaps Caps() const override { return caps_; }
+  void SetClip(const RECT* clip) override;
+  void Polyline(const POINT* points, int count, const DrawState& state) override;
+  void Rectangle(const RECT& rect, const DrawState& state) override;
+  void Ellipse(const RECT& box, const DrawState& state) override;
+  void Arc(const RECT& box, const POINT& start, const POINT& end, const DrawState& state) override;
+  void FillSolidRect(const RECT& rect, COLORREF color) override;
+  void InvertRect(const RECT& rect) override;
+  void TextOut(int x, int y, std::string_view utf8, const DrawState& state) override;
+  int DrawText(std::string_view utf8, RECT& rect, UINT format, const DrawState& state) override;
+  SIZE MeasureText(std::string_view utf8, const LOGFONT& font) override;
+  FontMetrics Metrics(const LOGFONT& font) override;
+  bool ReadPixels(ImageView& view) override;
+  void DrawImage(const RECT& dest, const ImageView& src, const POINT& srcOrigin) override;
+  bool SelectBitmap(BitmapData* bitmap) override;
+  int StartDoc(const char* docName, const char* output) override;
+  int StartPage() override;
+  int EndPage() override;
+  int EndDoc() override;
+  int AbortDoc() override;
+  CString LastError() const override { return error_; }
+
+ private:
+  enum class Kind { Image, Memory, Pdf };
+  CairoBackend(Kind kind, const DeviceCaps& caps);
+
+  bool Ready() const { return cr_ != nullptr; }
+  void Target(_cairo_surface* surface, double scaleX, double scaleY);
+  _PangoLayout* Layout(std::string_view utf8, const LOGFONT& font);
+  _PangoFontDescription* Describe(const LOGFONT& font);
+  double EmSize(const LOGFONT& font);
+  // Lets go of the drawing target; finish: completes a PDF. Answers the
+  // target's status.
+  int DropTarget(bool finish = false);
+  void ApplyClip();
+  bool StrokeWith(const DrawState& state);
+  bool FillWith(const DrawState& state);
+  void FinishPixels();
+  int Fail(const char* what);
+  static int WriteChunk(void* closure, const unsigned char* data, unsigned int length);
+
+  Kind kind_;
+  DeviceCaps caps_;
+  _cairo_surface* surface_ = nullptr;
+  _cairo* cr_ = nullptr;
+  BitmapData* bitmap_ = nullptr;  // memory devices: the bitmap drawn into
+  bool hasClip_ = false;
+  RECT clip_{};
+  std::unique_ptr<PdfSink> sink_;
+  bool docOpen_ = false;
+  bool pageOpen_ = false;
+  bool sinkFailed_ = false;
+  bool aborting_ = false;
+  int pages_ = 0;
+  double pageWidthPt_ = 0;
+  double pageHeightPt_ = 0;
+  _PangoContext* pango_ = nullptr;
+  CString error_;
+};
+
+// A CDC over a cairo image, white, for PNG pictures and tests.
+class ImageDC : public CDC {
+ public:
+  ImageDC(int width, int height, int dpi = 96);
+  CairoBackend& Backend() { return *backend_; }
+  // False (CLR_INVALID) when the image could not be made (a size below 1).
+  bool SavePng(const std::string& path) { return backend_ && backend_->SavePng(path); }
+  COLORREF GetPixel(int x, int y) { return backend_ ? backend_->GetPixel(x, y) : CLR_INVALID; }
+
+ private:
+  CairoBackend* backend_;
+};
+
+}  // namespace orv

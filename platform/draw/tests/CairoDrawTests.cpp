@@ -1,0 +1,358 @@
+// The cairo + pango backend: shapes, texts and fonts land where the calls put
+// them, in pictures a person can open afterwards.
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CairoBackend.h"
+#include "DC.h"
+#include "DrawTestSupport.h"
+#include "Printer.h"
+
+namespace {
+
+using drawtest::CodePageScope;
+using drawtest::CountInk;
+
+// Ink in the square of half-size r around (x, y).
+int InkAround(orv::ImageDC& dc, int x, int y, int r = 2) {
+  return CountInk([&](int px, int py) { return dc.GetPixel(px, py); }, CRect(x - r, y - r, x + r + 1, y + r + 1));
+}
+
+int InkIn(orv::ImageDC& dc, const CRect& area) {
+  return CountInk([&](int px, int py) { return dc.GetPixel(px, py); }, area);
+}
+
+// The inked columns or rows of an area: first and last, -1 when blank.
+std::pair<int, int> InkSpan(orv::ImageDC& dc, const CRect& area, bool columns) {
+  int first = -1, last = -1;
+  const int from = columns ? area.left : area.top, to = columns ? area.right : area.bottom;
+  for (int i = from; i < to; ++i) {
+    const CRect line = columns ? CRect(i, area.top, i + 1, area.bottom) : CRect(area.left, i, area.right, i + 1);
+    if (InkIn(dc, line) > 0) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  return {first, last};
+}
+
+std::string Cp932(const char* utf8) { return orv::FromUtf8(utf8, 932); }
+
+TEST(CairoDraw, RendersShapesAndWesternAndJapaneseTextOntoAPicture) {
+  CodePageScope japanese(932);
+  orv::ImageDC dc(600, 400, 96);
+  ASSERT_NE(dc.m_hDC, nullptr);
+
+  CPen frame(PS_SOLID, 2, RGB(0, 0, 0));
+  CPen* oldPen = dc.SelectObject(&frame);
+  CGdiObject* oldBrush = dc.SelectStockObject(HOLLOW_BRUSH);
+  dc.Rectangle(10, 10, 590, 390);
+
+  CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+  dc.SelectObject(&red);
+  dc.MoveTo(40, 100);
+  dc.LineTo(280, 100);
+  CPen dashed(PS_DASH, 1, RGB(0, 128, 0));
+  dc.SelectObject(&dashed);
+  dc.MoveTo(40, 120);
+  dc.LineTo(280, 120);
+
+  CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+  dc.SelectObject(&blue);
+  dc.Arc(300, 60, 400, 160, 0, 0, 0, 0);            // a mark: the whole ellipse
+  dc.Arc(420, 60, 520, 160, 520, 110, 470, 60);     // the upper right quarter
+
+  CBrush hatch(HS_BDIAGONAL, RGB(0, 0, 0));
+  dc.SelectObject(&hatch);
+  dc.SetBkMode(TRANSPARENT);
+  dc.Rectangle(40, 200, 200, 300);
+
+  CFont western;
+  western.CreatePointFont(120, "Times New Roman", &dc);
+  CFont* oldFont = dc.SelectObject(&western);
+  dc.TextOut(230, 200, "Titration report: Sample 1 & 2");
+  CFont mincho;
+  mincho.CreatePointFont(120, Cp932("ＭＳ 明朝").c_str(), &dc);
+  dc.SelectObject(&mincho);
+  dc.TextOut(230, 240, Cp932("滴定結果 日本語テキスト").c_str());
+  CRect box(230, 280, 560, 370);
+  dc.DrawText(Cp932("Word break: 終点電位 and volume, in a box of the report").c_str(), -1, &box,
+              DT_LEFT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+
+  dc.SelectObject(oldFont);
+  dc.SelectObject(static_cast<CBrush*>(oldBrush));
+  dc.SelectObject(oldPen);
+  ASSERT_TRUE(dc.SavePng(drawtest::ArtefactPath("draw_sample_page.png")));
+
+  EXPECT_GT(InkAround(dc, 10, 200, 1), 0);                 // frame
+  EXPECT_GT(InkAround(dc, 300, 10, 1), 0);
+  EXPECT_EQ(dc.GetPixel(150, 100), RGB(255, 0, 0));       // a one-pixel line stays sharp
+  EXPECT_EQ(dc.GetPixel(150, 99), RGB(255, 255, 255));
+  const int dashInk = InkIn(dc, CRect(40, 120, 280, 121));
+  EXPECT_GT(dashInk, 240 * 4 / 10);
+  EXPECT_LT(dashInk, 240 * 9 / 10);
+  for (const CPoint& p : {CPoint(350, 60), CPoint(350, 159), CPoint(300, 110), CPoint(399, 110)})
+    EXPECT_GT(InkAround(dc, p.x, p.y, 1), 0) << p.x << "," << p.y;
+  EXPECT_EQ(InkAround(dc, 350, 110, 5), 0);
+  EXPECT_GT(InkAround(dc, 505, 75), 0);                    // on the quarter drawn
+  EXPECT_EQ(InkAround(dc, 435, 145), 0);                   // the opposite quarter stays empty
+  const int hatchInk = InkIn(dc, CRect(42, 202, 198, 298));
+  EXPECT_GT(hatchInk, 156 * 96 / 20);
+  EXPECT_LT(hatchInk, 156 * 96 / 2);
+  EXPECT_GT(InkIn(dc, CRect(230, 200, 560, 235)), 100);    // Western text
+  EXPECT_GT(InkIn(dc, CRect(230, 240, 560, 275)), 100);    // Japanese text
+  EXPECT_GT(InkIn(dc, CRect(230, 300, 560, 370)), 100);    // the wrapped lines below the first
+  EXPECT_EQ(InkIn(dc, CRect(20, 320, 200, 380)), 0);       // empty part of the page
+}
+
+TEST(CairoDraw, ClippingLimitsDrawingUntilItIsRemoved) {
+  orv::ImageDC dc(200, 200);
+  CRgn region;
+  region.CreateRectRgn(50, 50, 100, 100);
+  EXPECT_EQ(dc.SelectClipRgn(&region), SIMPLEREGION);
+  dc.FillSolidRect(0, 0, 200, 200, RGB(0, 0, 0));
+  EXPECT_EQ(InkIn(dc, CRect(0, 0, 200, 200)), 50 * 50);
+  dc.SelectClipRgn(nullptr);
+  dc.FillSolidRect(150, 150, 10, 10, RGB(0, 0, 0));
+  EXPECT_EQ(InkIn(dc, CRect(0, 0, 200, 200)), 50 * 50 + 100);
+}
+
+TEST(CairoDraw, ExtTextOutFillsItsRectangleWithTheBackgroundColour) {
+  orv::ImageDC dc(100, 100);
+  const COLORREF before = dc.SetBkColor(RGB(10, 20, 30));
+  const CRect rect(10, 10, 40, 30);
+  ASSERT_TRUE(dc.ExtTextOut(0, 0, ETO_OPAQUE, &rect, nullptr, 0));
+  dc.SetBkColor(before);
+  EXPECT_EQ(dc.GetPixel(10, 10), RGB(10, 20, 30));
+  EXPECT_EQ(dc.GetPixel(39, 29), RGB(10, 20, 30));
+  EXPECT_EQ(dc.GetPixel(40, 30), RGB(255, 255, 255));
+
+  const CRect clip(50, 50, 60, 60);  // a long text cut at the rectangle
+  dc.SetBkMode(TRANSPARENT);
+  dc.ExtTextOut(50, 50, ETO_CLIPPED, &clip, "MMMMMMMM", 8);
+  EXPECT_GT(InkIn(dc, clip), 0);
+  EXPECT_EQ(InkIn(dc, CRect(60, 40, 100, 100)), 0);
+}
+
+TEST(CairoDraw, InvertingTwiceRestoresThePictureExactly) {
+  orv::ImageDC dc(120, 80);
+  CFont font;
+  font.CreatePointFont(100, "Arial", &dc);
+  dc.SelectObject(&font);
+  dc.TextOut(5, 5, "Cursor");
+  dc.FillSolidRect(60, 40, 30, 20, RGB(12, 200, 77));
+  std::vector<COLORREF> before;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) before.push_back(dc.GetPixel(x, y));
+
+  const CRect band(0, 30, 120, 31), column(70, 0, 71, 80);
+  dc.InvertRect(&band);
+  dc.InvertRect(&column);
+  EXPECT_EQ(dc.GetPixel(10, 30), RGB(0, 0, 0));
+  EXPECT_EQ(dc.GetPixel(70, 45), RGB(255 - 12, 255 - 200, 255 - 77));
+  dc.InvertRect(&band);
+  dc.InvertRect(&column);
+  dc.SetROP2(R2_NOT);
+  dc.MoveTo(0, 70);
+  dc.LineTo(120, 70);
+  dc.MoveTo(0, 70);
+  dc.LineTo(120, 70);
+  dc.SetROP2(R2_COPYPEN);
+
+  std::vector<COLORREF> after;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 120; ++x) after.push_back(dc.GetPixel(x, y));
+  EXPECT_EQ(before, after);
+  dc.SelectStockObject(SYSTEM_FONT);
+}
+
+TEST(CairoDraw, MemoryContextsDrawIntoTheirBitmapAndCopyOut) {
+  orv::ImageDC screen(200, 150);
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(&screen));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 40, 30));
+  BITMAP info{};
+  bitmap.GetBitmap(&info);
+  EXPECT_EQ(info.bmWidth, 40);
+  EXPECT_EQ(info.bmHeight, 30);
+  CBitmap* previous = memory.SelectObject(&bitmap);
+  ASSERT_NE(previous, nullptr);
+  EXPECT_EQ(memory.GetDeviceCaps(HORZRES), 40);
+  memory.FillSolidRect(0, 0, 40, 30, RGB(0, 128, 255));
+  memory.FillSolidRect(0, 0, 10, 10, RGB(0, 0, 0));
+
+  EXPECT_TRUE(screen.BitBlt(100, 100, 40, 30, &memory, 0, 0, SRCCOPY));
+  EXPECT_EQ(screen.GetPixel(100, 100), RGB(0, 0, 0));
+  EXPECT_EQ(screen.GetPixel(120, 120), RGB(0, 128, 255));
+  EXPECT_EQ(screen.GetPixel(141, 120), RGB(255, 255, 255));
+  EXPECT_EQ(screen.GetPixel(99, 99), RGB(255, 255, 255));
+  EXPECT_FALSE(screen.BitBlt(0, 0, 10, 10, &memory, 0, 0, 0x00EE0086));  // only SRCCOPY
+  memory.SelectObject(previous);
+}
+
+TEST(CairoDraw, DrawTextAlignsBreaksAndCentresAsTheFlagsSay) {
+  orv::ImageDC dc(400, 300);
+  CFont font;
+  font.CreatePointFont(100, "Arial", &dc);
+  dc.SelectObject(&font);
+  const CRect area(50, 0, 350, 30);
+  for (UINT align : {DT_LEFT, DT_CENTER, DT_RIGHT}) {
+    orv::ImageDC page(400, 40);
+    page.SelectObject(&font);
+    CRect box = area;
+    page.DrawText("Sample", -1, &box, align | DT_SINGLELINE | DT_NOPREFIX);
+    const auto [first, last] = InkSpan(page, CRect(0, 0, 400, 30), true);
+    ASSERT_GE(first, 0);
+    if (align == DT_LEFT) {
+      EXPECT_LE(first - area.left, 4);
+    } else if (align == DT_RIGHT) {
+      EXPECT_LE(area.right - last, 4);
+    } else {
+      EXPECT_NEAR((first + last) / 2.0, (area.left + area.right) / 2.0, 3);
+    }
+    page.SelectStockObject(SYSTEM_FONT);
+  }
+
+  CRect middle(50, 100, 350, 200);
+  dc.DrawText("Centred", -1, &middle, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  const auto [top, bottom] = InkSpan(dc, CRect(0, 100, 400, 200), false);
+  EXPECT_NEAR((top + bottom) / 2.0, 150, 4);
+
+  const int line = dc.GetTextExtent("Ay").cy;
+  ASSERT_GT(line, 5);
+  CRect narrow(0, 0, 100, 0);
+  const int height = dc.DrawText("several words that cannot fit on one line", -1, &narrow,
+                                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  EXPECT_GE(height, 3 * line - 2);
+  EXPECT_EQ(narrow.Height(), height);
+  EXPECT_LE(narrow.Width(), 100);
+
+  // An edit control leaves out a line that would be cut at the bottom.
+  for (bool edit : {false, true}) {
+    orv::ImageDC page(300, 100);
+    page.SelectObject(&font);
+    CRect box(0, 0, 300, line + line / 2);
+    page.DrawText("First line\nSecond line", -1, &box, DT_LEFT | DT_NOPREFIX | (edit ? DT_EDITCONTROL : 0));
+    const int cutLine = InkIn(page, CRect(0, line, 300, box.bottom));
+    if (edit) {
+      EXPECT_EQ(cutLine, 0);
+    } else {
+      EXPECT_GT(cutLine, 0);
+    }
+    EXPECT_EQ(InkIn(page, CRect(0, box.bottom, 300, 100)), 0);  // clipped to the box
+    page.SelectStockObject(SYSTEM_FONT);
+  }
+  dc.SelectStockObject(SYSTEM_FONT);
+}
+
+TEST(CairoDraw, ATextMeasuresTheSameInAPictureAndInAPdf) {
+  CodePageScope japanese(932);
+  orv::ImageDC picture(100, 100, 600);
+  orv::PrinterInfo pdfPrinter;
+  ASSERT_TRUE(orv::GetPrinterInfo(orv::kPdfFilePrinterName, pdfPrinter));
+  CDC printer;
+  ASSERT_TRUE(printer.Attach(orv::CreatePrinterDC(pdfPrinter, nullptr)));
+  ASSERT_EQ(printer.GetDeviceCaps(LOGPIXELSY), 600);
+  for (const char* face : {"Times New Roman", "Courier New", "ＭＳ Ｐ明朝", ""}) {
+    CFont onPicture, onPaper;
+    onPicture.CreatePointFont(90, Cp932(face).c_str(), &picture);
+    onPaper.CreatePointFont(90, Cp932(face).c_str(), &printer);
+    picture.SelectObject(&onPicture);
+    printer.SelectObject(&onPaper);
+    const std::string text = Cp932("Sample 123 終点");
+    const CSize a = picture.GetTextExtent(text.c_str(), -1);
+    EXPECT_EQ(a, printer.GetTextExtent(text.c_str(), -1)) << face;
+    EXPECT_GT(a.cx, 0);
+    EXPECT_GT(a.cy, 70);  // 9 points at 600 dpi are 75 pixels
+    picture.SelectStockObject(SYSTEM_FONT);
+    printer.SelectStockObject(SYSTEM_FONT);
+  }
+}
+
+TEST(FontFaces, WindowsFacesMapToInstalledMetricCompatibleFamilies) {
+  struct Case {
+    const char* face;  // UTF-8; given to the mapping in code page 932 bytes
+    const char* family;
+  };
+  const Case cases[] = {
+      {"Times New Roman", "Liberation Serif"},  {"Arial", "Liberation Sans"},
+      {"MS Sans Serif", "Liberation Sans"},      {"Courier New", "Liberation Mono"},
+      {"ＭＳ 明朝", "Noto Serif CJK JP"},         {"ＭＳ Ｐ明朝", "Noto Serif CJK JP"},
+      {"ＭＳ ゴシック", "Noto Sans Mono CJK JP"}, {"ＭＳ Ｐゴシック", "Noto Sans CJK JP"},
+      {"", "Liberation Sans"},                   {"No Such Face On Any Machine", "Liberation Sans"},
+  };
+  for (UINT codePage : {932u, 1252u}) {
+    CodePageScope scope(codePage);
+    for (const Case& c : cases) {
+      const std::vector<std::string> families = orv::FontFaceToFamilies(Cp932(c.face).c_str());
+      ASSERT_FALSE(families.empty());
+      EXPECT_EQ(families.front(), c.family) << c.face << " in code page " << codePage;
+    }
+  }
+  EXPECT_EQ(orv::FontFaceToFamilies("@Arial ").front(), "Liberation Sans");
+
+  // Every family the mapping names is installed, and together they hold the
+  // glyphs of a mixed Western and Japanese text.
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  for (const char* face : {"Times New Roman", "Arial", "Courier New", "ＭＳ 明朝", "ＭＳ ゴシック", ""}) {
+    std::string list;
+    for (const std::string& family : orv::FontFaceToFamilies(Cp932(face).c_str())) {
+      PangoFontDescription* one = pango_font_description_from_string(family.c_str());
+      PangoFont* font = pango_context_load_font(context, one);
+      ASSERT_NE(font, nullptr);
+      PangoFontDescription* loaded = pango_font_describe(font);
+      EXPECT_STREQ(pango_font_description_get_family(loaded), family.c_str()) << "not installed: " << family;
+      pango_font_description_free(loaded);
+      g_object_unref(font);
+      pango_font_description_free(one);
+      list += (list.empty() ? "" : ",") + family;
+    }
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* description = pango_font_description_from_string((list + " 12").c_str());
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, "Titration 滴定 ＭＳ 123", -1);
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0) << face;
+    pango_font_description_free(description);
+    g_object_unref(layout);
+  }
+  g_object_unref(context);
+}
+
+TEST(CairoDraw, AFontWithoutFaceOrSizeStillWrites) {
+  orv::ImageDC dc(200, 60);
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(0, "", &dc));
+  dc.SelectObject(&font);
+  const CSize size = dc.GetTextExtent("Default");
+  EXPECT_GT(size.cx, 20);
+  EXPECT_GT(size.cy, 8);
+  dc.TextOut(2, 2, "Default");
+  EXPECT_GT(InkIn(dc, CRect(0, 0, 200, 60)), 20);
+  TEXTMETRIC metrics{};
+  ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+  EXPECT_EQ(metrics.tmHeight, metrics.tmAscent + metrics.tmDescent);
+  dc.SelectStockObject(SYSTEM_FONT);
+}
+
+TEST(CairoDraw, DegenerateShapesAndHugeCoordinatesDoNotSpoilTheContext) {
+  orv::ImageDC dc(100, 100);
+  dc.Ellipse(10, 10, 10, 40);                 // no width
+  dc.Arc(5, 5, 6, 6, 0, 0, 0, 0);             // too small for an ellipse
+  dc.Rectangle(50, 50, 50, 50);
+  dc.MoveTo(-2000000000, -2000000000);
+  dc.LineTo(2000000000, 2000000000);
+  CFont huge;
+  huge.CreatePointFont(2000000000, "Arial", &dc);
+  dc.SelectObject(&huge);
+  dc.TextOut(0, 0, "x");
+  dc.SelectStockObject(SYSTEM_FONT);
+  dc.FillSolidRect(20, 20, 10, 10, RGB(0, 0, 0));
+  EXPECT_EQ(dc.GetPixel(25, 25), RGB(0, 0, 0));  // still drawing after all of that
+}
+
+}  // namespace
