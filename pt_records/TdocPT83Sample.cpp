@@ -1,0 +1,32 @@
+#include "TdocPT83Sample.h"
+
+#include <cmath>
+
+#include "QVariant.h"
+#include "TdocBlock.h"
+
+ORV_TDOC_IMPLEMENT_BLOCK(CTdocPT83Sample, ORV_PT83_SAMPLE_FIELDS, "1.00")
+
+double CTdocPT83Sample::GetSampleSize() const { return std::fabs(m_Size1 - m_Size2); }
+
+CString CTdocPT83Sample::GetFormattedSampleNo() const {
+  IMPDPUPT83_MANAGE_STATE();
+  CString text;
+  text.Format("%02d - %02d", static_cast<int>(m_HighSampleNo), static_cast<int>(m_LowSampleNo));
+  return text;
+}
+
+CString CTdocPT83Sample::GetFormattedSize(short n, short mode) const {
+  IMPDPUPT83_MANAGE_STATE();
+  return CQVariant::DoubleToStr(GetSampleSize(), n, mode);
+}
+
+CString CTdocPT83Sample::GetFormattedConstMW() const {
+  IMPDPUPT83_MANAGE_STATE();
+  return CQVariant::DoubleToStr(m_ConstMW, 5, 0);
+}
+
+CString CTdocPT83Sample::GetFormattedConstEQN() const {
+  IMPDPUPT83_MANAGE_STATE();
+  return CQVariant::DoubleToStr(m_ConstEQN, 5, 0);
+}

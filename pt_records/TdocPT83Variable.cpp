@@ -1,0 +1,40 @@
+#include "TdocPT83Variable.h"
+
+namespace {
+constexpr const char* kClassName = "CTdocPT83Variable";
+}  // namespace
+
+ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Variable)
+
+CTdocPT83Variable& CTdocPT83Variable::operator=(const CTdocPT83Variable& src) {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT83_VARIABLE_FIELDS(ORV_TDOC_COPY)
+  return *this;
+}
+
+void CTdocPT83Variable::InitParameter() {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT83_VARIABLE_FIELDS(ORV_TDOC_INIT)
+}
+
+// Mode travels as 4 bytes but only its low 16 bits come back; the two flags
+// travel as one byte each.
+void CTdocPT83Variable::Serialize(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  if (ar.IsStoring()) {
+    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    ar << m_Name << m_Value << m_Mode;
+    orv::tdoc::StoreFlagByte(ar, m_UseFlag);
+    orv::tdoc::StoreFlagByte(ar, m_42Flag);
+    return;
+  }
+  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
+                        [&](CTdocPT83Variable& loaded, const CString&) { loaded.LoadFields(ar); });
+}
+
+void CTdocPT83Variable::LoadFields(CArchive& ar) {
+  ar >> m_Name >> m_Value;
+  m_Mode = orv::tdoc::LoadShort(ar);
+  m_UseFlag = orv::tdoc::LoadFlagByte(ar);
+  m_42Flag = orv::tdoc::LoadFlagByte(ar);
+}

@@ -1,0 +1,27 @@
+// One named calculation variable of a PT-83 result.
+#pragma once
+
+#include "Object.h"
+#include "OrvString.h"
+#include "TdocBlock.h"
+
+// Fields in class and stored order: X(type, Name, default). Mode -1 marks a
+// variable not set (or a failed evaluation); 42Flag marks the variables that
+// only PT-42 results fill.
+#define ORV_PT83_VARIABLE_FIELDS(X) \
+  X(CString, Name, CString())       \
+  X(double, Value, -1.0)            \
+  X(int, Mode, -1)                  \
+  X(int, UseFlag, 0)                \
+  X(int, 42Flag, 0)
+
+class CTdocPT83Variable : public CObject {
+  ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT83Variable)
+
+  ORV_PT83_VARIABLE_FIELDS(ORV_TDOC_ACCESSORS)
+
+ private:
+  void LoadFields(CArchive& ar);
+
+  ORV_PT83_VARIABLE_FIELDS(ORV_TDOC_MEMBER)
+};
