@@ -1,0 +1,437 @@
+// COrvGraph: series, settings, layout of the plot area and labels, and the
+// conversion between data values and positions. The drawing steps are in
+// OrvGraphDraw.cpp.
+#include "OrvGraph.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "OrvPrintJobPageStyle.h"
+
+namespace orv {
+
+int TruncToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace orv
+
+namespace {
+
+// A pixel offset held to the limit; NaN (a zero range) counts as below it.
+int LimitPixel(double value) {
+  if (value > static_cast<double>(orv::kGraphPixelLimit)) return orv::kGraphPixelLimit;
+  if (!(value >= -static_cast<double>(orv::kGraphPixelLimit))) return -orv::kGraphPixelLimit;
+  return static_cast<int>(value);
+}
+
+CSize MaxSize(const CSize& a, const CSize& b) {
+  return CSize(std::max(a.cx, b.cx), std::max(a.cy, b.cy));
+}
+
+bool PlacesLabels(int viewMode) { return viewMode >= 1 && viewMode <= 4; }
+
+// Extent of a text in the font selected; a failed measurement counts as 0 by 0.
+CSize Extent(CDC* dc, const CString& text) { return dc->GetTextExtent(text); }
+
+}  // namespace
+
+// ---- construction ----
+
+COrvGraph::COrvGraph()
+    : UnitMode(0),
+      PrintJobQueue(nullptr),
+      LeftMargin(0),
+      TopMargin(0),
+      RightMargin(0),
+      BottomMargin(0),
+      LabelSpaceX(0),
+      LabelSpaceY(0),
+      DivX(0),
+      DivY(0),
+      DrawSizeStyle(0),
+      AxisStyle(0, PS_SOLID, 1),
+      FrameStyle(0, PS_SOLID, 1) {
+  InitializeParameter(-1);
+  InitializeData(-1);
+  PrintJobQueue = nullptr;
+}
+
+COrvGraph::COrvGraph(const COrvGraph& other) = default;
+
+COrvGraph& COrvGraph::operator=(const COrvGraph& other) = default;
+
+COrvGraph::~COrvGraph() = default;
+
+int COrvGraph::InitializeParameter(int index) {
+  if (index >= orv::kGraphDataMax) return 0;
+  CGraphDataCtrl& first = DataCtrl[std::max(index, 0)];
+  first.m_XRangeStyle.SetViewMode(2);
+  first.m_XRangeStyle.SetLabelType(0);
+  first.m_YRangeStyle.SetViewMode(3);
+  first.m_YRangeStyle.SetLabelType(0);
+  first.m_GraphViewMode = 1;
+  for (CAxisStyle* axis : {&first.m_XRangeStyle, &first.m_YRangeStyle}) {
+    axis->SetMinRange(0.0);
+    axis->SetMaxRange(100.0);
+  }
+  if (index >= 0) return 1;
+
+  for (int i = 1; i < orv::kGraphDataMax; ++i) {
+    CGraphDataCtrl& series = DataCtrl[i];
+    for (CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
+      axis->SetViewMode(0);
+      axis->SetLabelType(0);
+      axis->SetMinRange(0.0);
+      axis->SetMaxRange(100.0);
+    }
+    series.m_GraphViewMode = 0;
+  }
+  if (UnitMode == 0) {
+    LeftMargin = TopMargin = RightMargin = BottomMargin = 5;
+    LabelSpaceX = LabelSpaceY = 3;
+  } else {
+    LeftMargin = 20;
+    TopMargin = RightMargin = BottomMargin = 100;
+    LabelSpaceX = LabelSpaceY = 30;
+  }
+  DrawSizeStyle = 0;
+  DivX = 10;
+  DivY = 10;
+  DrawSize = CSize(0, 0);
+  return 1;
+}
+
+int COrvGraph::InitializeData(int index) {
+  if (index >= orv::kGraphDataMax) return 0;
+  if (index < 0) {
+    for (CGraphDataCtrl& series : DataCtrl) series.m_DataList.RemoveAll();
+  } else {
+    DataCtrl[index].m_DataList.RemoveAll();
+  }
+  return 1;
+}
+
+int COrvGraph::AddData(int index, double x, double y) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_DataList.AddTail(CGraphData(x, y));
+  return 1;
+}
+
+void COrvGraph::SetDrawSize(int cx, int cy) {
+  // The absolute value of INT_MIN does not exist; the largest size stands in.
+  DrawSize = CSize(cx == INT_MIN ? INT_MAX : std::abs(cx), cy == INT_MIN ? INT_MAX : std::abs(cy));
+}
+
+// ---- per-series settings ----
+
+int COrvGraph::SetXMinRange(int index, double value) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_XRangeStyle.SetMinRange(value);
+  return 1;
+}
+
+int COrvGraph::SetXMaxRange(int index, double value) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_XRangeStyle.SetMaxRange(value);
+  return 1;
+}
+
+int COrvGraph::SetYMinRange(int index, double value) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_YRangeStyle.SetMinRange(value);
+  return 1;
+}
+
+int COrvGraph::SetYMaxRange(int index, double value) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_YRangeStyle.SetMaxRange(value);
+  return 1;
+}
+
+int COrvGraph::SetXDimStr(int index, const char* text) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_XRangeStyle.SetDimStr(CString(text));
+  return 1;
+}
+
+int COrvGraph::SetYDimStr(int index, const char* text) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_YRangeStyle.SetDimStr(CString(text));
+  return 1;
+}
+
+int COrvGraph::SetXLabelViewMode(int index, int mode) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_XRangeStyle.SetViewMode(mode & 0xFF);
+  DataCtrl[index].m_XRangeStyle.SetLabelType((mode >> 8) & 0xFF);
+  return 1;
+}
+
+int COrvGraph::SetYLabelViewMode(int index, int mode) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_YRangeStyle.SetViewMode(mode & 0xFF);
+  DataCtrl[index].m_YRangeStyle.SetLabelType((mode >> 8) & 0xFF);
+  return 1;
+}
+
+int COrvGraph::SetGraphViewMode(int index, int mode) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_GraphViewMode = mode;
+  return 1;
+}
+
+int COrvGraph::GetGraphViewMode(int index) const {
+  return ValidIndex(index) ? DataCtrl[index].m_GraphViewMode : -1;
+}
+
+int COrvGraph::SetGraphPlotflg(int index, int flag) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_GraphPlotflg = flag;
+  return 1;
+}
+
+int COrvGraph::GetGraphPlotflg(int index) const {
+  return ValidIndex(index) ? DataCtrl[index].m_GraphPlotflg : -1;
+}
+
+int COrvGraph::SetLineGraphStyle(int index, const CLineGraphStyle& style) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_LineGraphStyle = style;
+  return 1;
+}
+
+CLineGraphStyle COrvGraph::GetLineGraphStyle(int index) const {
+  return ValidIndex(index) ? DataCtrl[index].m_LineGraphStyle : CLineGraphStyle();
+}
+
+int COrvGraph::SetXRangeStyle(int index, const CAxisStyle& style) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_XRangeStyle = style;
+  return 1;
+}
+
+int COrvGraph::SetYRangeStyle(int index, const CAxisStyle& style) {
+  if (!ValidIndex(index)) return 0;
+  DataCtrl[index].m_YRangeStyle = style;
+  return 1;
+}
+
+int COrvGraph::GetXRangeStyle(int index, CAxisStyle* style) const {
+  if (!ValidIndex(index) || !style) return 0;
+  *style = DataCtrl[index].m_XRangeStyle;
+  return 1;
+}
+
+int COrvGraph::GetYRangeStyle(int index, CAxisStyle* style) const {
+  if (!ValidIndex(index) || !style) return 0;
+  *style = DataCtrl[index].m_YRangeStyle;
+  return 1;
+}
+
+// ---- text sizes and layout ----
+
+CSize COrvGraph::GetAxisLabelViewSize(CDC* dc, CAxisStyle* axis) {
+  if (!dc || !axis) return CSize(-1, -1);
+  CFont font;
+  if (!font.CreatePointFontIndirect(&axis->GetLabelFont(), dc)) return CSize(-1, -1);
+  CFont* previous = dc->SelectObject(&font);
+  const CSize size = MaxSize(Extent(dc, axis->GetFormattedMinValue(-1)),
+                             Extent(dc, axis->GetFormattedMaxValue(-1)));
+  if (previous) dc->SelectObject(previous);
+  return size;
+}
+
+CSize COrvGraph::GetAxisDimViewSize(CDC* dc, CAxisStyle* axis) {
+  if (!dc || !axis) return CSize(-1, -1);
+  CFont font;
+  if (!font.CreatePointFontIndirect(&axis->GetLabelFont(), dc)) return CSize(-1, -1);
+  CFont* previous = dc->SelectObject(&font);
+  const CSize size = Extent(dc, axis->GetDimStr());
+  if (previous) dc->SelectObject(previous);
+  return size;
+}
+
+CSize COrvGraph::GetAxisViewSizeMax(CDC* dc, CAxisStyle* axis) {
+  return MaxSize(GetAxisLabelViewSize(dc, axis), GetAxisDimViewSize(dc, axis));
+}
+
+CRect COrvGraph::GetDrawAreaSub(CDC* dc) {
+  CRect bands(0, 0, 0, 0);
+  for (CGraphDataCtrl& series : DataCtrl) {
+    for (CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
+      const int mode = axis->GetViewMode();
+      if (!PlacesLabels(mode)) continue;
+      const CSize size = GetAxisViewSizeMax(dc, axis);
+      switch (mode) {
+        case 1: bands.top = std::max<LONG>(bands.top, size.cy); break;
+        case 2: bands.bottom = std::max<LONG>(bands.bottom, size.cy); break;
+        case 3: bands.left = std::max<LONG>(bands.left, size.cx); break;
+        case 4: bands.right = std::max<LONG>(bands.right, size.cx); break;
+      }
+    }
+  }
+  return bands;
+}
+
+void COrvGraph::GetDrawArea(CDC* dc, int x, int y) {
+  const CRect bands = GetDrawAreaSub(dc);
+  // Settings come from callers and documents: the sums are taken in 64 bits.
+  const long long cx = DrawSize.cx;
+  const long long cy = DrawSize.cy;
+  long long top, bottom;
+  if (UnitMode == 0) {
+    top = static_cast<long long>(TopMargin) + LabelSpaceX + bands.top;
+    bottom = cy - BottomMargin - LabelSpaceX - bands.bottom;
+  } else {
+    top = -(static_cast<long long>(TopMargin) + LabelSpaceX + bands.top);
+    bottom = BottomMargin - cy + LabelSpaceX + bands.bottom;
+  }
+  long long left = static_cast<long long>(LeftMargin) + LabelSpaceY + bands.left;
+  long long right = cx - RightMargin - LabelSpaceY - bands.right;
+  left += x;
+  right += x;
+  top += y;
+  bottom += y;
+
+  if (DrawSizeStyle == 1) {
+    const long long w = right - left;
+    const long long h = bottom - top;
+    if (w >= h) {
+      const long long d = (w - h) / 2;
+      const long long oldRight = right;
+      left = left <= right ? left + d : left - d;
+      right = left <= oldRight ? left + h : left - h;
+    } else {
+      const long long d = (h - w) / 2;
+      const long long oldBottom = bottom;
+      top = top <= bottom ? top + d : top - d;
+      bottom = top <= oldBottom ? top + w : top - w;
+    }
+  }
+  DrawArea.SetRect(orv::ClampToInt(left), orv::ClampToInt(top), orv::ClampToInt(right),
+                   orv::ClampToInt(bottom));
+}
+
+// ---- values and positions ----
+
+int COrvGraph::DataToXPixel(double value, int index) {
+  if (!ValidIndex(index)) return 0;
+  const CAxisStyle& axis = DataCtrl[index].m_XRangeStyle;
+  const double span = static_cast<double>(DrawArea.right) - DrawArea.left;
+  return LimitPixel((value - axis.GetMinRange()) * span / axis.GetAbsRange());
+}
+
+int COrvGraph::DataToYPixel(double value, int index) {
+  if (!ValidIndex(index)) return 0;
+  const CAxisStyle& axis = DataCtrl[index].m_YRangeStyle;
+  const double span = static_cast<double>(DrawArea.bottom) - DrawArea.top;
+  if (UnitMode == 0) return LimitPixel(span * (axis.GetMaxRange() - value) / axis.GetAbsRange());
+  return LimitPixel(std::fabs(span) * (value - axis.GetMinRange()) / axis.GetAbsRange());
+}
+
+int COrvGraph::GetValueFromPos(int index, int px, int py, double* x, double* y) {
+  if (!ValidIndex(index) || !x || !y) return 0;
+  const long long L = DrawArea.left, T = DrawArea.top, R = DrawArea.right, B = DrawArea.bottom;
+  if (px < L || px > R - 1) return 0;
+  const bool inY = UnitMode == 0 ? (py >= T && py <= B) : (py >= B && py <= T);
+  // An area without height has no y value to give.
+  if (!inY || B == T) return 0;
+  const CAxisStyle& xAxis = DataCtrl[index].m_XRangeStyle;
+  const CAxisStyle& yAxis = DataCtrl[index].m_YRangeStyle;
+  *x = (xAxis.GetMaxRange() - xAxis.GetMinRange()) * static_cast<double>(px - L) /
+           static_cast<double>(R - L) +
+       xAxis.GetMinRange();
+  *y = (yAxis.GetMaxRange() - yAxis.GetMinRange()) * static_cast<double>(B - py) /
+           static_cast<double>(B - T) +
+       yAxis.GetMinRange();
+  return 1;
+}
+
+CPoint COrvGraph::DataPoint(int index, double x, double y) {
+  return CPoint(orv::ClampToInt(static_cast<long long>(DrawArea.left) + DataToXPixel(x, index)),
+                orv::ClampToInt(static_cast<long long>(AreaBaseY()) + DataToYPixel(y, index)));
+}
+
+int COrvGraph::AreaBaseY() const { return UnitMode == 0 ? DrawArea.top : DrawArea.bottom; }
+
+// ---- labels ----
+
+void COrvGraph::FrameDraw(CDC* dc, int x, int y) {
+  CRect totals(0, 0, 0, 0);
+  for (CGraphDataCtrl& series : DataCtrl) {
+    for (const CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
+      if (axis->GetViewMode() == 3) ++totals.left;
+      if (axis->GetViewMode() == 4) ++totals.right;
+    }
+  }
+  GetDrawArea(dc, x, y);
+  CRect counters(0, 0, 0, 0);
+  for (CGraphDataCtrl& series : DataCtrl) {
+    for (CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
+      if (PlacesLabels(axis->GetViewMode())) FrameDrawSub(dc, *axis, &counters, &totals);
+    }
+  }
+  AxisDraw(dc);
+}
+
+void COrvGraph::FrameDrawSub(CDC* dc, CAxisStyle& axis, CRect* counters, CRect* totals) {
+  const CSize label = GetAxisLabelViewSize(dc, &axis);
+  const CSize dim = GetAxisDimViewSize(dc, &axis);
+  const long long lx = label.cx, ly = label.cy, dx = dim.cx, dy = dim.cy;
+  const long long mx = std::max(lx, dx), my = std::max(ly, dy);
+  const long long L = DrawArea.left, T = DrawArea.top, R = DrawArea.right, B = DrawArea.bottom;
+  const long long lsx = LabelSpaceX, lsy = LabelSpaceY;
+  // Unit mode 1 counts y upward: every vertical step changes its sign.
+  const long long up = UnitMode == 0 ? 1 : -1;
+  const int mode = axis.GetViewMode();
+  long long c = 0, n = 0;
+  if (mode == 3) {
+    c = counters->left++;
+    n = totals->left;
+  } else if (mode == 4) {
+    c = counters->right++;
+    n = totals->right;
+  }
+
+  struct Place {
+    long long x, y;
+  };
+  Place max{}, min{}, text{};
+  int maxPosition = 0, minPosition = 1;  // 0 right-justified, 1 left-justified
+  switch (mode) {
+    case 1:
+    case 2: {
+      // The band above the area grows away from it; the one below starts at it.
+      const long long band = mode == 1 ? T - up * (lsx + ly) : B + up * lsx;
+      max = {R - lx, band};
+      min = {L, band};
+      text = {std::llabs(L + R - mx) / 2, band + up * (std::llabs(my - dy) / 2)};
+      break;
+    }
+    case 3:
+    case 4: {
+      const long long column = mode == 3 ? L - lsy - lx : R + lsy;
+      max = {column, T + up * c * ly};
+      min = {column, B - up * (c + 1) * ly};
+      const long long textX =
+          mode == 3 ? L - lsy - dx - std::llabs(mx - dx) / 2 : R + lsy + std::llabs(mx - dx) / 2;
+      text = {textX, T + up * (std::llabs(T - B - n * dy) / 2) - c * ly};
+      if (mode == 3) minPosition = 0;
+      else maxPosition = 1;
+      break;
+    }
+    default:
+      return;
+  }
+  DrawAxisFormattedValueMax(dc, &axis, orv::ClampToInt(max.x), orv::ClampToInt(max.y), label.cx,
+                            label.cy, maxPosition);
+  DrawAxisFormattedValueMin(dc, &axis, orv::ClampToInt(min.x), orv::ClampToInt(min.y), label.cx,
+                            label.cy, minPosition);
+  DrawAxisDimStr(dc, &axis, orv::ClampToInt(text.x), orv::ClampToInt(text.y));
+}
