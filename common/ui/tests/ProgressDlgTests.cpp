@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+
+#include "CommonUiTestSupport.h"
+#include "GuiTest.h"
+#include "ProgressDlg.h"
+
+using namespace commonuitest;
+
+namespace {
+
+// A program window that owns the progress dialog.
+class Owner {
+ public:
+  Owner() { wnd.Attach(new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("owner"))); }
+  CWnd wnd;
+};
+
+class ProgressDlgTest : public CommonUiTest {
+ protected:
+  CString Caption(CWnd& wnd) {
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+  }
+};
+
+}  // namespace
+
+TEST_F(ProgressDlgTest, CaptionIsTheTemplatesStringUnlessOneIsGiven) {
+  CProgressDlg byTemplate(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(byTemplate.Create());
+  EXPECT_EQ(Caption(byTemplate), "Importing");
+  CProgressDlg byCaption(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion, 7010);
+  ASSERT_TRUE(byCaption.Create());
+  EXPECT_EQ(Caption(byCaption), "Progress of the test");
+}
+
+TEST_F(ProgressDlgTest, TheOwnerIsDisabledWhileTheDialogExists) {
+  Owner owner;
+  owner.wnd.ShowWindow(SW_SHOW);
+  {
+    CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+    ASSERT_TRUE(dialog.Create(&owner.wnd));
+    EXPECT_FALSE(owner.wnd.IsWindowEnabled());
+    dialog.DestroyWindow();
+    EXPECT_TRUE(owner.wnd.IsWindowEnabled());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+  }
+  {
+    // Destroying the object destroys the window and enables the owner.
+    CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+    ASSERT_TRUE(dialog.Create(&owner.wnd));
+    EXPECT_FALSE(owner.wnd.IsWindowEnabled());
+  }
+  EXPECT_TRUE(owner.wnd.IsWindowEnabled());
+  {
+    // A template the program lacks: no dialog, the owner stays enabled.
+    CProgressDlg missing(4711, kProgressBar, kProgressStatus, kCancelQuestion);
+    EXPECT_FALSE(missing.Create(&owner.wnd));
+    EXPECT_TRUE(owner.wnd.IsWindowEnabled());
+  }
+  {
+    // An owner disabled by someone else stays disabled afterwards.
+    owner.wnd.EnableWindow(FALSE);
+    CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+    ASSERT_TRUE(dialog.Create(&owner.wnd));
+    dialog.DestroyWindow();
+    EXPECT_FALSE(owner.wnd.IsWindowEnabled());
+    owner.wnd.EnableWindow(TRUE);
+  }
+}
+
+TEST_F(ProgressDlgTest, EscapeAsksAndANoKeepsCheckCancelButtonFalse) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  orv::test::Focus(dialog.GetDlgItem(IDCANCEL)->GetWx());
+  orv::ScriptedPrompt prompt({IDNO});
+  orv::test::PressKey(WXK_ESCAPE);
+  ASSERT_EQ(prompt.Requests().size(), 1u);
+  const orv::MessageBoxRequest& question = prompt.Requests().back();
+  EXPECT_EQ(question.text, "Do you want to cancel?");
+  EXPECT_EQ(question.type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  EXPECT_FALSE(dialog.CheckCancelButton());
+  EXPECT_TRUE(dialog.IsWindowVisible());
+}
+
+TEST_F(ProgressDlgTest, EnterDoesNothing) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  dialog.DisableCancelButton(TRUE);
+  orv::test::Focus(dialog.GetWx());
+  orv::ScriptedPrompt prompt;
+  orv::test::PressKey(WXK_RETURN);
+  EXPECT_TRUE(prompt.Requests().empty());
+  EXPECT_TRUE(dialog.IsWindowVisible());
+  EXPECT_FALSE(dialog.CheckCancelButton());
+}
+
+TEST_F(ProgressDlgTest, TwoConfirmationsAreReportedOnce) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  orv::ScriptedPrompt prompt({IDYES, IDYES});
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  EXPECT_EQ(prompt.Requests().size(), 2u);
+  EXPECT_TRUE(dialog.CheckCancelButton());
+  EXPECT_FALSE(dialog.CheckCancelButton());
+  EXPECT_TRUE(dialog.IsWindowVisible());
+}
+
+TEST_F(ProgressDlgTest, AHiddenCancelButtonStillLetsEscapeAndClosingAsk) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  dialog.DisableCancelButton(TRUE);
+  EXPECT_FALSE(dialog.GetDlgItem(IDCANCEL)->IsWindowVisible());
+  orv::ScriptedPrompt prompt({IDYES, IDYES});
+  orv::test::Focus(dialog.GetWx());
+  orv::test::PressKey(WXK_ESCAPE);
+  EXPECT_EQ(prompt.Requests().size(), 1u);
+  EXPECT_TRUE(dialog.CheckCancelButton());
+  dialog.GetWx()->Close();
+  orv::test::Pump();
+  EXPECT_EQ(prompt.Requests().size(), 2u);
+  EXPECT_TRUE(dialog.CheckCancelButton());
+  EXPECT_TRUE(dialog.IsWindowVisible());
+  dialog.DisableCancelButton(FALSE);
+  EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->IsWindowVisible());
+}
+
+TEST_F(ProgressDlgTest, OnlyTheMovingCallsDispatchWaitingMessages) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  orv::test::Pump();
+  int handled = 0;
+  auto post = [&] { wxTheApp->CallAfter([&handled] { ++handled; }); };
+
+  post();
+  dialog.SetRange(0, 10);
+  dialog.SetStep(2);
+  EXPECT_EQ(handled, 0);
+  dialog.SetPos(3);
+  EXPECT_EQ(handled, 1);
+  post();
+  dialog.OffsetPos(1);
+  EXPECT_EQ(handled, 2);
+  post();
+  dialog.StepIt();
+  EXPECT_EQ(handled, 3);
+  post();
+  dialog.CheckCancelButton();
+  EXPECT_EQ(handled, 4);
+  EXPECT_EQ(dialog.m_ctlProgress.GetPos(), 6);
+}
+
+TEST_F(ProgressDlgTest, ALoopStaysResponsiveAndSeesTheUsersCancel) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  const int count = 200;
+  dialog.SetRange(0, count);
+  dialog.SetPos(0);
+  dialog.SetStep(1);
+  orv::ScriptedPrompt prompt({IDYES});
+  wxWindow* cancel = dialog.GetDlgItem(IDCANCEL)->GetWx();
+  int done = 0;
+  for (; done < count; ++done) {
+    if (dialog.CheckCancelButton()) break;
+    if (done == 5) orv::test::ClickAt(cancel, 5, 5);
+    dialog.SetStatus(kCancelQuestion + 1);
+    wxMilliSleep(5);
+    dialog.StepIt();
+  }
+  EXPECT_LT(done, count);
+  EXPECT_EQ(prompt.Requests().size(), 1u);
+  CString status;
+  dialog.GetDlgItem(kProgressStatus)->GetWindowText(status);
+  EXPECT_EQ(status, "Reading result 3");
+  EXPECT_EQ(dialog.m_ctlProgress.GetPos(), done);
+}
+
+TEST_F(ProgressDlgTest, RangeEndsAreCutTo16Bits) {
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create());
+  int lower = 0;
+  int upper = 0;
+  dialog.m_ctlProgress.GetRange(lower, upper);
+  EXPECT_EQ(lower, 0);
+  EXPECT_EQ(upper, 100);
+  dialog.SetRange(0, 70000);
+  dialog.m_ctlProgress.GetRange(lower, upper);
+  EXPECT_EQ(upper, 70000 - 65536);
+  dialog.SetRange(0, 10);
+  EXPECT_EQ(dialog.SetPos(4), 0);
+  EXPECT_EQ(dialog.SetPos(50), 4);
+  EXPECT_EQ(dialog.m_ctlProgress.GetPos(), 10);
+  auto* gauge = dynamic_cast<wxGauge*>(dialog.m_ctlProgress.GetWx());
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->GetRange(), 10);
+  EXPECT_EQ(gauge->GetValue(), 10);
+}

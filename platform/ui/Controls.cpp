@@ -1,0 +1,790 @@
+#include "Controls.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+#include "CodePage.h"
+#include "ControlWindows.h"
+#include "WindowRegistry.h"
+#include "WxDC.h"
+#include "WxText.h"
+
+namespace orv::detail {
+namespace {
+
+wxRect ToWxRect(const RECT& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+wxWindowID ButtonId(int id) {
+  if (id == 1) return wxID_OK;
+  if (id == 2) return wxID_CANCEL;
+  return wxID_ANY;
+}
+
+wxWindow* NewButton(wxWindow* parent, int id, const wxString& text, const wxRect& rect, DWORD style) {
+  const wxPoint pos = rect.GetPosition();
+  const wxSize size = rect.GetSize();
+  switch (style & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+      return new wxCheckBox(parent, wxID_ANY, text, pos, size);
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return new wxRadioButton(parent, wxID_ANY, text, pos, size, (style & WS_GROUP) ? wxRB_GROUP : 0);
+    case BS_GROUPBOX:
+      return new wxStaticBox(parent, wxID_ANY, text, pos, size);
+    default: {
+      auto* button = new wxButton(parent, ButtonId(id), text, pos, size);
+      if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) button->SetDefault();
+      return button;
+    }
+  }
+}
+
+long EditStyle(DWORD style) {
+  long wxStyle = 0;
+  if (style & ES_MULTILINE) wxStyle |= wxTE_MULTILINE;
+  if (style & ES_READONLY) wxStyle |= wxTE_READONLY;
+  if (style & ES_PASSWORD) wxStyle |= wxTE_PASSWORD;
+  if (style & ES_RIGHT) {
+    wxStyle |= wxTE_RIGHT;
+  } else if (style & ES_CENTER) {
+    wxStyle |= wxTE_CENTRE;
+  }
+  return wxStyle;
+}
+
+long ComboStyle(DWORD style) {
+  long wxStyle = 0;
+  if ((style & 3) == CBS_DROPDOWNLIST) wxStyle |= wxCB_READONLY;
+  if ((style & 3) == CBS_SIMPLE) wxStyle |= wxCB_SIMPLE;
+  if (style & CBS_SORT) wxStyle |= wxCB_SORT;
+  return wxStyle;
+}
+
+}  // namespace
+
+wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const wxString& text, const wxRect& rect,
+                              DWORD style, DWORD exStyle) {
+  wxWindow* window = nullptr;
+  switch (kind) {
+    case ControlKind::Static:
+      window = new StaticWindow(parent, text, rect);
+      break;
+    case ControlKind::Button:
+      window = NewButton(parent, id, text, rect, style);
+      break;
+    case ControlKind::Edit:
+      window = new wxTextCtrl(parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), EditStyle(style));
+      break;
+    case ControlKind::ComboBox: {
+      // The height of a combo box's rectangle includes its drop-down list.
+      auto* combo = new wxComboBox(parent, wxID_ANY, wxString(), rect.GetPosition(), wxSize(rect.width, -1), 0,
+                                   nullptr, ComboStyle(style));
+      window = combo;
+      break;
+    }
+    case ControlKind::ListBox:
+      window = new wxListBox(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), 0, nullptr,
+                             (style & LBS_SORT) ? wxLB_SORT : 0);
+      break;
+    case ControlKind::ListView:
+      window = new wxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(),
+                              wxLC_REPORT | wxBORDER_SUNKEN | ((style & LVS_SINGLESEL) ? wxLC_SINGLE_SEL : 0));
+      break;
+    case ControlKind::Progress:
+      window = new ProgressWindow(parent, rect);
+      break;
+    case ControlKind::Plain: {
+      long wxStyle = wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE;
+      if (style & WS_HSCROLL) wxStyle |= wxHSCROLL;
+      if (style & WS_VSCROLL) wxStyle |= wxVSCROLL;
+      wxStyle |= (style & WS_BORDER) ? wxBORDER_SIMPLE : wxBORDER_NONE;
+      window = new PlainWindow(parent, rect, wxStyle);
+      break;
+    }
+  }
+  if (!(style & WS_VISIBLE)) window->Hide();
+  if (style & WS_DISABLED) window->Disable();
+  orv::RegisterWindow(window, id, style, exStyle);
+  return window;
+}
+
+BOOL CreateAs(CWnd& wnd, ControlKind kind, LPCTSTR text, DWORD style, DWORD exStyle, const RECT& rect, CWnd* parent,
+              UINT id) {
+  if (wnd.m_hWnd || !parent || !parent->GetWx()) return FALSE;
+  wxWindow* window =
+      CreateControlWindow(kind, parent->GetWx(), static_cast<int>(id), orv::ToWx(text), ToWxRect(rect), style, exStyle);
+  if (!wnd.Attach(window)) {
+    window->Destroy();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// --- StaticWindow ------------------------------------------------------------
+
+StaticWindow::StaticWindow(wxWindow* parent, const wxString& text, const wxRect& rect)
+    : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetLabel(text);
+  Bind(wxEVT_PAINT, &StaticWindow::OnPaintEvent, this);
+}
+
+wxSize StaticWindow::DoGetBestSize() const {
+  wxClientDC dc(const_cast<StaticWindow*>(this));
+  dc.SetFont(GetFont());
+  return dc.GetMultiLineTextExtent(GetLabel()) + wxSize(4, 4);
+}
+
+void StaticWindow::OnPaintEvent(wxPaintEvent&) {
+  CWnd* wnd = CWnd::FromHandle(this);
+  LOGFONT lf = orv::LogFontFromWx(GetFont());
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CPaintDC dc(wnd);
+  if (!dc.GetSafeHdc()) return;
+  CRect rect;
+  wnd->GetClientRect(&rect);
+  const DWORD style = wnd->GetStyle();
+  const DWORD exStyle = wnd->GetExStyle();
+
+  CFont* oldFont = dc.SelectObject(&font);
+  // Greyed only when disabled itself, as the system draws static texts.
+  dc.SetTextColor(::GetSysColor(IsThisEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+  const COLORREF parentColour = orv::ColorRefFromWx(GetParent()->GetBackgroundColour());
+  dc.SetBkColor(parentColour);
+  dc.SetBkMode(OPAQUE);
+  // The colours of the reflected WM_CTLCOLOR: the control's own object
+  // first, then its parent's.
+  HBRUSH brush = nullptr;
+  if (CWnd* own = CWnd::FromHandlePermanent(this)) brush = own->CtlColor(&dc, CTLCOLOR_STATIC);
+  if (!brush) {
+    if (CWnd* parent = CWnd::FromHandlePermanent(GetParent())) brush = parent->CtlColor(&dc, CTLCOLOR_STATIC);
+  }
+  COLORREF fill = parentColour;
+  LOGBRUSH lb{};
+  if (brush && ::GetObject(brush, sizeof lb, &lb) == sizeof lb && lb.lbStyle == BS_SOLID) fill = lb.lbColor;
+  const COLORREF bk = dc.GetBkColor();
+  dc.FillSolidRect(&rect, fill);
+  dc.SetBkColor(bk);
+
+  if (style & WS_BORDER) {
+    dc.Draw3dRect(&rect, RGB(0, 0, 0), RGB(0, 0, 0));
+    rect.DeflateRect(1, 1);
+  }
+  if (exStyle & WS_EX_CLIENTEDGE) {
+    dc.Draw3dRect(&rect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    rect.DeflateRect(1, 1);
+  }
+  if ((exStyle & WS_EX_STATICEDGE) || (style & SS_SUNKEN) || (exStyle & WS_EX_CLIENTEDGE)) {
+    dc.Draw3dRect(&rect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    rect.DeflateRect(1, 1);
+  }
+  UINT format = 0;
+  switch (style & SS_TYPEMASK) {
+    case SS_CENTER: format |= DT_CENTER; break;
+    case SS_RIGHT: format |= DT_RIGHT; break;
+    default: break;
+  }
+  format |= (style & SS_CENTERIMAGE) ? (DT_VCENTER | DT_SINGLELINE) : DT_WORDBREAK;
+  if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+  dc.DrawText(orv::FromWx(GetLabel()), &rect, format);
+  dc.SelectObject(oldFont);
+}
+
+// --- ProgressWindow ----------------------------------------------------------
+
+ProgressWindow::ProgressWindow(wxWindow* parent, const wxRect& rect)
+    : wxGauge(parent, wxID_ANY, 100, rect.GetPosition(), rect.GetSize(), wxGA_HORIZONTAL | wxGA_SMOOTH) {
+  Show16();
+}
+
+void ProgressWindow::Show16() {
+  const int low = std::min(lower_, upper_);
+  const int high = std::max(lower_, upper_);
+  SetRange(std::max(high - low, 1));
+  SetValue(std::clamp(pos_ - low, 0, std::max(high - low, 1)));
+}
+
+void ProgressWindow::SetRange16(WORD lower, WORD upper) {
+  lower_ = lower;
+  upper_ = upper;
+  pos_ = std::clamp(pos_, std::min(lower_, upper_), std::max(lower_, upper_));
+  Show16();
+}
+
+int ProgressWindow::SetPos16(int pos) {
+  const int previous = pos_;
+  pos_ = std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_));
+  Show16();
+  return previous;
+}
+
+int ProgressWindow::SetStep16(int step) {
+  const int previous = step_;
+  step_ = step;
+  return previous;
+}
+
+int ProgressWindow::StepIt16() {
+  const int previous = pos_;
+  const int span = upper_ - lower_;
+  int pos = pos_ + step_;
+  if (span > 0 && pos > upper_) pos = lower_ + (pos - lower_) % span;
+  if (span > 0 && pos < lower_) pos = upper_ - (lower_ - pos) % span;
+  pos_ = std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_));
+  Show16();
+  return previous;
+}
+
+// --- PlainWindow -------------------------------------------------------------
+
+PlainWindow::PlainWindow(wxWindow* parent, const wxRect& rect, long wxStyle)
+    : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxStyle) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+}  // namespace orv::detail
+
+using orv::detail::ControlKind;
+using orv::detail::CreateAs;
+
+namespace {
+
+wxTextCtrl* Text(const CWnd* wnd) { return dynamic_cast<wxTextCtrl*>(wnd->GetWx()); }
+wxComboBox* Combo(const CWnd* wnd) { return dynamic_cast<wxComboBox*>(wnd->GetWx()); }
+wxListCtrl* List(const CWnd* wnd) { return dynamic_cast<wxListCtrl*>(wnd->GetWx()); }
+orv::detail::ProgressWindow* Progress(const CWnd* wnd) {
+  return dynamic_cast<orv::detail::ProgressWindow*>(wnd->GetWx());
+}
+
+// Character position in the toolkit's text of a byte position in the
+// code-page text (a double-byte character is one character).
+long CharFromByte(const CString& text, int byte) {
+  long chars = 0;
+  for (int i = 0; i < byte && i < text.GetLength(); ++i, ++chars) {
+    if (orv::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.GetLength()) ++i;
+  }
+  return chars;
+}
+
+int ByteFromChar(const CString& text, long chars) {
+  int i = 0;
+  for (long c = 0; c < chars && i < text.GetLength(); ++c) {
+    i += (orv::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.GetLength()) ? 2 : 1;
+  }
+  return i;
+}
+
+}  // namespace
+
+// --- CStatic, CButton --------------------------------------------------------
+
+BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::Static, text, style, 0, rect, parent, id);
+}
+
+BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::Button, caption, style, 0, rect, parent, id);
+}
+
+int CButton::GetCheck() const {
+  if (auto* check = dynamic_cast<wxCheckBox*>(GetWx())) return check->IsChecked() ? BST_CHECKED : BST_UNCHECKED;
+  if (auto* radio = dynamic_cast<wxRadioButton*>(GetWx())) return radio->GetValue() ? BST_CHECKED : BST_UNCHECKED;
+  return BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int check) {
+  if (auto* box = dynamic_cast<wxCheckBox*>(GetWx())) box->SetValue(check != 0);
+  if (auto* radio = dynamic_cast<wxRadioButton*>(GetWx())) radio->SetValue(check != 0);
+}
+
+// --- CEdit -------------------------------------------------------------------
+
+BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::Edit, "", style, 0, rect, parent, id);
+}
+
+void CEdit::LimitText(int maxChars) {
+  wxTextCtrl* text = Text(this);
+  if (!text) return;
+  orv::detail::EnsureEntry(text).limitText = std::max(maxChars, 0);
+  text->SetMaxLength(static_cast<unsigned long>(std::max(maxChars, 0)));
+}
+
+UINT CEdit::GetLimitText() const {
+  auto* entry = m_hWnd ? orv::detail::FindEntry(GetWx()) : nullptr;
+  return entry && entry->limitText > 0 ? static_cast<UINT>(entry->limitText) : 30000u;
+}
+
+void CEdit::SetSel(int start, int end, BOOL noScroll) {
+  (void)noScroll;
+  wxTextCtrl* text = Text(this);
+  if (!text) return;
+  if (start == 0 && end == -1) {
+    text->SetSelection(-1, -1);
+    return;
+  }
+  CString value;
+  GetWindowText(value);
+  const long from = start < 0 ? text->GetInsertionPoint() : CharFromByte(value, start);
+  const long to = start < 0 ? from : (end < 0 ? text->GetLastPosition() : CharFromByte(value, end));
+  text->SetSelection(from, to);
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+  start = end = 0;
+  wxTextCtrl* text = Text(this);
+  if (!text) return;
+  long from = 0;
+  long to = 0;
+  text->GetSelection(&from, &to);
+  CString value;
+  GetWindowText(value);
+  start = ByteFromChar(value, from);
+  end = ByteFromChar(value, to);
+}
+
+void CEdit::ReplaceSel(LPCTSTR replacement, BOOL canUndo) {
+  (void)canUndo;
+  if (wxTextCtrl* text = Text(this)) {
+    text->RemoveSelection();
+    text->WriteText(orv::ToWx(replacement));
+  }
+}
+
+BOOL CEdit::SetReadOnly(BOOL readOnly) {
+  wxTextCtrl* text = Text(this);
+  if (!text) return FALSE;
+  text->SetEditable(readOnly == FALSE);
+  return TRUE;
+}
+
+void CEdit::Cut() {
+  if (wxTextCtrl* text = Text(this)) text->Cut();
+}
+
+void CEdit::Copy() {
+  if (wxTextCtrl* text = Text(this)) text->Copy();
+}
+
+void CEdit::Paste() {
+  if (wxTextCtrl* text = Text(this)) text->Paste();
+}
+
+void CEdit::Clear() {
+  if (wxTextCtrl* text = Text(this)) text->RemoveSelection();
+}
+
+// --- CComboBox ---------------------------------------------------------------
+
+BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::ComboBox, "", style, 0, rect, parent, id);
+}
+
+int CComboBox::GetCount() const {
+  wxComboBox* combo = Combo(this);
+  return combo ? static_cast<int>(combo->GetCount()) : CB_ERR;
+}
+
+int CComboBox::GetCurSel() const {
+  wxComboBox* combo = Combo(this);
+  return combo ? combo->GetSelection() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+  wxComboBox* combo = Combo(this);
+  if (!combo) return CB_ERR;
+  if (index < 0 || index >= static_cast<int>(combo->GetCount())) {
+    combo->SetSelection(wxNOT_FOUND);
+    if (!combo->HasFlag(wxCB_READONLY)) combo->ChangeValue(wxString());
+    return CB_ERR;
+  }
+  combo->SetSelection(index);
+  return index;
+}
+
+int CComboBox::AddString(LPCTSTR text) {
+  wxComboBox* combo = Combo(this);
+  return combo ? combo->Append(orv::ToWx(text)) : CB_ERR;
+}
+
+int CComboBox::InsertString(int index, LPCTSTR text) {
+  wxComboBox* combo = Combo(this);
+  if (!combo) return CB_ERR;
+  if (index < 0 || combo->IsSorted()) return combo->Append(orv::ToWx(text));
+  if (index > static_cast<int>(combo->GetCount())) return CB_ERR;
+  return combo->Insert(orv::ToWx(text), static_cast<unsigned>(index));
+}
+
+int CComboBox::DeleteString(UINT index) {
+  wxComboBox* combo = Combo(this);
+  if (!combo || index >= combo->GetCount()) return CB_ERR;
+  combo->Delete(index);
+  return static_cast<int>(combo->GetCount());
+}
+
+void CComboBox::ResetContent() {
+  if (wxComboBox* combo = Combo(this)) combo->Clear();
+}
+
+void CComboBox::GetLBText(int index, CString& text) const {
+  text.Empty();
+  wxComboBox* combo = Combo(this);
+  if (combo && index >= 0 && index < static_cast<int>(combo->GetCount())) {
+    text = orv::FromWx(combo->GetString(static_cast<unsigned>(index)));
+  }
+}
+
+int CComboBox::GetLBTextLen(int index) const {
+  wxComboBox* combo = Combo(this);
+  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) return CB_ERR;
+  CString text;
+  GetLBText(index, text);
+  return text.GetLength();
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const {
+  wxComboBox* combo = Combo(this);
+  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) {
+    return static_cast<DWORD>(CB_ERR);
+  }
+  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(combo->GetClientData(static_cast<unsigned>(index))));
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+  wxComboBox* combo = Combo(this);
+  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) return CB_ERR;
+  combo->SetClientData(static_cast<unsigned>(index),
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<DWORD>(data))));
+  return 0;
+}
+
+namespace {
+
+int FindItem(const wxComboBox* combo, int start, const CString& wanted, bool exact) {
+  if (!combo) return CB_ERR;
+  const int count = static_cast<int>(combo->GetCount());
+  if (count == 0) return CB_ERR;
+  const int first = (start < 0 || start >= count) ? 0 : start + 1;
+  for (int n = 0; n < count; ++n) {
+    const int i = (first + n) % count;
+    CString item = orv::FromWx(combo->GetString(static_cast<unsigned>(i)));
+    if (!exact) item = item.Left(wanted.GetLength());
+    if (item.CompareNoCase(wanted) == 0) return i;
+  }
+  return CB_ERR;
+}
+
+}  // namespace
+
+int CComboBox::FindString(int start, LPCTSTR prefix) const { return FindItem(Combo(this), start, prefix, false); }
+
+int CComboBox::FindStringExact(int start, LPCTSTR text) const { return FindItem(Combo(this), start, text, true); }
+
+int CComboBox::SelectString(int start, LPCTSTR prefix) {
+  const int index = FindString(start, prefix);
+  if (index != CB_ERR) SetCurSel(index);
+  return index;
+}
+
+BOOL CComboBox::LimitText(int maxBytes) {
+  wxComboBox* combo = Combo(this);
+  if (!combo || combo->HasFlag(wxCB_READONLY)) return FALSE;
+  combo->SetMaxLength(static_cast<unsigned long>(std::max(maxBytes, 0)));
+  return TRUE;
+}
+
+// --- CListCtrl ---------------------------------------------------------------
+
+BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::ListView, "", style, 0, rect, parent, id);
+}
+
+namespace {
+
+wxListColumnFormat ColumnAlign(int format) {
+  switch (format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT: return wxLIST_FORMAT_RIGHT;
+    case LVCFMT_CENTER: return wxLIST_FORMAT_CENTRE;
+    default: return wxLIST_FORMAT_LEFT;
+  }
+}
+
+int ColumnFormat(wxListColumnFormat align) {
+  switch (align) {
+    case wxLIST_FORMAT_RIGHT: return LVCFMT_RIGHT;
+    case wxLIST_FORMAT_CENTRE: return LVCFMT_CENTER;
+    default: return LVCFMT_LEFT;
+  }
+}
+
+long WxState(UINT state) {
+  long wxState = 0;
+  if (state & LVIS_SELECTED) wxState |= wxLIST_STATE_SELECTED;
+  if (state & LVIS_FOCUSED) wxState |= wxLIST_STATE_FOCUSED;
+  return wxState;
+}
+
+UINT StateFromWx(long wxState) {
+  UINT state = 0;
+  if (wxState & wxLIST_STATE_SELECTED) state |= LVIS_SELECTED;
+  if (wxState & wxLIST_STATE_FOCUSED) state |= LVIS_FOCUSED;
+  return state;
+}
+
+void CopyText(const CString& text, LPSTR buffer, int size) {
+  if (!buffer || size <= 0) return;
+  orv::MbsNCopy(buffer, text, static_cast<size_t>(size - 1));
+  buffer[size - 1] = '\0';
+}
+
+}  // namespace
+
+int CListCtrl::InsertColumn(int col, LPCTSTR heading, int format, int width, int subItem) {
+  (void)subItem;
+  wxListCtrl* list = List(this);
+  if (!list || col < 0) return -1;
+  col = std::min(col, list->GetColumnCount());
+  return static_cast<int>(list->InsertColumn(col, orv::ToWx(heading), ColumnAlign(format), std::max(width, 0)));
+}
+
+BOOL CListCtrl::DeleteColumn(int col) {
+  wxListCtrl* list = List(this);
+  if (!list || col < 0 || col >= list->GetColumnCount()) return FALSE;
+  return list->DeleteColumn(col);
+}
+
+BOOL CListCtrl::GetColumn(int col, LVCOLUMN* column) const {
+  wxListCtrl* list = List(this);
+  if (!list || !column || col < 0 || col >= list->GetColumnCount()) return FALSE;
+  wxListItem item;
+  item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT | wxLIST_MASK_WIDTH);
+  if (!list->GetColumn(col, item)) return FALSE;
+  if (column->mask & LVCF_FMT) column->fmt = ColumnFormat(item.GetAlign());
+  if (column->mask & LVCF_WIDTH) column->cx = list->GetColumnWidth(col);
+  if (column->mask & LVCF_TEXT) CopyText(orv::FromWx(item.GetText()), column->pszText, column->cchTextMax);
+  if (column->mask & LVCF_SUBITEM) column->iSubItem = col;
+  return TRUE;
+}
+
+int CListCtrl::GetColumnWidth(int col) const {
+  wxListCtrl* list = List(this);
+  return list && col >= 0 && col < list->GetColumnCount() ? list->GetColumnWidth(col) : 0;
+}
+
+int CListCtrl::GetColumnCount() const {
+  wxListCtrl* list = List(this);
+  return list ? list->GetColumnCount() : 0;
+}
+
+int CListCtrl::GetItemCount() const {
+  wxListCtrl* list = List(this);
+  return list ? list->GetItemCount() : 0;
+}
+
+int CListCtrl::InsertItem(int item, LPCTSTR text) {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0) return -1;
+  item = std::min(item, list->GetItemCount());
+  return static_cast<int>(list->InsertItem(item, orv::ToWx(text)));
+}
+
+BOOL CListCtrl::DeleteItem(int item) {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0 || item >= list->GetItemCount()) return FALSE;
+  return list->DeleteItem(item);
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+  wxListCtrl* list = List(this);
+  return list ? list->DeleteAllItems() : FALSE;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, LPCTSTR text) {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0 || item >= list->GetItemCount() || subItem < 0) return FALSE;
+  if (subItem >= std::max(list->GetColumnCount(), 1)) return FALSE;
+  return list->SetItem(item, subItem, orv::ToWx(text));
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0 || item >= list->GetItemCount() || subItem < 0) return CString();
+  if (subItem >= std::max(list->GetColumnCount(), 1)) return CString();
+  return orv::FromWx(list->GetItemText(item, subItem));
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0 || item >= list->GetItemCount()) return FALSE;
+  return list->SetItemPtrData(item, static_cast<wxUIntPtr>(data));
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0 || item >= list->GetItemCount()) return 0;
+  return static_cast<DWORD_PTR>(list->GetItemData(item));
+}
+
+BOOL CListCtrl::GetItem(LVITEM* item) const {
+  if (!item || item->iItem < 0 || item->iItem >= GetItemCount()) return FALSE;
+  if (item->mask & LVIF_TEXT) CopyText(GetItemText(item->iItem, item->iSubItem), item->pszText, item->cchTextMax);
+  if (item->mask & LVIF_PARAM) item->lParam = static_cast<LPARAM>(GetItemData(item->iItem));
+  if (item->mask & LVIF_STATE) item->state = GetItemState(item->iItem, item->stateMask);
+  return TRUE;
+}
+
+BOOL CListCtrl::SetItem(const LVITEM* item) {
+  if (!item || item->iItem < 0 || item->iItem >= GetItemCount()) return FALSE;
+  BOOL ok = TRUE;
+  if (item->mask & LVIF_TEXT) ok = SetItemText(item->iItem, item->iSubItem, item->pszText) && ok;
+  if (item->mask & LVIF_PARAM) ok = SetItemData(item->iItem, static_cast<DWORD_PTR>(item->lParam)) && ok;
+  if (item->mask & LVIF_STATE) ok = SetItemState(item->iItem, item->state, item->stateMask) && ok;
+  return ok;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  wxListCtrl* list = List(this);
+  if (!list) return FALSE;
+  if (item == -1) {
+    for (int i = 0; i < list->GetItemCount(); ++i) list->SetItemState(i, WxState(state), WxState(mask));
+    return TRUE;
+  }
+  if (item < 0 || item >= list->GetItemCount()) return FALSE;
+  return list->SetItemState(item, WxState(state), WxState(mask));
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+  wxListCtrl* list = List(this);
+  if (!list || item < 0 || item >= list->GetItemCount()) return 0;
+  return StateFromWx(list->GetItemState(item, WxState(mask)));
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+  wxListCtrl* list = List(this);
+  if (!list) return -1;
+  long state = wxLIST_STATE_DONTCARE;
+  if (flags & LVNI_SELECTED) state = wxLIST_STATE_SELECTED;
+  if (flags & LVNI_FOCUSED) state = wxLIST_STATE_FOCUSED;
+  return static_cast<int>(list->GetNextItem(start, wxLIST_NEXT_ALL, state));
+}
+
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
+  wxListCtrl* list = List(this);
+  if (!list || !compare) return FALSE;
+  struct Row {
+    std::vector<wxString> texts;
+    wxUIntPtr data;
+    long state;
+  };
+  const int count = list->GetItemCount();
+  const int columns = std::max(list->GetColumnCount(), 1);
+  std::vector<Row> rows(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Row& row = rows[static_cast<size_t>(i)];
+    for (int c = 0; c < columns; ++c) row.texts.push_back(list->GetItemText(i, c));
+    row.data = list->GetItemData(i);
+    row.state = list->GetItemState(i, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  }
+  // Bottom-up merge sort: stable, and it indexes only inside the runs it
+  // merges, whatever the comparison answers.
+  std::vector<Row> work(rows.size());
+  const auto before = [&](const Row& a, const Row& b) {
+    return compare(static_cast<LPARAM>(a.data), static_cast<LPARAM>(b.data), static_cast<LPARAM>(data)) < 0;
+  };
+  for (size_t width = 1; width < rows.size(); width *= 2) {
+    for (size_t lo = 0; lo < rows.size(); lo += 2 * width) {
+      const size_t mid = std::min(lo + width, rows.size());
+      const size_t hi = std::min(lo + 2 * width, rows.size());
+      size_t a = lo;
+      size_t b = mid;
+      size_t out = lo;
+      while (a < mid && b < hi) work[out++] = std::move(before(rows[b], rows[a]) ? rows[b++] : rows[a++]);
+      while (a < mid) work[out++] = std::move(rows[a++]);
+      while (b < hi) work[out++] = std::move(rows[b++]);
+    }
+    rows.swap(work);
+  }
+  for (int i = 0; i < count; ++i) {
+    const Row& row = rows[static_cast<size_t>(i)];
+    for (int c = 0; c < columns; ++c) list->SetItem(i, c, row.texts[static_cast<size_t>(c)]);
+    list->SetItemPtrData(i, row.data);
+    list->SetItemState(i, row.state, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  }
+  return TRUE;
+}
+
+// --- CProgressCtrl -----------------------------------------------------------
+
+BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::Progress, "", style, 0, rect, parent, id);
+}
+
+void CProgressCtrl::SetRange(WORD lower, WORD upper) {
+  if (auto* bar = Progress(this)) bar->SetRange16(lower, upper);
+}
+
+void CProgressCtrl::GetRange(int& lower, int& upper) const {
+  auto* bar = Progress(this);
+  lower = bar ? bar->Lower() : 0;
+  upper = bar ? bar->Upper() : 0;
+}
+
+int CProgressCtrl::SetPos(int pos) {
+  auto* bar = Progress(this);
+  return bar ? bar->SetPos16(pos) : 0;
+}
+
+int CProgressCtrl::GetPos() const {
+  auto* bar = Progress(this);
+  return bar ? bar->Pos() : 0;
+}
+
+int CProgressCtrl::OffsetPos(int delta) {
+  auto* bar = Progress(this);
+  return bar ? bar->SetPos16(bar->Pos() + delta) : 0;
+}
+
+int CProgressCtrl::SetStep(int step) {
+  auto* bar = Progress(this);
+  return bar ? bar->SetStep16(step) : 0;
+}
+
+int CProgressCtrl::StepIt() {
+  auto* bar = Progress(this);
+  return bar ? bar->StepIt16() : 0;
+}
+
+namespace orv {
+
+void SetNumericInputHint(wxWindow* edit, bool numeric) {
+#ifdef __WXGTK__
+  GtkWidget* widget = edit ? static_cast<GtkWidget*>(edit->GetHandle()) : nullptr;
+  if (!widget || !GTK_IS_ENTRY(widget)) return;
+  gtk_entry_set_input_purpose(GTK_ENTRY(widget), numeric ? GTK_INPUT_PURPOSE_NUMBER : GTK_INPUT_PURPOSE_FREE_FORM);
+  gtk_entry_set_input_hints(GTK_ENTRY(widget),
+                            numeric ? static_cast<GtkInputHints>(GTK_INPUT_HINT_NO_SPELLCHECK | GTK_INPUT_HINT_NO_EMOJI)
+                                    : GTK_INPUT_HINT_NONE);
+#else
+  (void)edit;
+  (void)numeric;
+#endif
+}
+
+}  // namespace orv

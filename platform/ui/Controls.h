@@ -1,0 +1,162 @@
+// The standard controls over the toolkit's: static text, buttons, edits,
+// combo boxes, report lists and progress bars. Positions and sizes are
+// pixels in the parent's client area; texts are code-page text.
+#pragma once
+
+#include "Wnd.h"
+
+// List view columns and items
+constexpr int LVCFMT_LEFT = 0;
+constexpr int LVCFMT_RIGHT = 1;
+constexpr int LVCFMT_CENTER = 2;
+constexpr int LVCFMT_JUSTIFYMASK = 3;
+constexpr UINT LVCF_FMT = 0x0001;
+constexpr UINT LVCF_WIDTH = 0x0002;
+constexpr UINT LVCF_TEXT = 0x0004;
+constexpr UINT LVCF_SUBITEM = 0x0008;
+constexpr UINT LVIF_TEXT = 0x0001;
+constexpr UINT LVIF_PARAM = 0x0004;
+constexpr UINT LVIF_STATE = 0x0008;
+constexpr UINT LVIS_FOCUSED = 0x0001;
+constexpr UINT LVIS_SELECTED = 0x0002;
+constexpr int LVNI_ALL = 0x0000;
+constexpr int LVNI_FOCUSED = 0x0001;
+constexpr int LVNI_SELECTED = 0x0002;
+// Button check states
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+
+struct LVCOLUMN {
+  UINT mask;
+  int fmt;
+  int cx;
+  LPSTR pszText;
+  int cchTextMax;
+  int iSubItem;
+};
+
+struct LVITEM {
+  UINT mask;
+  int iItem;
+  int iSubItem;
+  UINT state;
+  UINT stateMask;
+  LPSTR pszText;
+  int cchTextMax;
+  LPARAM lParam;
+};
+
+// The comparison of SortItems: the two rows' item data and the caller's value;
+// negative, zero or positive as the first row sorts before, with or after.
+typedef int (*PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
+
+class CStatic : public CWnd {
+ public:
+  BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent,
+              UINT id = static_cast<UINT>(IDC_STATIC));
+};
+
+class CButton : public CWnd {
+ public:
+  BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  int GetCheck() const;
+  void SetCheck(int check);
+};
+
+class CEdit : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Limits the text to maxChars characters (the toolkit counts characters,
+  // not code-page bytes); 0 lifts the limit.
+  void LimitText(int maxChars = 0);
+  void SetLimitText(UINT maxChars) { LimitText(static_cast<int>(maxChars)); }
+  UINT GetLimitText() const;
+  // Positions in bytes of code-page text; (0, -1) selects everything.
+  void SetSel(int start, int end, BOOL noScroll = FALSE);
+  void GetSel(int& start, int& end) const;
+  void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
+  BOOL SetReadOnly(BOOL readOnly = TRUE);
+  void Cut();
+  void Copy();
+  // As the user's paste: the clipboard text goes through the control's paste
+  // handling (WM_PASTE).
+  void Paste();
+  void Clear();
+};
+
+class CComboBox : public CWnd {
+ public:
+  // The low two bits of style choose the kind (CBS_DROPDOWN, CBS_DROPDOWNLIST).
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  int GetCount() const;
+  int GetCurSel() const;
+  // CB_ERR for an index outside the list; -1 clears the selection.
+  int SetCurSel(int index);
+  // Answers the index of the new item (its sorted place in a sorted box).
+  int AddString(LPCTSTR text);
+  int InsertString(int index, LPCTSTR text);
+  int DeleteString(UINT index);
+  void ResetContent();
+  void GetLBText(int index, CString& text) const;
+  int GetLBTextLen(int index) const;
+  // Item data is 32 bits wide, as the suite stores it; CB_ERR outside the list.
+  DWORD_PTR GetItemData(int index) const;
+  int SetItemData(int index, DWORD_PTR data);
+  // Not case-sensitive; the search starts after index start (-1: from the
+  // first item) and wraps around. CB_ERR when nothing matches.
+  int FindString(int start, LPCTSTR prefix) const;
+  int FindStringExact(int start, LPCTSTR text) const;
+  // FindString, then selects the item; the selection stays when none matches.
+  int SelectString(int start, LPCTSTR prefix);
+  BOOL LimitText(int maxBytes);
+};
+
+class CListCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+  int InsertColumn(int col, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1,
+                   int subItem = -1);
+  BOOL DeleteColumn(int col);
+  BOOL GetColumn(int col, LVCOLUMN* column) const;
+  int GetColumnWidth(int col) const;
+  int GetColumnCount() const;
+
+  int GetItemCount() const;
+  int InsertItem(int item, LPCTSTR text);
+  BOOL DeleteItem(int item);
+  BOOL DeleteAllItems();
+  BOOL SetItemText(int item, int subItem, LPCTSTR text);
+  CString GetItemText(int item, int subItem) const;
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;
+  BOOL GetItem(LVITEM* item) const;
+  BOOL SetItem(const LVITEM* item);
+  BOOL SetItemState(int item, UINT state, UINT mask);
+  UINT GetItemState(int item, UINT mask) const;
+  int GetNextItem(int start, int flags) const;
+  // A stable sort by compare over the rows' item data; it ends for any
+  // compare, also one that does not order consistently.
+  BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
+};
+
+class CProgressCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Both ends are 16-bit values, as the bar's messages carry them.
+  void SetRange(WORD lower, WORD upper);
+  void GetRange(int& lower, int& upper) const;
+  // Each answers the previous value; positions stay inside the range.
+  int SetPos(int pos);
+  int GetPos() const;
+  int OffsetPos(int delta);
+  int SetStep(int step);
+  // Past the upper end the bar starts again from the lower end.
+  int StepIt();
+};
+
+namespace orv {
+// Asks the input method of an edit to offer numbers (the system cannot be
+// made to keep the input method closed); false puts the default back.
+void SetNumericInputHint(wxWindow* edit, bool numeric);
+}  // namespace orv

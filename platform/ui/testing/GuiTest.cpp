@@ -1,0 +1,113 @@
+#include "GuiTest.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace orv::test {
+
+void Pump(int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  do {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
+    if (wxTheApp) wxTheApp->ProcessIdle();
+    if (ms > 0) wxMilliSleep(5);
+  } while (std::chrono::steady_clock::now() < end);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pump(10);
+  }
+  return true;
+}
+
+void PressKey(int wxKeyCode, int wxModifiers) {
+  wxUIActionSimulator simulator;
+  simulator.Char(wxKeyCode, wxModifiers);
+  Pump(60);
+}
+
+void TypeText(const char* ascii) {
+  wxUIActionSimulator simulator;
+  simulator.Text(ascii);
+  Pump(60);
+}
+
+void ClickAt(wxWindow* window, int x, int y) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(window->ClientToScreen(wxPoint(x, y)));
+  Pump(30);
+  simulator.MouseClick();
+  Pump(60);
+}
+
+void Focus(wxWindow* window) {
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window))) top->Raise();
+  window->SetFocus();
+  WaitFor([window] { return wxWindow::FindFocus() == window; }, 1000);
+  Pump(30);
+}
+
+int CountDarkPixels(wxWindow* window) {
+  GdkWindow* root = gdk_get_default_root_window();
+  const wxRect area = window->GetScreenRect();
+  if (!root || area.IsEmpty()) return 0;
+  GdkPixbuf* picture = gdk_pixbuf_get_from_window(root, area.x, area.y, area.width, area.height);
+  if (!picture) return 0;
+  const int channels = gdk_pixbuf_get_n_channels(picture);
+  const int stride = gdk_pixbuf_get_rowstride(picture);
+  const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+  int dark = 0;
+  for (int y = 0; y < gdk_pixbuf_get_height(picture); ++y) {
+    for (int x = 0; x < gdk_pixbuf_get_width(picture); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      if (p[0] + p[1] + p[2] < 3 * 96) ++dark;
+    }
+  }
+  g_object_unref(picture);
+  return dark;
+}
+
+bool SaveScreenshot(const std::string& path) {
+  // The X root window holds what every window shows (no compositor here).
+  GdkWindow* root = gdk_get_default_root_window();
+  if (!root) return false;
+  GdkPixbuf* picture =
+      gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+  if (!picture) return false;
+  const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+  g_object_unref(picture);
+  return saved;
+}
+
+std::string ScreenshotPath(const std::string& name) {
+  std::error_code error;
+  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  if (error || dir.empty()) dir = ".";
+  dir /= "screenshots";
+  std::filesystem::create_directories(dir, error);
+  return (dir / (name + ".png")).string();
+}
+
+ProgramScope::ProgramScope(ModuleState& program) {
+  SetProgramModuleState(&program);
+  SetUILanguage(UILanguage::English);
+  SetACP(1252);
+}
+
+ProgramScope::~ProgramScope() {
+  SetProgramModuleState(nullptr);
+  ResetLocaleSettings();
+}
+
+}  // namespace orv::test

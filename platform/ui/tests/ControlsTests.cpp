@@ -1,0 +1,143 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+
+#include "Clipboard.h"
+#include "Controls.h"
+#include "GuiTest.h"
+#include "UiTestSupport.h"
+#include "WxText.h"
+
+using namespace uitest;
+
+namespace {
+
+// A frame to put controls on.
+class ControlsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(frame.Attach(new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("controls"))));
+    frame.ShowWindow(SW_SHOW);
+  }
+  CWnd frame;
+};
+
+std::string Rows(CListCtrl& list) {
+  std::string rows;
+  for (int i = 0; i < list.GetItemCount(); ++i) rows += list.GetItemText(i, 0).str() + list.GetItemText(i, 1).str();
+  return rows;
+}
+
+int ByNumber(LPARAM a, LPARAM b, LPARAM) { return static_cast<int>(a / 10) - static_cast<int>(b / 10); }
+int AlwaysGreater(LPARAM, LPARAM, LPARAM) { return 1; }
+int AlwaysLess(LPARAM, LPARAM, LPARAM) { return -1; }
+
+}  // namespace
+
+TEST_F(ControlsTest, ProgressBarKeepsItsPositionInsideTheRange) {
+  CProgressCtrl bar;
+  ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 25), &frame, 10));
+  EXPECT_EQ(bar.SetStep(3), 10);  // the system's default step
+  bar.SetRange(100, 110);
+  EXPECT_EQ(bar.GetPos(), 100);
+  EXPECT_EQ(bar.SetPos(105), 100);
+  EXPECT_EQ(bar.OffsetPos(100), 105);
+  EXPECT_EQ(bar.GetPos(), 110);
+  EXPECT_EQ(bar.SetPos(50), 110);
+  EXPECT_EQ(bar.GetPos(), 100);
+  bar.SetPos(109);
+  EXPECT_EQ(bar.StepIt(), 109);
+  EXPECT_GE(bar.GetPos(), 100);
+  EXPECT_LE(bar.GetPos(), 110);
+}
+
+TEST_F(ControlsTest, ComboBoxSearchesIgnoreCaseAndWrapAround) {
+  CComboBox combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 200, 100), &frame, 11));
+  for (const char* item : {"apple", "Banana", "apricot", "band"}) combo.AddString(item);
+  EXPECT_EQ(combo.FindString(-1, "AP"), 0);
+  EXPECT_EQ(combo.FindString(0, "ap"), 2);
+  EXPECT_EQ(combo.FindString(2, "ap"), 0);
+  EXPECT_EQ(combo.FindString(-1, "ban"), 1);
+  EXPECT_EQ(combo.FindStringExact(-1, "BAND"), 3);
+  EXPECT_EQ(combo.FindStringExact(-1, "ban"), CB_ERR);
+  EXPECT_EQ(combo.SelectString(-1, "bAn"), 1);
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  EXPECT_EQ(combo.SelectString(-1, "cherry"), CB_ERR);
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  EXPECT_EQ(combo.SetCurSel(9), CB_ERR);
+  EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+  EXPECT_EQ(combo.GetItemData(9), 0xFFFFFFFFu);
+  EXPECT_EQ(combo.SetItemData(2, 77), 0);
+  EXPECT_EQ(combo.GetItemData(2), 77u);
+  EXPECT_EQ(combo.DeleteString(0), 3);
+  EXPECT_EQ(combo.GetItemData(1), 77u);
+
+  // Code-page 932 items come back byte for byte.
+  orv::SetACP(932);
+  const CString japanese("\x8e\x8e\x97\xbf\x96\xbc");  // 試料名
+  const int index = combo.AddString(japanese);
+  CString back;
+  combo.GetLBText(index, back);
+  EXPECT_EQ(back, japanese);
+  EXPECT_EQ(std::string(combo.GetWx()->IsEnabled() ? "" : "x"), "");
+  EXPECT_EQ(std::string(dynamic_cast<wxComboBox*>(combo.GetWx())->GetString(index).utf8_str().data()), "試料名");
+}
+
+TEST_F(ControlsTest, ListSortIsStableAndEndsForAnyComparison) {
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 300, 200), &frame, 12));
+  list.InsertColumn(0, "key");
+  list.InsertColumn(1, "tag");
+  const std::vector<std::pair<int, const char*>> rows = {{30, "a"}, {10, "b"}, {31, "c"}, {12, "d"}, {20, "e"}};
+  for (const auto& [key, tag] : rows) {
+    const int i = list.InsertItem(list.GetItemCount(), CString(std::to_string(key)));
+    list.SetItemText(i, 1, tag);
+    list.SetItemData(i, static_cast<DWORD_PTR>(key));
+  }
+  list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+  ASSERT_TRUE(list.SortItems(ByNumber, 0));
+  // 10 and 12 (and 30 and 31) are equal by tens: they keep their order.
+  EXPECT_EQ(Rows(list), "10b12d20e30a31c");
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 4);  // the selection moved with its row
+  EXPECT_EQ(list.GetItemData(4), 31u);
+  for (PFNLVCOMPARE compare : {AlwaysGreater, AlwaysLess}) {
+    ASSERT_TRUE(list.SortItems(compare, 0));
+    std::string tags;
+    for (int i = 0; i < list.GetItemCount(); ++i) tags += list.GetItemText(i, 1).str();
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, "abcde");
+  }
+}
+
+TEST_F(ControlsTest, EditSelectionCountsCodePageBytes) {
+  orv::SetACP(932);
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(5, 5, 200, 30), &frame, 13));
+  edit.SetWindowText("a\x8e\x8e\xb1z");  // a, 試 (two bytes), half-width ｱ, z
+  edit.SetSel(1, 4);
+  int start = 0;
+  int end = 0;
+  edit.GetSel(start, end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 4);
+  edit.ReplaceSel("-");
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "a-z");
+  edit.LimitText(5);
+  EXPECT_EQ(edit.GetLimitText(), 5u);
+}
+
+TEST_F(ControlsTest, ClipboardTextKeepsTheCodePage) {
+  orv::SetACP(932);
+  const CString text("\x8c\x8b\x89\xca 12.5");  // 結果 12.5
+  ASSERT_TRUE(orv::SetClipboardText(text));
+  CString back;
+  ASSERT_TRUE(orv::GetClipboardText(back));
+  EXPECT_EQ(back, text);
+}

@@ -1,0 +1,96 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+
+#include "GuiTest.h"
+#include "MessageDialog.h"
+#include "UiTestSupport.h"
+#include "WinApp.h"
+
+using namespace uitest;
+
+TEST(MessageDialogStyle, ButtonsIconsAndDefaults) {
+  struct Case {
+    UINT type;
+    long style;
+  } cases[] = {
+      {MB_OK, wxOK | wxICON_NONE},
+      {MB_OK | MB_ICONINFORMATION, wxOK | wxICON_INFORMATION},
+      {MB_OKCANCEL | MB_ICONHAND, wxOK | wxCANCEL | wxICON_ERROR},
+      {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION},
+      {MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3, wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING},
+      {MB_RETRYCANCEL, wxOK | wxCANCEL | wxICON_NONE},
+  };
+  for (const auto& c : cases) EXPECT_EQ(orv::MessageDialogStyle(c.type), c.style | wxCENTRE) << c.type;
+
+  struct Answer {
+    UINT type;
+    int wx;
+    int answer;
+  } answers[] = {
+      {MB_OK, wxID_OK, IDOK},           {MB_OK, wxID_CANCEL, IDOK},
+      {MB_YESNO, wxID_YES, IDYES},      {MB_YESNO, wxID_CANCEL, IDNO},
+      {MB_OKCANCEL, wxID_CANCEL, IDCANCEL}, {MB_RETRYCANCEL, wxID_OK, IDRETRY},
+      {MB_ABORTRETRYIGNORE, wxID_YES, IDABORT}, {MB_ABORTRETRYIGNORE, wxID_NO, IDRETRY},
+      {MB_ABORTRETRYIGNORE, wxID_CANCEL, IDIGNORE},
+  };
+  for (const auto& a : answers) EXPECT_EQ(orv::AnswerFromDialog(a.type, a.wx), a.answer) << a.type << " " << a.wx;
+}
+
+namespace {
+
+// Answers the first message dialog that GTK shows with response, noting its
+// texts.
+class DialogAnswerer : public wxTimer {
+ public:
+  explicit DialogAnswerer(int response) : response_(response) { Start(50); }
+  std::string text;
+  std::string title;
+
+ private:
+  void Notify() override {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w; w = w->next) {
+      if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+      gchar* message = nullptr;
+      g_object_get(w->data, "text", &message, nullptr);
+      text = message ? message : "";
+      g_free(message);
+      const gchar* caption = gtk_window_get_title(GTK_WINDOW(w->data));
+      title = caption ? caption : "";
+      gtk_dialog_response(GTK_DIALOG(w->data), response_);
+      Stop();
+      break;
+    }
+    g_list_free(windows);
+  }
+  int response_;
+};
+
+}  // namespace
+
+TEST_F(UiTest, TheRealMessageBoxShowsTheCodePageTextAndAnswers) {
+  orv::SetACP(932);
+  CWinApp app("Titr");
+  orv::SetProgramApp(&app);
+  orv::InstallMessageDialogPrompt();
+  {
+    DialogAnswerer answer(GTK_RESPONSE_NO);
+    // "キャンセルしますか？" in code page 932
+    const int result =
+        AfxMessageBox("\x83\x4c\x83\x83\x83\x93\x83\x5a\x83\x8b\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48",
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    EXPECT_EQ(result, IDNO);
+    EXPECT_EQ(answer.text, "キャンセルしますか？");
+    EXPECT_EQ(answer.title, "Titr");
+  }
+  {
+    DialogAnswerer answer(GTK_RESPONSE_YES);
+    EXPECT_EQ(AfxMessageBox("again?", MB_YESNO), IDYES);
+  }
+  orv::SetPrompt(nullptr);
+  orv::SetProgramApp(nullptr);
+}
