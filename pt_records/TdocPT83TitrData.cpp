@@ -1,0 +1,195 @@
+#include "TdocPT83TitrData.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "DPUDate.h"
+#include "SharedFileReplace.h"
+
+namespace {
+
+constexpr const char* kClassName = "CTdocPT83TitrData";
+constexpr const char* kVersionWritten = "2.00";
+// A document is read or written in few large file operations.
+constexpr int kArchiveBufferSize = 102400;
+
+// MeasTime of a new record: second 0 of the instruments' clock.
+COleDateTime InstrumentClockZero() {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  DPUDateFromSeconds(0.0, year, month, day, hour, minute, second);
+  return COleDateTime(year, month, day, hour, minute, second);
+}
+
+// One member in either direction of the archive.
+template <typename T>
+void Transfer(CArchive& ar, T& value) {
+  if (ar.IsStoring())
+    orv::tdoc::StoreValue(ar, value);
+  else
+    orv::tdoc::LoadValue(ar, value);
+}
+
+// The archive's file side of a save: the bytes go to the replacement's
+// temporary file; a refused write is the file exception of a failed write.
+class ReplacementFile : public CFile {
+ public:
+  ReplacementFile(orv::SharedFileReplacer& replacer, const char* path) : replacer_(replacer) {
+    m_strFileName = path;
+  }
+  void Write(const void* buffer, UINT count) override {
+    if (!replacer_.Write(buffer, count))
+      CFileException::ThrowOsError(errno, m_strFileName.GetString());
+  }
+
+ private:
+  orv::SharedFileReplacer& replacer_;
+};
+
+}  // namespace
+
+ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83TitrData)
+
+#define ORV_PT83_TITRDATA_COPY_PART(Class, name) m_##name = src.m_##name;
+#define ORV_PT83_TITRDATA_COPY_COUNT(name, limit) m_##name = src.m_##name;
+#define ORV_PT83_TITRDATA_INIT_PART(Class, name) m_##name.InitParameter();
+#define ORV_PT83_TITRDATA_INIT_COUNT(name, limit) m_##name = 0;
+#define ORV_PT83_TITRDATA_SERIALIZE_PART(Class, name) m_##name.Serialize(ar);
+#define ORV_PT83_TITRDATA_TRANSFER(type, name, def) Transfer(ar, m_##name);
+#define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) TransferCount(ar, m_##name, limit);
+#define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) \
+  for (type & element : m_##name) element.Serialize(ar);
+
+CTdocPT83TitrData& CTdocPT83TitrData::operator=(const CTdocPT83TitrData& src) {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_PT83_TITRDATA_COPY_PART)
+  ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_TDOC_COPY)
+  ORV_PT83_TITRDATA_ADDED_FIELDS(ORV_TDOC_COPY)
+  ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_TDOC_COPY)
+  ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_COPY_PART)
+  ORV_TDOC_ARRAY_COPY(double, CommonBlank, kCommonBlankCount)
+  ORV_PT83_TITRDATA_COUNTS(ORV_PT83_TITRDATA_COPY_COUNT)
+  ORV_TDOC_ARRAY_COPY(short, BefoBuretNo, kBefoCount)
+  ORV_TDOC_ARRAY_COPY(double, BefoVolume, kBefoCount)
+  ORV_PT83_TITRDATA_FINAL_FIELDS(ORV_TDOC_COPY)
+  ORV_TDOC_ARRAY_COPY(double, CalcResult, kCalcResultCount)
+  ORV_TDOC_ARRAY_COPY(short, CalcError, kCalcResultCount)
+  ORV_TDOC_ARRAY_COPY(double, BeforeResult, kCalcResultCount)
+  ORV_PT83_TITRDATA_BEFORE_FVOLUME_FIELDS(ORV_TDOC_COPY)
+  ORV_PT83_TITRDATA_ELEMENT_ARRAYS(ORV_TDOC_ARRAY_COPY)
+  m_EditInfo = src.m_EditInfo;
+  return *this;
+}
+
+void CTdocPT83TitrData::InitParameter() {
+  IMPDPUPT83_MANAGE_STATE();
+  // One reading of the clock, so that a new record's TitrDate and
+  // RecalcDate are equal.
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const COleDateTime measZero = InstrumentClockZero();
+  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_PT83_TITRDATA_INIT_PART)
+  ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_TDOC_INIT)
+  ORV_PT83_TITRDATA_ADDED_FIELDS(ORV_TDOC_INIT)
+  ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_TDOC_INIT)
+  ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_INIT_PART)
+  std::fill(std::begin(m_CommonBlank), std::end(m_CommonBlank), 0.0);
+  ORV_PT83_TITRDATA_COUNTS(ORV_PT83_TITRDATA_INIT_COUNT)
+  std::fill(std::begin(m_BefoBuretNo), std::end(m_BefoBuretNo), short{1});
+  std::fill(std::begin(m_BefoVolume), std::end(m_BefoVolume), 0.0);
+  ORV_PT83_TITRDATA_FINAL_FIELDS(ORV_TDOC_INIT)
+  std::fill(std::begin(m_CalcResult), std::end(m_CalcResult), 0.0);
+  std::fill(std::begin(m_CalcError), std::end(m_CalcError), short{1});
+  std::fill(std::begin(m_BeforeResult), std::end(m_BeforeResult), 0.0);
+  ORV_PT83_TITRDATA_BEFORE_FVOLUME_FIELDS(ORV_TDOC_INIT)
+  for (CTdocPT83DataListData& point : m_DataList) point.InitParameter();
+  for (CTdocPT83CandidateData& candidate : m_Candidate) candidate.InitParameter();
+  for (CTdocPT83EPData& ep : m_EPDataEP) ep.InitParameter();
+  for (CTdocPT83EPData& ep : m_EPDataLv) ep.InitParameter();
+  m_EditInfo.InitParameter();
+}
+
+// Version "2.00" adds WaitSkip after everything else; "1.00" documents that
+// carry it anyway load without it.
+void CTdocPT83TitrData::Serialize(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  if (ar.IsStoring()) {
+    orv::tdoc::StoreHeader(ar, kClassName, kVersionWritten);
+    TransferMembers(ar);
+    orv::tdoc::StoreValue(ar, m_WaitSkip);
+    return;
+  }
+  const CString version = orv::tdoc::LoadHeader(ar, kClassName, {"1.00", kVersionWritten});
+  if (version.IsEmpty()) return;
+  // Read straight into the members: a document that ends early leaves what
+  // was read before the end.
+  TransferMembers(ar);
+  m_WaitSkip = 0;
+  if (version.str() == kVersionWritten) orv::tdoc::LoadValue(ar, m_WaitSkip);
+}
+
+// Everything between the version and WaitSkip, in stored order.
+void CTdocPT83TitrData::TransferMembers(CArchive& ar) {
+  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_PT83_TITRDATA_SERIALIZE_PART)
+  ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
+  ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
+  ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_SERIALIZE_PART)
+  for (double& blank : m_CommonBlank) Transfer(ar, blank);
+  TransferCount(ar, m_BefoRsltCnt, kBefoCount);
+  for (int k = 0; k < kBefoCount; ++k) {
+    Transfer(ar, m_BefoBuretNo[k]);
+    Transfer(ar, m_BefoVolume[k]);
+  }
+  ORV_PT83_TITRDATA_FINAL_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
+  for (int k = 0; k < kCalcResultCount; ++k) {
+    Transfer(ar, m_CalcResult[k]);
+    Transfer(ar, m_CalcError[k]);
+  }
+  ORV_PT83_TITRDATA_LIST_COUNTS(ORV_PT83_TITRDATA_TRANSFER_COUNT)
+  for (double& result : m_BeforeResult) Transfer(ar, result);
+  ORV_PT83_TITRDATA_BEFORE_FVOLUME_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
+  ORV_PT83_TITRDATA_ELEMENT_ARRAYS(ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS)
+  m_EditInfo.Serialize(ar);
+}
+
+// A count from a document is held to its array, so that a damaged file
+// cannot lead any operation outside it.
+void CTdocPT83TitrData::TransferCount(CArchive& ar, short& count, short limit) {
+  Transfer(ar, count);
+  if (ar.IsLoading()) count = KeptInRange(count, limit);
+}
+
+int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {
+  IMPDPUPT83_MANAGE_STATE();
+  CFile file;
+  if (!path || !file.Open(path, CFile::modeRead | CFile::shareExclusive)) return -1;
+  CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+  try {
+    Serialize(ar);
+  } catch (...) {
+    ar.Abort();
+    file.Abort();
+    throw;
+  }
+  ar.Close();
+  file.Close();
+  return 0;
+}
+
+// The record goes to a temporary file beside the document, which replaces
+// the document only when complete; meanwhile the document is held with the
+// exclusive share mode a save in place would take.
+int CTdocPT83TitrData::SaveTitrDataFile(const char* path) {
+  IMPDPUPT83_MANAGE_STATE();
+  orv::SharedFileReplacer replacer;
+  if (!path || !*path || !replacer.Open(path, CFile::shareExclusive, false)) return -1;
+  ReplacementFile file(replacer, path);
+  CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+  try {
+    Serialize(ar);
+    ar.Close();
+  } catch (...) {
+    ar.Abort();
+    throw;
+  }
+  if (!replacer.Commit()) CFileException::ThrowOsError(errno, path);
+  return 0;
+}
