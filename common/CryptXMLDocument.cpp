@@ -7,9 +7,9 @@
 #include "CryptBrowFish.h"
 #include "Exception.h"
 #include "PrivateProfile.h"
-#include "QFile.h"
 #include "QVariant.h"
 #include "SharedFileReplace.h"
+#include "SystemSetting.h"
 
 namespace {
 
@@ -19,17 +19,8 @@ constexpr const char* kKeyName = "Key";
 // written with it stay readable.
 constexpr const char* kDefaultKey = "BrightOakMill::ZephyrQuillStone";
 
-// sysinfo.ini: in the folder the installation records, else beside the
-// program's module ini.
-CString SystemIniPath() {
-  CPrivateProfile registry("HKEY_LOCAL_MACHINE\\Software\\Orvane\\Common", 1);
-  CString folder = registry.Get(nullptr, "SystemFolder", "");
-  if (folder.IsEmpty()) folder = CQFile::GetFolderFromPath(CQFile::GetModuleIniFile(nullptr));
-  return CQFile::BuildFilePath(folder, "sysinfo.ini");
-}
-
 CString KeyFromSetting() {
-  CPrivateProfile ini(SystemIniPath(), 0);
+  CPrivateProfile ini(CSystemSetting::GetORVSystemIniPath(), 0);
   return ini.Get(kKeySection, kKeyName, kDefaultKey);
 }
 
