@@ -286,7 +286,7 @@ TEST(QVariantNumberText, NoNumericStr) {
 
 class QVariantCodePage : public ::testing::Test {
  protected:
-  void TearDown() override { orv::SetACP(1252); }
+  void TearDown() override { orv::ResetLocaleSettings(); }
 };
 
 // Two double-byte characters of code page 932 followed by "A".

@@ -8,6 +8,7 @@
 
 #include "ByteBuilder.h"
 #include "FieldRows.h"
+#include "PartLayoutChecks.h"
 #include "TdocPT83Decimal.h"
 #include "TdocPT83GraphPara.h"
 #include "TdocPT83ReagentInfo.h"
@@ -18,9 +19,11 @@ namespace {
 
 using orv::test::AppendRows;
 using orv::test::ByteBuilder;
+using orv::test::ExpectReadsRowsAndCopies;
+using orv::test::ExpectRejectedOrCutStreamsKeepTheObject;
 using orv::test::ExpectRows;
+using orv::test::ExpectStoredFormFollowsRows;
 using orv::test::FieldRow;
-using orv::test::FillRows;
 using orv::test::LoadBytes;
 using orv::test::StoreBytes;
 
@@ -180,69 +183,18 @@ using Parts = ::testing::Types<CTdocPT83Sample, CTdocPT83ReagentInfo, CTdocPT83T
 TYPED_TEST_SUITE(RecordValuePart, Parts);
 
 TYPED_TEST(RecordValuePart, DefaultsAndStoredFormFollowTheTable) {
-  const auto& rows = Layout<TypeParam>::Rows();
-  TypeParam object;
-  ExpectRows(object, rows, 0);
-  EXPECT_EQ(StoreBytes(object), Stream<TypeParam>(true).Bytes());
-
-  FillRows(object, rows);
-  EXPECT_EQ(StoreBytes(object), Stream<TypeParam>(false).Bytes());
-  object.InitParameter();
-  ExpectRows(object, rows, 0);
+  ExpectStoredFormFollowsRows<TypeParam>(Layout<TypeParam>::kClass, Layout<TypeParam>::kVersion,
+                                         Layout<TypeParam>::Rows());
 }
 
 TYPED_TEST(RecordValuePart, ReadsAHandBuiltStreamFieldByField) {
-  const auto& rows = Layout<TypeParam>::Rows();
-  ByteBuilder stream = Stream<TypeParam>(false);
-  const size_t size = stream.Size();
-  stream.I32(0x5A5A5A5A);  // the next object's bytes stay unread
-  TypeParam object;
-  EXPECT_EQ(LoadBytes(object, stream.Bytes()), size);
-  ExpectRows(object, rows, rows.size());
-
-  // Copies carry every member, by construction and by assignment.
-  const TypeParam copied(object);
-  ExpectRows(copied, rows, rows.size());
-  TypeParam assigned;
-  assigned = object;
-  ExpectRows(assigned, rows, rows.size());
+  ExpectReadsRowsAndCopies<TypeParam>(Layout<TypeParam>::kClass, Layout<TypeParam>::kVersion,
+                                      Layout<TypeParam>::Rows());
 }
 
-// A foreign tag or a version the class does not read consumes the two texts
-// and nothing more; a stream that ends inside the members throws. Either way
-// the object keeps every value it held.
 TYPED_TEST(RecordValuePart, RejectedOrCutStreamsKeepTheObject) {
-  const auto& rows = Layout<TypeParam>::Rows();
-  const std::string own = Layout<TypeParam>::kClass;
-  const struct {
-    std::string tag, version;
-  } headers[] = {
-      {"FileHeader " + own, "9.99"},
-      {"FileHeader " + own, ""},
-      {"FileHeader " + own + "X", "1.00"},
-      {"fileheader " + own, Layout<TypeParam>::kVersion},
-      {"FileHeader CTdocPT83Method", "1.00"},
-  };
-  for (const auto& h : headers) {
-    SCOPED_TRACE(h.tag + "/" + h.version);
-    ByteBuilder stream;
-    stream.Text(h.tag).Text(h.version);
-    const size_t headerSize = stream.Size();
-    AppendRows(stream, rows, rows.size(), false);
-    TypeParam object;
-    EXPECT_EQ(LoadBytes(object, stream.Bytes()), headerSize);
-    ExpectRows(object, rows, 0);
-  }
-
-  const std::vector<uint8_t> full = Stream<TypeParam>(false).Bytes();
-  const size_t headerSize = ByteBuilder().Header(own, Layout<TypeParam>::kVersion).Size();
-  for (size_t cut : {full.size() - 1, headerSize + 1, (headerSize + full.size()) / 2}) {
-    SCOPED_TRACE(cut);
-    TypeParam object;
-    EXPECT_THROW(LoadBytes(object, std::vector<uint8_t>(full.begin(), full.begin() + cut)),
-                 CArchiveException);
-    ExpectRows(object, rows, 0);
-  }
+  ExpectRejectedOrCutStreamsKeepTheObject<TypeParam>(
+      Layout<TypeParam>::kClass, Layout<TypeParam>::kVersion, Layout<TypeParam>::Rows());
 }
 
 // --- Sample and reagent ---------------------------------------------------
