@@ -295,33 +295,31 @@ std::uint32_t CCryptBrowFish::GetOutputLength(std::uint32_t length) {
   return length % 8 == 0 ? length : length + (8 - length % 8);
 }
 
-std::uint32_t CCryptBrowFish::Encode(const unsigned char* in, unsigned char* out,
-                                     std::uint32_t length) {
-  const std::uint32_t total = GetOutputLength(length);
-  for (std::uint32_t k = 0; k < total; k += 8) {
-    unsigned char block[8] = {0};
-    std::memcpy(block, in + k, std::min<std::uint32_t>(8, length - k));
-    std::uint32_t l = LoadLE(block);
-    std::uint32_t r = LoadLE(block + 4);
-    Blowfish_encipher(&l, &r);
-    StoreLE(out + k, l);
-    StoreLE(out + k + 4, r);
-  }
-  return total;
-}
-
-void CCryptBrowFish::Decode(const unsigned char* in, unsigned char* out, std::uint32_t length) {
+// Runs the block operation over the blocks covering length: each block's
+// data bytes padded with zero bytes; written whole when whole is set, else
+// only the bytes inside length (a damaged input may end inside a block).
+template <typename BlockOperation>
+void CCryptBrowFish::ForEachBlock(const unsigned char* in, unsigned char* out,
+                                  std::uint32_t length, bool whole, BlockOperation operation) const {
   for (std::uint32_t k = 0; k < length; k += 8) {
-    // A damaged input may end inside a block: only its bytes are read and
-    // written, never the bytes behind the given length.
     const std::uint32_t n = std::min<std::uint32_t>(8, length - k);
     unsigned char block[8] = {0};
     std::memcpy(block, in + k, n);
     std::uint32_t l = LoadLE(block);
     std::uint32_t r = LoadLE(block + 4);
-    Blowfish_decipher(&l, &r);
+    (this->*operation)(&l, &r);
     StoreLE(block, l);
     StoreLE(block + 4, r);
-    std::memcpy(out + k, block, n);
+    std::memcpy(out + k, block, whole ? 8 : n);
   }
+}
+
+std::uint32_t CCryptBrowFish::Encode(const unsigned char* in, unsigned char* out,
+                                     std::uint32_t length) {
+  ForEachBlock(in, out, length, true, &CCryptBrowFish::Blowfish_encipher);
+  return GetOutputLength(length);
+}
+
+void CCryptBrowFish::Decode(const unsigned char* in, unsigned char* out, std::uint32_t length) {
+  ForEachBlock(in, out, length, false, &CCryptBrowFish::Blowfish_decipher);
 }

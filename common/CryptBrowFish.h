@@ -31,6 +31,9 @@ class CCryptBrowFish {
   void Blowfish_encipher(std::uint32_t* left, std::uint32_t* right) const;
   void Blowfish_decipher(std::uint32_t* left, std::uint32_t* right) const;
   std::uint32_t F(std::uint32_t x) const;
+  template <typename BlockOperation>
+  void ForEachBlock(const unsigned char* in, unsigned char* out, std::uint32_t length, bool whole,
+                    BlockOperation operation) const;
 
   std::unique_ptr<std::uint32_t[]> m_p;     // 18 round subkeys
   std::unique_ptr<std::uint32_t[]> m_sbox;  // 4 x 256 entries

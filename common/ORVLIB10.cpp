@@ -2,17 +2,7 @@
 
 #include "MessageBox.h"
 
-extern const orv::StringEntry ORVLIB10Strings[];
-extern const std::size_t ORVLIB10StringsCount;
-
-namespace orv {
-
-ModuleState& OrvLib10ModuleState() {
-  static ModuleState state("ORVLIB10", ORVLIB10Strings, ORVLIB10StringsCount);
-  return state;
-}
-
-}  // namespace orv
+ORV_DEFINE_MODULE_STATE(OrvLib10ModuleState, "ORVLIB10", ORVLIB10Strings)
 
 namespace {
 

@@ -1,13 +1,3 @@
 #include "ImpDPUPT83.h"
 
-extern const orv::StringEntry ImpDPUPT83Strings[];
-extern const std::size_t ImpDPUPT83StringsCount;
-
-namespace orv {
-
-ModuleState& ImpDpuPt83ModuleState() {
-  static ModuleState state("ImpDPUPT83", ImpDPUPT83Strings, ImpDPUPT83StringsCount);
-  return state;
-}
-
-}  // namespace orv
+ORV_DEFINE_MODULE_STATE(ImpDpuPt83ModuleState, "ImpDPUPT83", ImpDPUPT83Strings)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SecuredFileTestSupport.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 

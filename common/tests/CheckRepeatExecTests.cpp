@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "../../platform/core/tests/ProcessTestSupport.h"
+#include "ProcessTestSupport.h"
 #include "CheckRepeatExec.h"
 
 namespace {

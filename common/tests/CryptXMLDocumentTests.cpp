@@ -14,7 +14,7 @@
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "SecuredFileTestSupport.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 

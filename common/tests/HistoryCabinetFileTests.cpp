@@ -7,7 +7,7 @@
 
 #include "Archive.h"
 #include "SecuredFileTestSupport.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 

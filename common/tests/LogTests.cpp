@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "../../platform/core/tests/ProcessTestSupport.h"
+#include "ProcessTestSupport.h"
 #include "AtomicFile.h"
 #include "File.h"
 #include "Log.h"
 #include "OrvTime.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 

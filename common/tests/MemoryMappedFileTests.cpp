@@ -6,7 +6,7 @@
 #include <future>
 #include <thread>
 
-#include "../../platform/core/tests/ProcessTestSupport.h"
+#include "ProcessTestSupport.h"
 #include "MemoryMappedFile.h"
 
 namespace {

@@ -16,6 +16,8 @@
 #include "Printer.h"
 #include "RecordingBackend.h"
 
+#include "TestSupport.h"
+
 namespace orv_test {
 
 // A device name no printer list holds, so the prefix look-up keeps it.
@@ -74,23 +76,7 @@ class ScriptedPrintDialog {
   orv::PrintDialogHandler previous_;
 };
 
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/orv-printjob-XXXXXX";
-    path_ = mkdtemp(pattern) ? pattern : "";
-  }
-  ~TempFolder() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string File(const char* name) const { return path_ + "/" + name; }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using orv::test::TempFolder;
 
 // The recorded calls of one name, as text ("MoveTo(1,2)").
 inline std::vector<std::string> CallTexts(const orv::RecordingBackend& recorder,

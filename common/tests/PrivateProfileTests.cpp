@@ -5,7 +5,7 @@
 
 #include "AtomicFile.h"
 #include "PrivateProfile.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 

@@ -10,18 +10,17 @@
 #include "CodePage.h"
 #include "File.h"
 #include "ModuleState.h"
+#include "TestSupport.h"
 
 namespace {
 
 class QCSVFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-csv-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
     path_ = dir_ + "/result.csv";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string Contents() const {
     std::string data;
@@ -42,6 +41,7 @@ class QCSVFileTest : public ::testing::Test {
     csv.WriteCRLF();
   }
 
+  orv::test::TempFolder folder_{"orv-csv"};
   std::string dir_;
   std::string path_;
 };

@@ -15,7 +15,7 @@
 #include "ModulePath.h"
 #include "ORVLIB10.h"
 #include "QFile.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 

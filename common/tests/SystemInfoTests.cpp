@@ -8,7 +8,7 @@
 #include "CodePage.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 #include "SystemInfo.h"
 
 namespace {

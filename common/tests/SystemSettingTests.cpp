@@ -8,7 +8,7 @@
 #include "ModuleState.h"
 #include "ORVLIB10.h"
 #include "PrivateProfile.h"
-#include "SettingsTestSupport.h"
+#include "TestSupport.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SystemSetting.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -27,18 +28,7 @@ class Family : public CFunctionSecurity {
   int GetMachineID() const override { return 3; }
 };
 
-class Folder {
- public:
-  Folder() {
-    char pattern[] = "/tmp/orv-users-XXXXXX";
-    if (::mkdtemp(pattern)) path_ = pattern;
-  }
-  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string operator/(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using Folder = orv::test::TempFolder;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

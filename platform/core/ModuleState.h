@@ -71,3 +71,14 @@ class ModuleStateGuard {
 #define ORV_MANAGE_STATE_CAT(a, b) ORV_MANAGE_STATE_CAT2(a, b)
 #define ORV_MANAGE_STATE(state) \
   ::orv::ModuleStateGuard ORV_MANAGE_STATE_CAT(orvModuleStateGuard_, __LINE__)(state)
+
+// Defines orv::function(), declared in the module's header, as the module
+// state over the string table that the build compiled from the module's
+// resource source under the name table.
+#define ORV_DEFINE_MODULE_STATE(function, moduleName, table)                       \
+  extern const ::orv::StringEntry table[];                                         \
+  extern const std::size_t table##Count;                                           \
+  ::orv::ModuleState& ::orv::function() {                                          \
+    static ::orv::ModuleState state(moduleName, table, table##Count);              \
+    return state;                                                                  \
+  }

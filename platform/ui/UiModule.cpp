@@ -1,14 +1,8 @@
 #include "UiModule.h"
 
-extern const orv::StringEntry OrvPlatformUiStrings[];
-extern const std::size_t OrvPlatformUiStringsCount;
+ORV_DEFINE_MODULE_STATE(PlatformUiModuleState, "OrvPlatformUi", OrvPlatformUiStrings)
 
 namespace orv {
-
-ModuleState& PlatformUiModuleState() {
-  static ModuleState state("OrvPlatformUi", OrvPlatformUiStrings, OrvPlatformUiStringsCount);
-  return state;
-}
 
 CString LoadPlatformUiString(UINT id) {
   ORV_MANAGE_STATE(PlatformUiModuleState());

@@ -19,6 +19,7 @@
 #include "File.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -35,27 +36,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr double kFixedDay = 45429.5;  // 17 May 2024 12:00
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "orv-tda-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  std::string path_;
-};
+using orv::test::TempFolder;
 
 Bytes ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -19,7 +19,7 @@
 
 #include "ArgRecord.h"
 #include "Registry.h"
-#include "ScopedEnv.h"
+#include "TestSupport.h"
 
 namespace orv::test {
 
@@ -48,9 +48,8 @@ class SetupSandbox {
   static constexpr char kTail[] = "Corla6PT";
 
   explicit SetupSandbox(const char* templateFolder = "WORD") : templateFolder_(templateFolder) {
-    char pattern[] = "/tmp/orv-setup-XXXXXX";
-    if (!::mkdtemp(pattern)) ADD_FAILURE() << "no temporary folder";
-    root_ = pattern;
+    if (temp_.Path().empty()) ADD_FAILURE() << "no temporary folder";
+    root_ = temp_.Path();
     install_ = root_ + "/Corla6 Suite/";
     fs::create_directories(install_ + templateFolder_);
     fs::create_directories(root_ + "/registry");
@@ -67,8 +66,6 @@ class SetupSandbox {
   ~SetupSandbox() {
     record_.reset();
     registry_.reset();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
   SetupSandbox(const SetupSandbox&) = delete;
   SetupSandbox& operator=(const SetupSandbox&) = delete;
@@ -151,6 +148,7 @@ class SetupSandbox {
   }
 
  private:
+  orv::test::TempFolder temp_{"orv-setup"};
   std::string templateFolder_;
   std::string root_;
   std::string install_;

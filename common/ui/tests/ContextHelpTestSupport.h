@@ -18,6 +18,7 @@
 #include "HtmlHelp.h"
 #include "PrivateProfile.h"
 #include "PropertySheet.h"
+#include "TestSupport.h"
 
 namespace commonuitest {
 
@@ -63,13 +64,9 @@ class ContextHelpTest : public CommonUiTest {
  protected:
   void SetUp() override {
     CommonUiTest::SetUp();
-    char pattern[] = "/tmp/orv-help-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    const char* old = std::getenv("ORV_REGISTRY_DIR");
-    oldRegistry_ = old ? old : "";
-    hadRegistry_ = old != nullptr;
-    ::setenv("ORV_REGISTRY_DIR", (folder_ + "/registry").c_str(), 1);
+    ASSERT_FALSE(temp_.Path().empty());
+    folder_ = temp_.Path();
+    env_.Set("ORV_REGISTRY_DIR", folder_ + "/registry");
     CPrivateProfile("HKEY_LOCAL_MACHINE\\Software\\Orvane\\Common", 1).Set(nullptr, "SystemFolder", folder_.c_str());
     orv::RegisterDialogTemplate(Program(), kPageA, [] { return PageTemplate("First", 120); });
     orv::RegisterDialogTemplate(Program(), kPageB, [] { return PageTemplate("Second", 200); });
@@ -81,12 +78,6 @@ class ContextHelpTest : public CommonUiTest {
   }
   void TearDown() override {
     orv::SetHtmlHelpHook(nullptr);
-    if (hadRegistry_)
-      ::setenv("ORV_REGISTRY_DIR", oldRegistry_.c_str(), 1);
-    else
-      ::unsetenv("ORV_REGISTRY_DIR");
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
     CommonUiTest::TearDown();
   }
 
@@ -102,9 +93,9 @@ class ContextHelpTest : public CommonUiTest {
 
   static wxWindow* Control(CWnd& parent, int id) { return parent.GetDlgItem(id)->GetWx(); }
 
+  orv::test::TempFolder temp_{"orv-help"};
+  orv::test::ScopedEnv env_;
   std::string folder_;
-  std::string oldRegistry_;
-  bool hadRegistry_ = false;
   std::vector<HelpCall> calls_;
 };
 

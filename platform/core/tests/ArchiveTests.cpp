@@ -11,6 +11,7 @@
 
 #include "Archive.h"
 #include "CodePage.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -218,12 +219,11 @@ TEST(ArchiveTest, WrongDirectionIsRefused) {
 class ArchiveFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-archive-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
     path_ = dir_ + "/doc.tda";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  orv::test::TempFolder folder_{"orv-archive"};
   std::string dir_, path_;
 };
 

@@ -8,22 +8,22 @@
 #include <string>
 
 #include "AtomicFile.h"
+#include "TestSupport.h"
 
 namespace {
 
 class AtomicFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-atomic-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   size_t Entries() const {
     size_t n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++n;
     return n;
   }
+  orv::test::TempFolder folder_{"orv-atomic"};
   std::string dir_;
 };
 

@@ -15,17 +15,16 @@
 #include <vector>
 
 #include "File.h"
+#include "TestSupport.h"
 
 namespace {
 
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-file-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string PathOf(const char* name) const { return dir_ + "/" + name; }
   void WriteRaw(const std::string& path, const std::string& data) {
@@ -36,6 +35,7 @@ class FileTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  orv::test::TempFolder folder_{"orv-file"};
   std::string dir_;
 };
 

@@ -14,7 +14,7 @@
 #include "ArgRecord.h"
 #include "CodePage.h"
 #include "Process.h"
-#include "ScopedEnv.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +25,13 @@ using orv::test::ScopedEnv;
 class ProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-process-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
     records_ = dir_ + "/records";
     record_.emplace("ORV_ARG_RECORD", records_);
   }
   void TearDown() override {
     record_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
   }
 
   // The recorder under another path, as a program the suite starts.
@@ -45,6 +42,7 @@ class ProcessTest : public ::testing::Test {
     return path.string();
   }
 
+  orv::test::TempFolder folder_{"orv-process"};
   std::string dir_;
   std::string records_;
   std::optional<ScopedEnv> record_;

@@ -13,6 +13,7 @@
 #include "CodePage.h"
 #include "ProcessTestSupport.h"
 #include "ProfileIni.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -22,15 +23,13 @@ const std::string kShowCp932 = "\x95\x5C\x8E\xA6";
 class ProfileIniTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-ini-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
     path_ = dir_ + "/Program.ini";
     orv::SetACP(932);
   }
   void TearDown() override {
     orv::ResetLocaleSettings();
-    std::filesystem::remove_all(dir_);
   }
 
   void WriteFile(const std::string& data) { ASSERT_TRUE(orv::WriteFileAtomically(path_, data)); }
@@ -75,6 +74,7 @@ class ProfileIniTest : public ::testing::Test {
            "Key=after";
   }
 
+  orv::test::TempFolder folder_{"orv-ini"};
   std::string dir_;
   std::string path_;
 };

@@ -12,25 +12,19 @@
 #include "CodePage.h"
 #include "ProcessTestSupport.h"
 #include "Registry.h"
+#include "TestSupport.h"
 
 namespace {
 
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-registry-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    if (const char* old = std::getenv("ORV_REGISTRY_DIR")) old_ = old;
-    ::setenv("ORV_REGISTRY_DIR", dir_.c_str(), 1);
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
+    env_.Set("ORV_REGISTRY_DIR", dir_);
   }
   void TearDown() override {
-    if (old_)
-      ::setenv("ORV_REGISTRY_DIR", old_->c_str(), 1);
-    else
-      ::unsetenv("ORV_REGISTRY_DIR");
     orv::ResetLocaleSettings();
-    std::filesystem::remove_all(dir_);
   }
 
   HKEY Create(HKEY root, const char* path, DWORD* disposition = nullptr) {
@@ -77,8 +71,9 @@ class RegistryTest : public ::testing::Test {
   }
   std::string RootFile(const char* root) const { return dir_ + "/" + root + ".reg"; }
 
+  orv::test::TempFolder folder_{"orv-registry"};
   std::string dir_;
-  std::optional<std::string> old_;
+  orv::test::ScopedEnv env_;
 };
 
 TEST_F(RegistryTest, CreatesOpensWritesAndReadsValues) {

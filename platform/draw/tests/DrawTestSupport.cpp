@@ -15,22 +15,6 @@ extern char** environ;
 
 namespace drawtest {
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orv-draw-XXXXXX").string();
-  if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TempDir::Entries() const {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-  return names;
-}
-
 std::string ArtefactPath(const std::string& name) {
   const char* dir = std::getenv("ORV_TEST_BINARY_DIR");
   return std::string(dir && *dir ? dir : ORV_TEST_BINARY_DIR) + "/" + name;

@@ -10,21 +10,11 @@
 #include "Geometry.h"
 #include "OrvTypes.h"
 
+#include "TestSupport.h"
+
 namespace drawtest {
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  std::vector<std::string> Entries() const;
-
- private:
-  std::string path_;
-};
+using TempDir = orv::test::TempFolder;
 
 // A file in the test's build folder, kept after the test so a person can
 // open it.

@@ -10,6 +10,7 @@
 #include "AtomicFile.h"
 #include "CodePage.h"
 #include "XmlDocument.h"
+#include "TestSupport.h"
 
 using orv::CXmlDocument;
 using orv::CXmlNode;
@@ -19,13 +20,11 @@ namespace {
 class XmlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orv-xml-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.Path().empty());
+    dir_ = folder_.Path();
     orv::SetACP(1252);
   }
   void TearDown() override {
-    std::filesystem::remove_all(dir_);
     orv::ResetLocaleSettings();
   }
   std::string Write(const char* name, const std::string& bytes) {
@@ -33,6 +32,7 @@ class XmlTest : public ::testing::Test {
     EXPECT_TRUE(orv::WriteFileAtomically(path, bytes));
     return path;
   }
+  orv::test::TempFolder folder_{"orv-xml"};
   std::string dir_;
 };
 

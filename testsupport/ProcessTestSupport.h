@@ -8,11 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "TestSupport.h"
 
 namespace orv::test {
 
@@ -20,28 +19,12 @@ namespace orv::test {
 // test's named objects meet no others.
 class ScopedRuntimeDir {
  public:
-  ScopedRuntimeDir() {
-    char pattern[] = "/tmp/orv-runtime-XXXXXX";
-    if (::mkdtemp(pattern)) path_ = pattern;
-    if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
-    ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
-  }
-  ~ScopedRuntimeDir() {
-    if (old_)
-      ::setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
-    else
-      ::unsetenv("XDG_RUNTIME_DIR");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScopedRuntimeDir(const ScopedRuntimeDir&) = delete;
-  ScopedRuntimeDir& operator=(const ScopedRuntimeDir&) = delete;
-
-  const std::string& Path() const { return path_; }
+  ScopedRuntimeDir() : folder_("orv-runtime"), env_("XDG_RUNTIME_DIR", folder_.Path()) {}
+  const std::string& Path() const { return folder_.Path(); }
 
  private:
-  std::string path_;
-  std::optional<std::string> old_;
+  TempFolder folder_;
+  ScopedEnv env_;
 };
 
 // One-way signal between processes; a byte written is one notification.

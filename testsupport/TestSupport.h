@@ -1,33 +1,46 @@
-// Test helpers for code that reads the environment and writes files: a
-// private temporary folder, and environment variables set for the life of an
-// object and restored after.
+// Helpers every test program shares: a private temporary folder removed with
+// its contents, and environment variables set for the life of an object and
+// restored after.
 #pragma once
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv::test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    char pattern[] = "/tmp/orv-settings-XXXXXX";
-    if (::mkdtemp(pattern)) path_ = pattern;
+  explicit TempFolder(const char* prefix = "orv-test") {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // Empty when the folder could not be made.
   const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  std::string operator/(const std::string& name) const { return File(name); }
+  // Names of the folder's entries, sorted.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
  private:
   std::string path_;
@@ -38,6 +51,7 @@ class TempFolder {
 class ScopedEnv {
  public:
   ScopedEnv() = default;
+  ScopedEnv(const char* name, const std::string& value) { Set(name, value); }
   ~ScopedEnv() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
       if (it->second)
