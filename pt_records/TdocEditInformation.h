@@ -27,3 +27,17 @@ class CTdocEditInformation : public CObject {
   CString m_EditOprator;
   int m_EditCount = 0;
 };
+
+// An owner's accessors of its edit information member, named EditInfo and the
+// field: dates pass as day numbers, and a date set is valid.
+#define ORV_TDOC_EDITINFO_DAY_ACCESSORS(member)                                          \
+  double GetEditInfoCreateDate() const { return (member).GetCreateDate(); }              \
+  void SetEditInfoCreateDate(const double& v) { (member).SetCreateDate(COleDateTime(v)); } \
+  CString GetEditInfoCreateOprator() const { return (member).GetCreateOprator(); }       \
+  void SetEditInfoCreateOprator(const CString& v) { (member).SetCreateOprator(v); }      \
+  double GetEditInfoEditDate() const { return (member).GetEditDate(); }                  \
+  void SetEditInfoEditDate(const double& v) { (member).SetEditDate(COleDateTime(v)); }   \
+  CString GetEditInfoEditOprator() const { return (member).GetEditOprator(); }           \
+  void SetEditInfoEditOprator(const CString& v) { (member).SetEditOprator(v); }          \
+  int GetEditInfoEditCount() const { return (member).GetEditCount(); }                   \
+  void SetEditInfoEditCount(const int& v) { (member).SetEditCount(v); }

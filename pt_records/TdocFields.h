@@ -33,6 +33,32 @@ template <typename T, std::size_t N>
 void SetElementAt(T (&array)[N], short index, const T& value) {
   if (index >= 0 && static_cast<std::size_t>(index) < N) array[index] = value;
 }
+// The element to write, or none for an index outside the array.
+template <typename T, std::size_t N>
+T* ElementToWrite(T (&array)[N], short index) {
+  return (index >= 0 && static_cast<std::size_t>(index) < N) ? &array[index] : nullptr;
+}
+
+// Variable lists: the first element (lowest index) whose name equals `name`
+// byte for byte, or -1; how many carry a use flag; clearing the use flags.
+template <typename T, std::size_t N>
+int FindByName(const T (&array)[N], const char* name) {
+  if (name == nullptr) return -1;
+  for (std::size_t i = 0; i < N; ++i)
+    if (array[i].GetName().str() == name) return static_cast<int>(i);
+  return -1;
+}
+template <typename T, std::size_t N>
+int CountUsed(const T (&array)[N]) {
+  int count = 0;
+  for (const T& element : array)
+    if (element.GetUseFlag() != 0) ++count;
+  return count;
+}
+template <typename T, std::size_t N>
+void ClearUsed(T (&array)[N]) {
+  for (T& element : array) element.SetUseFlag(0);
+}
 
 // A fixed array, element by element in index order, with no count before it.
 template <typename T, std::size_t N>
@@ -56,6 +82,32 @@ void LoadObject(CArchive& ar, T& object, const char* className,
   T loaded(object);
   read(loaded, version);
   object = loaded;
+}
+
+// The stored form of a calculation variable list: its tag and version "1.00",
+// RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
+// index order, each with its own header.
+template <typename List>
+void SerializeVariableList(CArchive& ar, List& list, const char* className) {
+  if (ar.IsStoring()) {
+    StoreHeader(ar, className, "1.00");
+    StoreFlagByte(ar, list.GetRoundUpFlag());
+    StoreShort(ar, list.GetRoundUpDigit());
+    for (short i = 0; i < List::kVariableCount; ++i) {
+      auto variable = list.GetCalcVar(i);
+      variable.Serialize(ar);
+    }
+    return;
+  }
+  LoadObject(ar, list, className, {"1.00"}, [&](List& loaded, const CString&) {
+    loaded.SetRoundUpFlag(LoadFlagByte(ar));
+    loaded.SetRoundUpDigit(LoadShort(ar));
+    for (short i = 0; i < List::kVariableCount; ++i) {
+      auto variable = loaded.GetCalcVar(i);
+      variable.Serialize(ar);
+      loaded.SetCalcVar(i, variable);
+    }
+  });
 }
 
 }  // namespace orv::tdoc
@@ -83,6 +135,17 @@ void LoadObject(CArchive& ar, T& object, const char* className,
 // index together (the caller's loop variable is i).
 #define ORV_TDOC_STORE_ELEMENT(type, name, count) ::orv::tdoc::StoreValue(ar, m_##name[i]);
 #define ORV_TDOC_LOAD_ELEMENT(type, name, count) ::orv::tdoc::LoadValue(ar, m_##name[i]);
+
+// Field `name` of element `index` of an array member of record objects, as
+// Get<prefix><name>(index) and Set<prefix><name>(index, value): an index
+// outside the array reads element 0's field and writes nothing.
+#define ORV_TDOC_ELEMENT_ACCESSORS(prefix, array, type, name)                              \
+  type Get##prefix##name(short index) const {                                              \
+    return ::orv::tdoc::ElementAt(array, index).Get##name();                               \
+  }                                                                                        \
+  void Set##prefix##name(short index, const type& value) {                                 \
+    if (auto* element = ::orv::tdoc::ElementToWrite(array, index)) element->Set##name(value); \
+  }
 
 // An owner's accessors that reach field `name` of its block member m_<block>
 // under the names Get<block><name> and Set<block><name>.

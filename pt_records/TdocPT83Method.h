@@ -117,16 +117,7 @@ class CTdocPT83Method : public CObject {
   ORV_PT83_CHECK80_FIELDS(ORV_PT83_METHOD_DELEGATE_CHECK80)
 
   // Edit information; dates as automation day numbers, a date set is valid.
-  double GetEditInfoCreateDate() const { return m_EditInfo.GetCreateDate(); }
-  void SetEditInfoCreateDate(const double& v) { m_EditInfo.SetCreateDate(COleDateTime(v)); }
-  CString GetEditInfoCreateOprator() const { return m_EditInfo.GetCreateOprator(); }
-  void SetEditInfoCreateOprator(const CString& v) { m_EditInfo.SetCreateOprator(v); }
-  double GetEditInfoEditDate() const { return m_EditInfo.GetEditDate(); }
-  void SetEditInfoEditDate(const double& v) { m_EditInfo.SetEditDate(COleDateTime(v)); }
-  CString GetEditInfoEditOprator() const { return m_EditInfo.GetEditOprator(); }
-  void SetEditInfoEditOprator(const CString& v) { m_EditInfo.SetEditOprator(v); }
-  int GetEditInfoEditCount() const { return m_EditInfo.GetEditCount(); }
-  void SetEditInfoEditCount(const int& v) { m_EditInfo.SetEditCount(v); }
+  ORV_TDOC_EDITINFO_DAY_ACCESSORS(m_EditInfo)
 
   // Texts of the blocks.
   CString GetStrBefoParaDoseMode(short i) const { return m_BefoPara.GetStrBefoParaOneDoseMode(i); }

@@ -10,13 +10,8 @@
 // Field Name of step index, as GetBefoParaOne<Name>(index) and
 // SetBefoParaOne<Name>(index, value). An index outside 0..9 reads step 0's
 // field and writes nothing, so a bad index never reaches outside the steps.
-#define ORV_PT83_BEFOPARA_STEP_ACCESSORS(type, name, def)                        \
-  type GetBefoParaOne##name(short index) const {                                 \
-    return ::orv::tdoc::ElementAt(m_BefoParaOne, index).Get##name();             \
-  }                                                                              \
-  void SetBefoParaOne##name(short index, const type& value) {                    \
-    if (index >= 0 && index < kStepCount) m_BefoParaOne[index].Set##name(value); \
-  }
+#define ORV_PT83_BEFOPARA_STEP_ACCESSORS(type, name, def) \
+  ORV_TDOC_ELEMENT_ACCESSORS(BefoParaOne, m_BefoParaOne, type, name)
 
 class CTdocPT83MethodBefoPara : public CObject {
   ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT83MethodBefoPara)

@@ -52,10 +52,7 @@ void CTdocPT83VariableList::SetCalcVarValueIndex(int index, double value) {
 }
 
 int CTdocPT83VariableList::FindCalcVar(const char* name) const {
-  if (name == nullptr) return -1;
-  for (int i = 0; i < kVariableCount; ++i)
-    if (m_Variables[i].GetName().str() == name) return i;
-  return -1;
+  return orv::tdoc::FindByName(m_Variables, name);
 }
 
 int CTdocPT83VariableList::GetCalcVarAtName(const char* name, CTdocPT83Variable* out) const {
@@ -72,33 +69,11 @@ int CTdocPT83VariableList::SetCalcVarAtName(const char* name, CTdocPT83Variable 
   return 1;
 }
 
-int CTdocPT83VariableList::GetUseVariableCount() const {
-  int count = 0;
-  for (const CTdocPT83Variable& variable : m_Variables)
-    if (variable.GetUseFlag() != 0) ++count;
-  return count;
-}
+int CTdocPT83VariableList::GetUseVariableCount() const { return orv::tdoc::CountUsed(m_Variables); }
 
-void CTdocPT83VariableList::ClearUseFlag() {
-  for (CTdocPT83Variable& variable : m_Variables) variable.SetUseFlag(0);
-}
+void CTdocPT83VariableList::ClearUseFlag() { orv::tdoc::ClearUsed(m_Variables); }
 
-// RoundUpFlag travels as one byte, RoundUpDigit as 4 bytes; then the 100
-// variables, each with its own header.
 void CTdocPT83VariableList::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
-  if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
-    orv::tdoc::StoreFlagByte(ar, m_RoundUpFlag);
-    orv::tdoc::StoreShort(ar, m_RoundUpDigit);
-    for (CTdocPT83Variable& variable : m_Variables) variable.Serialize(ar);
-    return;
-  }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](CTdocPT83VariableList& loaded, const CString&) {
-                          loaded.m_RoundUpFlag = orv::tdoc::LoadFlagByte(ar);
-                          loaded.m_RoundUpDigit = orv::tdoc::LoadShort(ar);
-                          for (CTdocPT83Variable& variable : loaded.m_Variables)
-                            variable.Serialize(ar);
-                        });
+  orv::tdoc::SerializeVariableList(ar, *this, kClassName);
 }

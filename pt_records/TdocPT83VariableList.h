@@ -10,13 +10,8 @@
 // Field Name of variable index as GetCalcVar<Name>(index) and
 // SetCalcVar<Name>(index, value), without rounding. An index outside 0..99
 // reads variable 0's field and writes nothing.
-#define ORV_PT83_VARLIST_FIELD_ACCESSORS(type, name, def)                          \
-  type GetCalcVar##name(short index) const {                                       \
-    return ::orv::tdoc::ElementAt(m_Variables, index).Get##name();                 \
-  }                                                                                \
-  void SetCalcVar##name(short index, const type& value) {                          \
-    if (index >= 0 && index < kVariableCount) m_Variables[index].Set##name(value); \
-  }
+#define ORV_PT83_VARLIST_FIELD_ACCESSORS(type, name, def) \
+  ORV_TDOC_ELEMENT_ACCESSORS(CalcVar, m_Variables, type, name)
 
 class CTdocPT83VariableList : public CObject {
   ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT83VariableList)

@@ -1,5 +1,5 @@
-// The loading rule shared by the method blocks, the method and the combined
-// method: a foreign tag or an unknown version reads nothing more and keeps
+// The loading rule shared by the method blocks, the methods, the combined
+// method and the PT-95 variables: a foreign tag or an unknown version reads nothing more and keeps
 // the object; a stream that ends inside the members fails and keeps it too.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "TdocPT83MethodOptionPara.h"
 #include "TdocPT83MethodPrintPara.h"
 #include "TdocPT83MethodReagentPara.h"
+#include "TdocPT95Method.h"
+#include "TdocPT95VariableList.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ void Change(CTdocPT83MethodOptionPara& o) { o.SetA2Sequence(4); }
 void Change(CTdocPT83MethodCheck80Para& o) { o.SetSIETempCoef(4.5); }
 void Change(CTdocPT83Method& o) { o.SetCalcParaFormula(1, "C1"); }
 void Change(CTdocPT83CombineMethod& o) { o.SetConnectGain(4, 2); }
+void Change(CTdocPT95Method& o) { o.SetPreParaStopLev(4, "1.50"); }
+void Change(CTdocPT95MethodPrePara& o) { o.SetPreParaOneDispSpeed(4, 7); }
+void Change(CTdocPT95VariableList& o) { o.SetCalcVarValue(75, "2.5"); }
+void Change(CTdocPT95Variable& o) { o.Set42Flag(3); }
 
 template <typename T>
 class BlockHeaderRule : public ::testing::Test {};
@@ -38,7 +44,8 @@ using Classes = ::testing::Types<CTdocPT83MethodCtrlPara, CTdocPT83MethodCalcPar
                                  CTdocPT83MethodPrintPara, CTdocPT83MethodReagentPara,
                                  CTdocPT83ChangerSequenceStep, CTdocPT83MethodOptionPara,
                                  CTdocPT83MethodCheck80Para, CTdocPT83Method,
-                                 CTdocPT83CombineMethod>;
+                                 CTdocPT83CombineMethod, CTdocPT95Method, CTdocPT95MethodPrePara,
+                                 CTdocPT95VariableList, CTdocPT95Variable>;
 TYPED_TEST_SUITE(BlockHeaderRule, Classes);
 
 TYPED_TEST(BlockHeaderRule, ForeignTagOrUnknownVersionKeepsTheObject) {

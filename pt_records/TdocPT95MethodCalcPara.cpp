@@ -1,0 +1,56 @@
+#include "TdocPT95MethodCalcPara.h"
+
+namespace {
+constexpr const char* kClassName = "CTdocPT95MethodCalcPara";
+}  // namespace
+
+ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodCalcPara)
+
+CTdocPT95MethodCalcPara& CTdocPT95MethodCalcPara::operator=(const CTdocPT95MethodCalcPara& src) {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_COPY)
+  ORV_PT95_CALC_ARRAYS(ORV_TDOC_ARRAY_COPY)
+  ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_COPY)
+  return *this;
+}
+
+void CTdocPT95MethodCalcPara::InitParameter() {
+  IMPDPUPT83_MANAGE_STATE();
+  ORV_PT95_CALC_FIELDS(ORV_TDOC_INIT)
+  for (int i = 0; i < kFormulaCount; ++i) {
+    // Only result 1 is in use by default; result i evaluates end point i
+    // with its own constants.
+    m_EpPositionSet[i] = (i == 0) ? 1 : 0;
+    m_Formula[i].Format("(EP%1d-BL1)*TF1*C%1d*K%1d/S", i + 1, i + 1, i + 1);
+    m_Unit[i] = "       ";
+    m_EPPosition[i] = static_cast<short>(i);
+    m_Digit[i] = 0;
+    m_Fraction[i] = 0;
+    m_CalcCheck[i] = 0;
+    m_StdValue[i] = "0";
+    m_Permit[i] = "0.0000";
+  }
+}
+
+void CTdocPT95MethodCalcPara::Serialize(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  if (ar.IsStoring()) {
+    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_STORE)
+    for (int i = 0; i < kFormulaCount; ++i) {
+      ORV_PT95_CALC_ARRAYS(ORV_TDOC_STORE_ELEMENT)
+    }
+    ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_STORE)
+    return;
+  }
+  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
+                        [&](auto& loaded, const CString&) { loaded.LoadFields(ar); });
+}
+
+void CTdocPT95MethodCalcPara::LoadFields(CArchive& ar) {
+  ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_LOAD)
+  for (int i = 0; i < kFormulaCount; ++i) {
+    ORV_PT95_CALC_ARRAYS(ORV_TDOC_LOAD_ELEMENT)
+  }
+  ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_LOAD)
+}

@@ -1,0 +1,41 @@
+// PT-95 method block: the five pre-titration steps, all of them always
+// present.
+#pragma once
+
+#include "Object.h"
+#include "OrvString.h"
+#include "TdocBlock.h"
+#include "TdocPT95MethodPreParaOne.h"
+
+// Field Name of step index, as GetPreParaOne<Name>(index) and
+// SetPreParaOne<Name>(index, value). Callers keep the index in 0..4; one
+// outside reads step 0's field and writes nothing all the same, so a bad
+// index never reaches outside the steps.
+#define ORV_PT95_PREPARA_STEP_ACCESSORS(type, name, def) \
+  ORV_TDOC_ELEMENT_ACCESSORS(PreParaOne, m_PreParaOne, type, name)
+
+class CTdocPT95MethodPrePara : public CObject {
+  ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT95MethodPrePara)
+
+  static constexpr int kStepCount = 5;
+
+  // Whole steps: an index outside 0..4 reads step 0 and writes nothing.
+  CTdocPT95MethodPreParaOne GetPreParaOne(short index) const {
+    return ::orv::tdoc::ElementAt(m_PreParaOne, index);
+  }
+  void SetPreParaOne(short index, const CTdocPT95MethodPreParaOne& step) {
+    ::orv::tdoc::SetElementAt(m_PreParaOne, index, step);
+  }
+
+  ORV_PT95_PREPARAONE_FIELDS(ORV_PT95_PREPARA_STEP_ACCESSORS)
+
+  CString GetStrPreParaOneDoseMode(short index) const {
+    return ::orv::tdoc::ElementAt(m_PreParaOne, index).GetStrDoseMode();
+  }
+  CString GetFormattedPreParaOneBuretteNo(short index) const {
+    return ::orv::tdoc::ElementAt(m_PreParaOne, index).GetFormattedBuretteNo();
+  }
+
+ private:
+  CTdocPT95MethodPreParaOne m_PreParaOne[kStepCount];
+};

@@ -1,0 +1,28 @@
+// One named calculation variable of a PT-95 result; its value is decimal
+// text.
+#pragma once
+
+#include "Object.h"
+#include "OrvString.h"
+#include "TdocBlock.h"
+
+// Fields in class and stored order: X(type, Name, default). Mode and 42Flag
+// are carried and stored; the calculation reads neither. UseFlag marks the
+// variables a formula of the last evaluation referred to.
+#define ORV_PT95_VARIABLE_FIELDS(X) \
+  X(CString, Name, CString())       \
+  X(CString, Value, "0.0")          \
+  X(int, Mode, -1)                  \
+  X(int, UseFlag, 0)                \
+  X(int, 42Flag, 0)
+
+class CTdocPT95Variable : public CObject {
+  ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT95Variable)
+
+  ORV_PT95_VARIABLE_FIELDS(ORV_TDOC_ACCESSORS)
+
+ private:
+  void LoadFields(CArchive& ar);
+
+  ORV_PT95_VARIABLE_FIELDS(ORV_TDOC_MEMBER)
+};
