@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "AtomicFile.h"
@@ -28,6 +29,8 @@ constexpr size_t kTicketBytes = 16;
 // Far beyond any laboratory's users; a larger file is not read into memory.
 constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxText = 255;
+// The shared logon: the user's name and a NUL.
+constexpr unsigned long kSharedLogonSize = kMaxText + 1;
 
 std::vector<std::string> SplitFields(const std::string& line, char separator) {
   std::vector<std::string> fields;
@@ -290,7 +293,38 @@ void TestUserStore::Fill(const User& stored, CUserInfo* user) {
 
 int TestUserStore::Connect() {
   m_connected = Read();
+  if (m_connected) OpenSharedLogon();
   return m_connected ? 1 : 0;
+}
+
+void TestUserStore::OpenSharedLogon() {
+  if (m_sharedLogonOpen) return;
+  std::error_code ignored;
+  const std::string file = std::filesystem::absolute(m_path, ignored).lexically_normal().string();
+  const std::string name = "ORV-USERS logon " + file;
+  m_sharedLogonOpen = m_sharedLogon.Open(FILE_MAP_ALL_ACCESS, name.c_str(), kSharedLogonSize) != 0;
+}
+
+void TestUserStore::PublishLogon(const std::string& name) {
+  m_logonUser = name;
+  if (!m_sharedLogonOpen) return;
+  if (void* view = m_sharedLogon.GetDataPtr(FILE_MAP_WRITE, kSharedLogonSize)) {
+    std::memset(view, 0, kSharedLogonSize);
+    std::memcpy(view, name.data(), std::min(name.size(), static_cast<size_t>(kMaxText)));
+    m_sharedLogon.GetDataPtrUnmap();
+  }
+}
+
+std::string TestUserStore::CurrentLogon() {
+  if (!m_sharedLogonOpen) return m_logonUser;
+  std::string name;
+  if (const void* view = m_sharedLogon.GetDataPtr(FILE_MAP_READ, kSharedLogonSize)) {
+    const char* text = static_cast<const char*>(view);
+    name.assign(text, ::strnlen(text, kMaxText));
+    m_sharedLogon.GetDataPtrUnmap();
+  }
+  // A user deleted since counts as logged off.
+  return Find(m_data, name) != nullptr ? name : std::string();
 }
 
 int TestUserStore::LogonDialog() {
@@ -307,20 +341,22 @@ int TestUserStore::LogonDialog() {
 }
 
 int TestUserStore::Logon(const char* name, const char* password) {
-  m_logonUser.clear();
-  if (!m_connected || name == nullptr) return 0;
-  const User* user = Find(m_data, name);
-  if (user == nullptr) return 0;
+  if (!m_connected) {
+    m_logonUser.clear();
+    return 0;
+  }
+  const User* user = name ? Find(m_data, name) : nullptr;
   std::string given = Text(password);
-  const bool accepted = IsTicket(user->name, given) || Verify(user->password, given);
+  const bool accepted = user != nullptr && (IsTicket(user->name, given) || Verify(user->password, given));
   Wipe(given);
-  if (!accepted) return 0;
-  m_logonUser = user->name;
-  return 1;
+  // A failed logon ends the store's logon.
+  PublishLogon(accepted ? user->name : std::string());
+  return accepted ? 1 : 0;
 }
 
 int TestUserStore::GetLogonUserInfo(CUserInfo* user) {
-  const User* stored = m_logonUser.empty() ? nullptr : Find(m_data, m_logonUser);
+  const std::string logon = CurrentLogon();
+  const User* stored = logon.empty() ? nullptr : Find(m_data, logon);
   if (stored == nullptr || user == nullptr) return 0;
   Fill(*stored, user);
   return 1;
@@ -463,6 +499,8 @@ int TestUserStore::DeleteUserInfo(const char* name) {
     m_tickets.erase(it);
   }
   if (m_logonUser == name) m_logonUser.clear();
+  // The deleted user's logon ends (another user's stays).
+  if (CurrentLogon().empty()) PublishLogon(std::string());
   return 1;
 }
 

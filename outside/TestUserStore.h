@@ -10,6 +10,12 @@
 // this object's memory only, and accepted by Logon in place of that user's
 // password until the password changes or the user is deleted.
 //
+// The store's logon is one for all its users on this machine, as an archive
+// client's is: the user that the last logon through any store object of the
+// same file logged on (none after a failed logon) is its logged-on user, in
+// every process, while any of them is connected. Programs of the suite rely
+// on it to confirm a logon that another program made.
+//
 // File: text lines of tab-separated fields in the active code page.
 //   ORV-USERS 1
 //   option <TAB> autologon <TAB> 0|1
@@ -27,6 +33,7 @@
 
 #include "ArchivonConnectInterface.h"
 #include "FunctionSecurity.h"
+#include "MemoryMappedFile.h"
 #include "OrvString.h"
 
 namespace orv {
@@ -59,7 +66,8 @@ class TestUserStore : public CArchivonConnectInterface {
   int LogonDialog() override;
   int Logon(const char* name, const char* password) override;
   int GetLogonUserInfo(CUserInfo* user) override;
-  CString GetLogonUserName() override { return CString(m_logonUser); }
+  // The store's logged-on user, whichever process logged it on.
+  CString GetLogonUserName() override { return CString(CurrentLogon()); }
 
   int IsAutoLogon() override;
   int SetAutoLogon(int autoLogon) override;
@@ -119,11 +127,18 @@ class TestUserStore : public CArchivonConnectInterface {
   std::string Ticket(const std::string& name);
   void Fill(const User& stored, CUserInfo* user);
   void StoreRights(User& stored, const CUserInfo& user) const;
+  // The logon shared by the store objects of the file, or this object's own
+  // when it cannot be shared.
+  void OpenSharedLogon();
+  void PublishLogon(const std::string& name);
+  std::string CurrentLogon();
 
   std::string m_path;
   Data m_data;
   bool m_connected = false;
   std::string m_logonUser;
+  CAutoLockedMemoryMappedFile m_sharedLogon;
+  bool m_sharedLogonOpen = false;
   std::string m_lastError;
   int m_iterations = kDefaultIterations;
   LogonPrompt m_prompt;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTestSupport.h"
 #include "SystemSetting.h"
 #include "TestSupport.h"
 
@@ -84,6 +85,8 @@ class TestUserStoreTest : public ::testing::Test {
   }
   std::string Path() const { return dir_ / "users.txt"; }
 
+  // The store's shared logon lives among this test's named objects.
+  orv::test::ScopedRuntimeDir runtime_;
   Folder dir_;
   Family family_;
   orv::TestUserStore store_{dir_ / "users.txt"};
@@ -122,6 +125,45 @@ TEST_F(TestUserStoreTest, AFailedLogonLogsOff) {
     EXPECT_EQ(setting.GetLogonUserSecurityLevel(10000), -1);
     EXPECT_EQ(store_.GetLogonUserName(), "");
   }
+}
+
+// Store objects of one file, here and in another process, share the logged-on
+// user: the last logon counts, a failed one ends it, and so does deleting
+// the user.
+TEST_F(TestUserStoreTest, TheLogonIsSharedByTheStoresOfOneFile) {
+  orv::TestUserStore other(Path());
+  other.SetHashIterations(1000);
+  ASSERT_EQ(store_.Connect(), 1);
+  ASSERT_EQ(other.Connect(), 1);
+  EXPECT_EQ(other.GetLogonUserName(), "");
+  ASSERT_EQ(store_.Logon("sato", "alpha"), 1);
+  EXPECT_EQ(other.GetLogonUserName(), "sato");
+  CUserInfo user;
+  ASSERT_EQ(other.GetLogonUserInfo(&user), 1);
+  EXPECT_EQ(user.GetUserFullname(), "Sato Hana");
+
+  orv::test::PipeSignal loggedOn;
+  const pid_t child = orv::test::ForkChild([&] {
+    orv::TestUserStore elsewhere(Path());
+    if (elsewhere.Connect() != 1 || elsewhere.GetLogonUserName() != "sato") return 1;
+    elsewhere.SetHashIterations(1000);
+    if (elsewhere.Logon("boss", "alpha") != 1) return 2;
+    loggedOn.Notify();
+    return 0;
+  });
+  EXPECT_EQ(orv::test::WaitChild(child), 0);
+  EXPECT_TRUE(loggedOn.Wait(0));
+  EXPECT_EQ(store_.GetLogonUserName(), "boss");
+
+  EXPECT_EQ(other.Logon("boss", "wrong"), 0);
+  EXPECT_EQ(store_.GetLogonUserName(), "");
+  EXPECT_EQ(store_.GetLogonUserInfo(&user), 0);
+
+  ASSERT_EQ(other.Logon("dev", "alpha"), 1);
+  ASSERT_EQ(store_.DeleteUserInfo("sato"), 1);
+  EXPECT_EQ(other.GetLogonUserName(), "dev");
+  ASSERT_EQ(store_.DeleteUserInfo("dev"), 1);
+  EXPECT_EQ(other.GetLogonUserName(), "");
 }
 
 TEST_F(TestUserStoreTest, PasswordsAreStoredOnlyAsSaltedHashes) {

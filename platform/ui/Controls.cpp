@@ -324,7 +324,9 @@ void CEdit::LimitText(int maxChars) {
   wxTextCtrl* text = Text(this);
   if (!text) return;
   orv::detail::EnsureEntry(text).limitText = std::max(maxChars, 0);
-  text->SetMaxLength(static_cast<unsigned long>(std::max(maxChars, 0)));
+  // GTK limits single-line entries only; a multi-line edit's limit is
+  // checked when its text is taken (DDV_MaxChars).
+  if (!text->IsMultiLine()) text->SetMaxLength(static_cast<unsigned long>(std::max(maxChars, 0)));
 }
 
 UINT CEdit::GetLimitText() const {

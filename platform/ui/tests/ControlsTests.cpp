@@ -133,6 +133,19 @@ TEST_F(ControlsTest, EditSelectionCountsCodePageBytes) {
   EXPECT_EQ(edit.GetLimitText(), 5u);
 }
 
+// The toolkit limits only single-line entries; a multi-line edit keeps its
+// limit for the data exchange to check.
+TEST_F(ControlsTest, AMultiLineEditTakesALimit) {
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 5, 200, 60), &frame, 14));
+  edit.LimitText(8);
+  EXPECT_EQ(edit.GetLimitText(), 8u);
+  edit.SetWindowText("line one\r\nline two");
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "line one\r\nline two");
+}
+
 TEST_F(ControlsTest, ClipboardTextKeepsTheCodePage) {
   orv::SetACP(932);
   const CString text("\x8c\x8b\x89\xca 12.5");  // 結果 12.5
