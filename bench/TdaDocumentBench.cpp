@@ -8,11 +8,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
 
@@ -64,21 +64,6 @@ void RawWrite(const std::string& path, const std::vector<char>& bytes) {
   ::close(fd);
 }
 
-// Seconds per pass over all documents, over at least half a second.
-template <typename Pass>
-double SecondsPerPass(Pass pass) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  long long passes = 0;
-  double elapsed = 0;
-  do {
-    pass();
-    ++passes;
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (elapsed < 0.5);
-  return elapsed / static_cast<double>(passes);
-}
-
 void RawReadPass() {
   std::vector<char> bytes;
   for (const std::string& path : Documents().Paths()) RawRead(path, bytes);
@@ -107,13 +92,10 @@ template <typename Pass, typename Baseline>
 void Measure(benchmark::State& state, Pass pass, Baseline baseline) {
   Documents();
   ::sync();
-  const double raw = SecondsPerPass(baseline);
+  // Seconds per pass over all documents, over at least half a second.
+  const double raw = orv::bench::SecondsPerPass(baseline, 0.5);
   ::sync();
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  for (auto _ : state) pass();
-  const double own = std::chrono::duration<double>(Clock::now() - start).count() /
-                     static_cast<double>(state.iterations());
+  const double own = orv::bench::SecondsPerIteration(state, pass);
   state.counters["ratio_to_raw"] = own / raw;
   state.counters["documents"] = kDocuments;
 }
