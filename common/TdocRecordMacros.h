@@ -11,17 +11,17 @@
 #include "TdocSerialize.h"
 
 // Declares the life-cycle members; leaves the class in its public section.
-#define ORV_TDOC_DECLARE_LIFECYCLE(Class)     \
-  ORV_DECLARE_SERIAL(Class)                   \
-                                              \
- public:                                      \
-  Class();                                    \
-  Class(const Class& src);                    \
-  ~Class() override;                          \
-  Class& operator=(const Class& src);         \
-  void InitParameter();                       \
-  void Serialize(CArchive& ar) override;      \
-  void AssertValid() const override;          \
+#define ORV_TDOC_DECLARE_LIFECYCLE(Class) \
+  ORV_DECLARE_SERIAL(Class)               \
+                                          \
+ public:                                  \
+  Class();                                \
+  Class(const Class& src);                \
+  ~Class() override;                      \
+  Class& operator=(const Class& src);     \
+  void InitParameter();                   \
+  void Serialize(CArchive& ar) override;  \
+  void AssertValid() const override;      \
   void Dump(CDumpContext& dc) const override;
 
 // Declares a block of plain fields: the life-cycle members, Get/Set of each
@@ -45,7 +45,7 @@
   void Class::Dump(CDumpContext&) const {}
 
 // A block of plain fields written with one version, the only one it reads.
-#define ORV_TDOC_IMPLEMENT_BLOCK_IN(MANAGE, Class, FIELDS, version)                       \
+#define ORV_TDOC_IMPLEMENT_BLOCK_IN(MANAGE, Class, FIELDS, version)                        \
   ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                                                      \
   Class& Class::operator=(const Class& src) {                                              \
     MANAGE();                                                                              \

@@ -104,8 +104,7 @@ int CalcVariableArray<Variable, N, State>::FindCalcVar(const char* name) const {
 }
 
 template <class Variable, int N, ModuleState& (*State)()>
-int CalcVariableArray<Variable, N, State>::GetCalcVarAtName(const char* name,
-                                                            Variable* out) const {
+int CalcVariableArray<Variable, N, State>::GetCalcVarAtName(const char* name, Variable* out) const {
   ORV_MANAGE_STATE(State());
   const int index = FindCalcVar(name);
   if (index < 0) return 0;
@@ -188,24 +187,24 @@ double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
 // The life-cycle members of a class derived from CalcVariableArray, under
 // the module state that MANAGE puts in force; the stored form is version
 // "1.00".
-#define ORV_TDOC_IMPLEMENT_VARIABLE_LIST_IN(MANAGE, Class)                                   \
-  ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                                                         \
-  Class& Class::operator=(const Class& src) {                                                 \
-    MANAGE();                                                                                 \
-    CopyVariables(src);                                                                       \
-    return *this;                                                                             \
-  }                                                                                           \
-  void Class::InitParameter() {                                                               \
-    MANAGE();                                                                                 \
-    InitVariables();                                                                          \
-  }                                                                                           \
-  void Class::Serialize(CArchive& ar) {                                                       \
-    MANAGE();                                                                                 \
-    if (ar.IsStoring()) {                                                                     \
-      ::orv::tdoc::StoreHeader(ar, #Class, "1.00");                                           \
-      StoreVariables(ar);                                                                     \
-      return;                                                                                 \
-    }                                                                                         \
-    ::orv::tdoc::LoadObject(ar, *this, #Class, {"1.00"},                                      \
+#define ORV_TDOC_IMPLEMENT_VARIABLE_LIST_IN(MANAGE, Class)                                     \
+  ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                                                          \
+  Class& Class::operator=(const Class& src) {                                                  \
+    MANAGE();                                                                                  \
+    CopyVariables(src);                                                                        \
+    return *this;                                                                              \
+  }                                                                                            \
+  void Class::InitParameter() {                                                                \
+    MANAGE();                                                                                  \
+    InitVariables();                                                                           \
+  }                                                                                            \
+  void Class::Serialize(CArchive& ar) {                                                        \
+    MANAGE();                                                                                  \
+    if (ar.IsStoring()) {                                                                      \
+      ::orv::tdoc::StoreHeader(ar, #Class, "1.00");                                            \
+      StoreVariables(ar);                                                                      \
+      return;                                                                                  \
+    }                                                                                          \
+    ::orv::tdoc::LoadObject(ar, *this, #Class, {"1.00"},                                       \
                             [&](Class& loaded, const CString&) { loaded.LoadVariables(ar); }); \
   }

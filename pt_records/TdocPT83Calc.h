@@ -9,8 +9,7 @@
 // Instantiated once, in this library.
 extern template class orv::tdoc::FormulaEvaluator<CTdocPT83VariableList, CTdocPT83Variable>;
 
-class CTdocPT83Calc
-    : public orv::tdoc::FormulaEvaluator<CTdocPT83VariableList, CTdocPT83Variable> {
+class CTdocPT83Calc : public orv::tdoc::FormulaEvaluator<CTdocPT83VariableList, CTdocPT83Variable> {
  public:
   CTdocPT83Calc();
   ~CTdocPT83Calc() override;
