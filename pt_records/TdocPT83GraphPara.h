@@ -7,12 +7,6 @@
 #include "OrvTypes.h"
 #include "TdocBlock.h"
 
-namespace orv::tdoc {
-// Colours travel as 4 bytes, for whoever expands the field list below.
-inline void StoreValue(CArchive& ar, COLORREF value) { ar << value; }
-inline void LoadValue(CArchive& ar, COLORREF& value) { ar >> value; }
-}  // namespace orv::tdoc
-
 // A curve's pen: colour (red in the low byte), line style code and width.
 // Kind L is a line style, P a point style.
 #define ORV_PT83_GRAPH_PEN(X, Kind, Curve, color) \

@@ -9,6 +9,7 @@
 
 #include "Archive.h"
 #include "OrvString.h"
+#include "OrvTypes.h"
 #include "TdocSerialize.h"
 
 namespace orv::tdoc {
@@ -18,10 +19,13 @@ inline void StoreValue(CArchive& ar, short value) { StoreShort(ar, value); }
 inline void StoreValue(CArchive& ar, int value) { ar << value; }
 inline void StoreValue(CArchive& ar, double value) { ar << value; }
 inline void StoreValue(CArchive& ar, const CString& value) { ar << value; }
+// Colours travel as their 4 raw bytes.
+inline void StoreValue(CArchive& ar, COLORREF value) { ar << value; }
 inline void LoadValue(CArchive& ar, short& value) { value = LoadShort(ar); }
 inline void LoadValue(CArchive& ar, int& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, double& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, CString& value) { ar >> value; }
+inline void LoadValue(CArchive& ar, COLORREF& value) { ar >> value; }
 
 // Whole-element access of a record's own array: an index outside the array
 // reads element 0 and writes nothing.

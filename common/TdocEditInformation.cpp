@@ -1,5 +1,7 @@
 #include "TdocEditInformation.h"
 
+#include "ORVLIB10.h"
+
 namespace {
 constexpr const char* kClassName = "CTdocEditInformation";
 // Day number of a date not yet set (29 December 1899); it stays valid.
@@ -9,7 +11,7 @@ constexpr double kUnsetDate = -1.0;
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocEditInformation)
 
 CTdocEditInformation& CTdocEditInformation::operator=(const CTdocEditInformation& src) {
-  IMPDPUPT83_MANAGE_STATE();
+  ORVLIB10_MANAGE_STATE();
   m_CreateDate = src.m_CreateDate;
   m_CreateOprator = src.m_CreateOprator;
   m_EditDate = src.m_EditDate;
@@ -19,7 +21,7 @@ CTdocEditInformation& CTdocEditInformation::operator=(const CTdocEditInformation
 }
 
 void CTdocEditInformation::InitParameter() {
-  IMPDPUPT83_MANAGE_STATE();
+  ORVLIB10_MANAGE_STATE();
   m_CreateDate = COleDateTime(kUnsetDate);
   m_CreateOprator.Empty();
   m_EditDate = COleDateTime(kUnsetDate);
@@ -28,7 +30,7 @@ void CTdocEditInformation::InitParameter() {
 }
 
 void CTdocEditInformation::Serialize(CArchive& ar) {
-  IMPDPUPT83_MANAGE_STATE();
+  ORVLIB10_MANAGE_STATE();
   if (ar.IsStoring()) {
     orv::tdoc::StoreHeader(ar, kClassName, "1.00");
     ar << m_CreateDate << m_CreateOprator << m_EditDate << m_EditOprator << m_EditCount;

@@ -1,10 +1,11 @@
-// Who created and who last edited a method or a result, and when.
+// Who created and who last edited a method or a result, and when. Every
+// result record of the suite holds it, so it lives in the common library.
 #pragma once
 
 #include "Object.h"
 #include "OleDateTime.h"
 #include "OrvString.h"
-#include "TdocBlock.h"
+#include "TdocRecordMacros.h"
 
 class CTdocEditInformation : public CObject {
   ORV_TDOC_DECLARE_LIFECYCLE(CTdocEditInformation)

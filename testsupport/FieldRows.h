@@ -16,7 +16,8 @@
 namespace orv::test {
 
 // kind: 's' 16-bit (4 bytes), 'i' 32-bit integer, 'u' colour (32-bit
-// unsigned), 'd' double, 't' text. Numbers use def/other, texts defText/otherText.
+// unsigned), 'b' a flag kept in one byte, 'd' double, 't' text. Numbers use
+// def/other, texts defText/otherText.
 template <typename T>
 struct FieldRow {
   char kind;
@@ -56,6 +57,9 @@ void AppendRows(ByteBuilder& b, const std::vector<FieldRow<T>>& rows, size_t cou
         break;
       case 'u':
         b.U32(static_cast<std::uint32_t>(v));
+        break;
+      case 'b':
+        b.Byte(static_cast<std::uint8_t>(v));
         break;
       case 't':
         b.Text(defaults ? r.defText : r.otherText);
