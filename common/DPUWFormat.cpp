@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxFieldDigits = 100000;
 constexpr int kDefaultTextPrecision = 10000;
 
-struct Spec {
+struct Directive {
   bool left = false;
   bool plus = false;
   bool blank = false;
@@ -172,19 +172,19 @@ class Writer {
     for (int i = 0; i < n; ++i) Put(ch);
   }
   // A number: prefix (sign, "0x") and body, padded to the width.
-  void Padded(const Spec& spec, const std::string& prefix, const std::string& body, bool stars,
+  void Padded(const Directive& dir, const std::string& prefix, const std::string& body, bool stars,
               bool zeroAllowed) {
     const int length = static_cast<int>(prefix.size() + body.size());
-    if (stars && spec.width > 0 && length > spec.width) {
-      Repeat(u'*', spec.width);
+    if (stars && dir.width > 0 && length > dir.width) {
+      Repeat(u'*', dir.width);
       return;
     }
-    const int pad = std::max(spec.width - length, 0);
-    if (spec.left) {
+    const int pad = std::max(dir.width - length, 0);
+    if (dir.left) {
       Put(prefix);
       Put(body);
       Repeat(u' ', pad);
-    } else if (spec.zero && zeroAllowed) {
+    } else if (dir.zero && zeroAllowed) {
       Put(prefix);
       Repeat(u'0', pad);
       Put(body);
@@ -202,10 +202,10 @@ class Writer {
   int count_ = 0;
 };
 
-std::string SignOf(bool negative, const Spec& spec) {
+std::string SignOf(bool negative, const Directive& dir) {
   if (negative) return "-";
-  if (spec.plus) return "+";
-  if (spec.blank) return " ";
+  if (dir.plus) return "+";
+  if (dir.blank) return " ";
   return "";
 }
 
@@ -218,7 +218,7 @@ int ReadNumber(const char16_t*& f) {
   return std::min(value, kMaxFieldDigits);
 }
 
-void FormatInteger(Writer& w, const Spec& spec, char16_t conversion, va_list& args) {
+void FormatInteger(Writer& w, const Directive& dir, char16_t conversion, va_list& args) {
   bool negative = false;
   std::uint64_t magnitude = 0;
   unsigned base = 10;
@@ -228,7 +228,7 @@ void FormatInteger(Writer& w, const Spec& spec, char16_t conversion, va_list& ar
     case u'd':
     case u'i': {
       std::int64_t value = va_arg(args, int);
-      if (spec.half) value = static_cast<std::int16_t>(value);
+      if (dir.half) value = static_cast<std::int16_t>(value);
       negative = value < 0;
       magnitude = static_cast<std::uint64_t>(negative ? -value : value);
       break;
@@ -240,7 +240,7 @@ void FormatInteger(Writer& w, const Spec& spec, char16_t conversion, va_list& ar
       break;
     default: {
       std::uint64_t value = va_arg(args, unsigned int);
-      if (spec.half) value = static_cast<std::uint16_t>(value);
+      if (dir.half) value = static_cast<std::uint16_t>(value);
       magnitude = value;
       base = conversion == u'o' ? 8 : conversion == u'u' ? 10 : 16;
       upper = conversion == u'X';
@@ -248,67 +248,67 @@ void FormatInteger(Writer& w, const Spec& spec, char16_t conversion, va_list& ar
     }
   }
   std::string digits = IntegerDigits(magnitude, base, upper);
-  if (spec.precision > static_cast<int>(digits.size())) {
-    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+  if (dir.precision > static_cast<int>(digits.size())) {
+    digits.insert(0, static_cast<std::size_t>(dir.precision) - digits.size(), '0');
   }
   if (conversion == u'd' || conversion == u'i') {
-    prefix = SignOf(negative, spec);
-  } else if (spec.alternate && digits[0] != '0') {
+    prefix = SignOf(negative, dir);
+  } else if (dir.alternate && digits[0] != '0') {
     if (conversion == u'o') prefix = "0";
     if (conversion == u'x') prefix = "0x";
     if (conversion == u'X') prefix = "0X";
   }
-  w.Padded(spec, prefix, digits, true, spec.precision < 0);
+  w.Padded(dir, prefix, digits, true, dir.precision < 0);
 }
 
-void FormatDouble(Writer& w, const Spec& spec, char16_t conversion, va_list& args) {
+void FormatDouble(Writer& w, const Directive& dir, char16_t conversion, va_list& args) {
   const double value = va_arg(args, double);
   const bool upper = conversion == u'E' || conversion == u'G';
   const bool stars = conversion == u'f';
-  const std::string sign = SignOf(std::signbit(value) && !std::isnan(value), spec);
+  const std::string sign = SignOf(std::signbit(value) && !std::isnan(value), dir);
   if (!std::isfinite(value)) {
     // The digit loop needs a finite value; these print as the C library does.
     std::string body = std::isnan(value) ? "nan" : "inf";
     if (upper) std::transform(body.begin(), body.end(), body.begin(), ::toupper);
-    w.Padded(spec, sign, body, stars, false);
+    w.Padded(dir, sign, body, stars, false);
     return;
   }
   const double magnitude = std::fabs(value);
-  const int precision = spec.precision < 0 ? 6 : spec.precision;
+  const int precision = dir.precision < 0 ? 6 : dir.precision;
   std::string body;
   switch (conversion) {
     case u'f':
-      body = FixedText(magnitude, precision, spec.alternate);
+      body = FixedText(magnitude, precision, dir.alternate);
       break;
     case u'e':
     case u'E':
-      body = ScientificText(magnitude, precision, spec.alternate, upper);
+      body = ScientificText(magnitude, precision, dir.alternate, upper);
       break;
     default:
-      body = GeneralText(magnitude, precision, spec.alternate, upper);
+      body = GeneralText(magnitude, precision, dir.alternate, upper);
       break;
   }
-  w.Padded(spec, sign, body, stars, true);
+  w.Padded(dir, sign, body, stars, true);
 }
 
-void FormatText(Writer& w, const Spec& spec, va_list& args) {
+void FormatText(Writer& w, const Directive& dir, va_list& args) {
   const char16_t* text = va_arg(args, const char16_t*);
   std::u16string body;
   if (!text) {
     body = u"(null pointer)";
   } else {
-    const int limit = spec.precision < 0 ? kDefaultTextPrecision : spec.precision;
+    const int limit = dir.precision < 0 ? kDefaultTextPrecision : dir.precision;
     for (int i = 0; i < limit && text[i]; ++i) body.push_back(text[i]);
   }
   const int length = static_cast<int>(body.size());
-  if (spec.width > 0 && length > spec.width) {
-    w.Repeat(u'*', spec.width);
+  if (dir.width > 0 && length > dir.width) {
+    w.Repeat(u'*', dir.width);
     return;
   }
-  const int pad = std::max(spec.width - length, 0);
-  if (!spec.left) w.Repeat(u' ', pad);
+  const int pad = std::max(dir.width - length, 0);
+  if (!dir.left) w.Repeat(u' ', pad);
   for (char16_t ch : body) w.Put(ch);
-  if (spec.left) w.Repeat(u' ', pad);
+  if (dir.left) w.Repeat(u' ', pad);
 }
 
 }  // namespace
@@ -329,29 +329,29 @@ int DPUWFormat(const char16_t* format, DPUWOutput output, void* data, va_list ar
       ++f;
       continue;
     }
-    Spec spec;
+    Directive dir;
     for (;; ++f) {
       if (*f == u'-') {
-        spec.left = true;
+        dir.left = true;
       } else if (*f == u'+') {
-        spec.plus = true;
+        dir.plus = true;
       } else if (*f == u' ') {
-        spec.blank = true;
+        dir.blank = true;
       } else if (*f == u'#') {
-        spec.alternate = true;
+        dir.alternate = true;
       } else if (*f == u'0') {
-        spec.zero = true;
+        dir.zero = true;
       } else {
         break;
       }
     }
-    spec.width = ReadNumber(f);
+    dir.width = ReadNumber(f);
     if (*f == u'.') {
       ++f;
-      spec.precision = ReadNumber(f);
+      dir.precision = ReadNumber(f);
     }
     if (*f == u'h') {
-      spec.half = true;
+      dir.half = true;
       ++f;
     } else if (*f == u'l' || *f == u'L') {
       ++f;
@@ -370,17 +370,17 @@ int DPUWFormat(const char16_t* format, DPUWOutput output, void* data, va_list ar
       case u'x':
       case u'X':
       case u'p':
-        FormatInteger(w, spec, conversion, list);
+        FormatInteger(w, dir, conversion, list);
         break;
       case u'f':
       case u'e':
       case u'E':
       case u'g':
       case u'G':
-        FormatDouble(w, spec, conversion, list);
+        FormatDouble(w, dir, conversion, list);
         break;
       case u's':
-        FormatText(w, spec, list);
+        FormatText(w, dir, list);
         break;
       default:
         w.Put("???");
