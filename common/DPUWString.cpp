@@ -1,9 +1,12 @@
 #include "DPUWString.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <new>
 #include <string>
+
+#include "DPUWFormat.h"
 
 namespace {
 
@@ -12,7 +15,9 @@ constexpr std::size_t kSlack = 32;
 // Reserve moves into a buffer this much larger than asked for.
 constexpr std::size_t kReserveSlack = 128;
 
-std::size_t Length(const char16_t* text) { return text ? std::char_traits<char16_t>::length(text) : 0; }
+std::size_t Length(const char16_t* text) {
+  return text ? std::char_traits<char16_t>::length(text) : 0;
+}
 
 }  // namespace
 
@@ -74,6 +79,15 @@ CDPUWString& CDPUWString::operator+=(const char16_t* text) {
   return *this;
 }
 
+void CDPUWString::Format(const char16_t* format, ...) {
+  char16_t work[kFormatBufferSize];
+  va_list args;
+  va_start(args, format);
+  DPUWVSPrintf(work, kFormatBufferSize, format, args);
+  va_end(args);
+  *this = work;
+}
+
 int CDPUWString::Reserve(int n) {
   if (n < 0 || static_cast<std::size_t>(n) < m_capacity) return 1;
   return Regrow(static_cast<std::size_t>(n) + kReserveSlack) ? 1 : 0;
@@ -98,4 +112,45 @@ void DPUDashText(CDPUWString& out, int count, int decimals) {
     text.append(static_cast<std::size_t>(decimals), u'-');
   }
   out = text.c_str();
+}
+
+int DPUWStrLen(const char16_t* text) { return static_cast<int>(Length(text)); }
+
+char16_t* DPUWStrCpy(char16_t* dst, const char16_t* src) {
+  const std::size_t length = Length(src);
+  if (length) std::char_traits<char16_t>::move(dst, src, length);
+  dst[length] = 0;
+  return dst;
+}
+
+char16_t* DPUWStrNCpy(char16_t* dst, const char16_t* src, int n) {
+  std::size_t length = 0;
+  if (src) {
+    const std::size_t limit = n > 0 ? static_cast<std::size_t>(n) : 0;
+    while (length < limit && src[length]) ++length;
+    std::char_traits<char16_t>::move(dst, src, length);
+  }
+  dst[length] = 0;
+  return dst;
+}
+
+char16_t* DPUWStrCat(char16_t* dst, const char16_t* src) {
+  DPUWStrCpy(dst + Length(dst), src);
+  return dst;
+}
+
+char16_t* DPUAsciiToWStr(char16_t* dst, const char* src) {
+  std::size_t i = 0;
+  for (; src && src[i]; ++i) {
+    dst[i] = static_cast<char16_t>(static_cast<std::int16_t>(static_cast<signed char>(src[i])));
+  }
+  dst[i] = 0;
+  return dst;
+}
+
+char* DPUWStrToAscii(char* dst, const char16_t* src) {
+  std::size_t i = 0;
+  for (; src && src[i]; ++i) dst[i] = static_cast<char>(src[i] & 0xFF);
+  dst[i] = 0;
+  return dst;
 }
