@@ -1,9 +1,8 @@
 #include "DaoDatabase.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "DbConnection.h"
 
@@ -35,8 +34,8 @@ CDaoDatabase::~CDaoDatabase() { Close(); }
 void CDaoDatabase::Create(const char* path, const char*, int) {
   Close();
   RequirePath(path);
-  struct stat info {};
-  if (::stat(path, &info) == 0) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
     CString message;
     message.Format("The database %s exists already.", path);
     throw CDaoException(CDaoException::alreadyExists, message);

@@ -12,7 +12,7 @@ namespace {
 
 bool IsPlainStatement(const char* source) {
   while (*source && std::isspace(static_cast<unsigned char>(*source))) ++source;
-  return strncasecmp(source, "SELECT", 6) == 0 &&
+  return CString(source).Left(6).CompareNoCase("SELECT") == 0 &&
          (source[6] == '\0' || std::isspace(static_cast<unsigned char>(source[6])));
 }
 
@@ -191,6 +191,11 @@ int CDaoRecordset::ColumnIndex(const char* name) const {
 COleVariant CDaoRecordset::GetFieldValue(const char* name) const {
   RequireCurrent();
   return rows_[static_cast<size_t>(position_)][static_cast<size_t>(ColumnIndex(name))];
+}
+
+CString CDaoRecordset::GetFieldName(int index) const {
+  if (index < 0 || index >= static_cast<int>(names_.size())) return CString();
+  return names_[static_cast<size_t>(index)];
 }
 
 COleVariant CDaoRecordset::GetFieldValue(int index) const {

@@ -62,6 +62,8 @@ class CDaoRecordset {
   void SetAbsolutePosition(long position);
 
   short GetFieldCount() const { return static_cast<short>(names_.size()); }
+  // The name of a column; empty for an index outside the columns.
+  CString GetFieldName(int index) const;
   // By column name (without regard to case) or index; a name the recordset
   // does not hold, or no current row, is refused.
   COleVariant GetFieldValue(const char* name) const;
