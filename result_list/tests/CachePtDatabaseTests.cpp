@@ -59,6 +59,18 @@ TEST(PtCacheDatabaseTest, FailedCreationIsReportedAndLeavesNoFile) {
   EXPECT_EQ(CPrivateProfile(ini.c_str(), 0).Get("Files", "InitMDB", 0), 0);
 }
 
+TEST(PtCacheDatabaseTest, FileBegunBeforeAFailureIsRemoved) {
+  orv::test::TempFolder folder;
+  const std::string ini = folder / "CorlaAnalyzePT.ini";
+  const std::string path = folder / "Corla6PT.mdb";
+  const orv::cache::ResultDatabaseKind broken = {"Corla6PT.mdb", "tblResultCache",
+                                                 "CREATE TABLE tblResultCache(ID widget)"};
+  orv::ScriptedPrompt prompt;
+  EXPECT_EQ(orv::cache::CreateResultDatabase(ini.c_str(), path.c_str(), broken), 0);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(prompt.Requests().size(), 1u);
+}
+
 TEST(PtCacheDatabaseTest, ExistingFileWithoutTableGetsItsTable) {
   orv::test::TempFolder folder;
   const std::string ini = folder / "CorlaAnalyzePT.ini";
