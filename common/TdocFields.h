@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "Archive.h"
+#include "OleDateTime.h"
 #include "OrvString.h"
 #include "OrvTypes.h"
 #include "TdocSerialize.h"
@@ -26,6 +27,18 @@ inline void LoadValue(CArchive& ar, int& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, double& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, CString& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, COLORREF& value) { ar >> value; }
+// Date-times travel as status and day number.
+inline void StoreValue(CArchive& ar, const COleDateTime& value) { ar << value; }
+inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
+
+// One member in either direction of the archive.
+template <typename T>
+void Transfer(CArchive& ar, T& value) {
+  if (ar.IsStoring())
+    StoreValue(ar, value);
+  else
+    LoadValue(ar, value);
+}
 
 // Whole-element access of a record's own array: an index outside the array
 // reads element 0 and writes nothing.

@@ -1,17 +1,14 @@
 #include "TdocPT83TitrData.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "DPUDate.h"
-#include "SharedFileReplace.h"
+#include "TdocDocumentFile.h"
 
 namespace {
 
 constexpr const char* kClassName = "CTdocPT83TitrData";
 constexpr const char* kVersionWritten = "2.00";
-// A document is read or written in few large file operations.
-constexpr int kArchiveBufferSize = 102400;
 
 // MeasTime of a new record: second 0 of the instruments' clock.
 COleDateTime InstrumentClockZero() {
@@ -20,30 +17,7 @@ COleDateTime InstrumentClockZero() {
   return COleDateTime(year, month, day, hour, minute, second);
 }
 
-// One member in either direction of the archive.
-template <typename T>
-void Transfer(CArchive& ar, T& value) {
-  if (ar.IsStoring())
-    orv::tdoc::StoreValue(ar, value);
-  else
-    orv::tdoc::LoadValue(ar, value);
-}
-
-// The archive's file side of a save: the bytes go to the replacement's
-// temporary file; a refused write is the file exception of a failed write.
-class ReplacementFile : public CFile {
- public:
-  ReplacementFile(orv::SharedFileReplacer& replacer, const char* path) : replacer_(replacer) {
-    m_strFileName = path;
-  }
-  void Write(const void* buffer, UINT count) override {
-    if (!replacer_.Write(buffer, count))
-      CFileException::ThrowOsError(errno, m_strFileName.GetString());
-  }
-
- private:
-  orv::SharedFileReplacer& replacer_;
-};
+using orv::tdoc::Transfer;
 
 }  // namespace
 
@@ -159,37 +133,10 @@ void CTdocPT83TitrData::TransferCount(CArchive& ar, short& count, short limit) {
 
 int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  CFile file;
-  if (!path || !file.Open(path, CFile::modeRead | CFile::shareExclusive)) return -1;
-  CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-  try {
-    Serialize(ar);
-  } catch (...) {
-    ar.Abort();
-    file.Abort();
-    throw;
-  }
-  ar.Close();
-  file.Close();
-  return 0;
+  return orv::tdoc::LoadDocumentFile(path, *this);
 }
 
-// The record goes to a temporary file beside the document, which replaces
-// the document only when complete; meanwhile the document is held with the
-// exclusive share mode a save in place would take.
 int CTdocPT83TitrData::SaveTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  orv::SharedFileReplacer replacer;
-  if (!path || !*path || !replacer.Open(path, CFile::shareExclusive, false)) return -1;
-  ReplacementFile file(replacer, path);
-  CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-  try {
-    Serialize(ar);
-    ar.Close();
-  } catch (...) {
-    ar.Abort();
-    throw;
-  }
-  if (!replacer.Commit()) CFileException::ThrowOsError(errno, path);
-  return 0;
+  return orv::tdoc::SaveDocumentFile(path, *this);
 }

@@ -43,12 +43,6 @@
 #include "TdocPT83Variable.h"
 #include "TdocPT83VariableList.h"
 
-namespace orv::tdoc {
-// Date-time members travel as status and day number.
-inline void StoreValue(CArchive& ar, const COleDateTime& value) { ar << value; }
-inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
-}  // namespace orv::tdoc
-
 // The record's own plain members, X(type, Name, default), in groups that
 // follow the stored order. TitrDate and RecalcDate default to the clock
 // (`now` in InitParameter).
