@@ -3,19 +3,15 @@
 // the crash-safe save. The fixtures in testdata/pt83/ are this builder's
 // output; ORV_WRITE_TESTDATA=1 rewrites them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "DocumentFiles.h"
 #include "File.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
@@ -36,17 +32,10 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr double kFixedDay = 45429.5;  // 17 May 2024 12:00
 
+using orv::test::ReadFileBytes;
 using orv::test::TempFolder;
+using orv::test::WriteFileBytes;
 
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes Build(const Values& values, const std::string& version = "2.00", bool waitSkip = true) {
   DocumentBuilder builder(values);
@@ -78,7 +67,7 @@ TEST(TdaDocument, DefaultRecordSavesAsTheLayoutSays) {
   r.SetRecalcDate(COleDateTime(kFixedDay));
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
 
-  const Bytes stored = ReadFile(path);
+  const Bytes stored = ReadFileBytes(path);
   EXPECT_EQ(stored, Build(DefaultValues(kFixedDay)));
   const std::string head = "\x1C" "FileHeader CTdocPT83TitrData" "\x04" "2.00";
   ASSERT_GE(stored.size(), head.size());
@@ -100,7 +89,7 @@ TEST(TdaDocument, FullRecordSavesAndLoadsEveryMember) {
 
   CTdocPT83TitrData r = FullRecord();
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFile(path), expected);
+  EXPECT_EQ(ReadFileBytes(path), expected);
 
   CTdocPT83TitrData loaded;
   ASSERT_EQ(loaded.LoadTitrDataFile(path.c_str()), 0);
@@ -149,7 +138,7 @@ TEST(TdaDocument, ForeignTagOrVersionLeavesTheRecordUnchanged) {
     const Bytes body = Build(FullValues());
     const size_t headerSize = ByteBuilder().Header("CTdocPT83TitrData", "2.00").Size();
     document.insert(document.end(), body.begin() + static_cast<long>(headerSize), body.end());
-    WriteFile(path, document);
+    WriteFileBytes(path, document);
 
     CTdocPT83TitrData r;
     r.SetTitrDate(COleDateTime(kFixedDay));
@@ -162,7 +151,7 @@ TEST(TdaDocument, ForeignTagOrVersionLeavesTheRecordUnchanged) {
 TEST(TdaDocument, FileCutInsideTheCurvePointsThrowsAndKeepsWhatWasRead) {
   TempFolder folder;
   const std::string path = folder.File("cut.tda");
-  WriteFile(path, CutInsideCurvePoints());
+  WriteFileBytes(path, CutInsideCurvePoints());
   const Values values = FullValues();
 
   CTdocPT83TitrData r;
@@ -233,7 +222,7 @@ TEST(TdaDocument, ADocumentHeldByAnotherOpenIsRefused) {
   TempFolder folder;
   const std::string path = folder.File("held.tda");
   const Bytes stored = Build(FullValues());
-  WriteFile(path, stored);
+  WriteFileBytes(path, stored);
   CTdocPT83TitrData r;
   const Bytes fresh = StoreBytes(r);
 
@@ -246,18 +235,18 @@ TEST(TdaDocument, ADocumentHeldByAnotherOpenIsRefused) {
     holder.Close();
   }
   EXPECT_EQ(StoreBytes(r), fresh);
-  EXPECT_EQ(ReadFile(path), stored);
+  EXPECT_EQ(ReadFileBytes(path), stored);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"held.tda"});
 }
 
 TEST(TdaDocument, SaveReplacesTheDocumentAndKeepsItsPermissions) {
   TempFolder folder;
   const std::string path = folder.File("result.tda");
-  WriteFile(path, Build(DefaultValues(kFixedDay)));
+  WriteFileBytes(path, Build(DefaultValues(kFixedDay)));
   ::chmod(path.c_str(), 0640);
   CTdocPT83TitrData r = FullRecord();
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFile(path), Build(FullValues()));
+  EXPECT_EQ(ReadFileBytes(path), Build(FullValues()));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -270,28 +259,12 @@ TEST(TdaDocument, AFailedWriteLeavesTheStoredDocumentIntact) {
   TempFolder folder;
   const std::string path = folder.File("result.tda");
   const Bytes stored = Build(DefaultValues(kFixedDay));
-  WriteFile(path, stored);
+  WriteFileBytes(path, stored);
   CTdocPT83TitrData r = FullRecord();
 
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, &previous);
-  struct rlimit small = saved;
-  small.rlim_cur = 8192;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool threw = false;
-  try {
-    r.SaveTitrDataFile(path.c_str());
-  } catch (const CFileException&) {
-    threw = true;
-  }
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
-
+  const bool threw = orv::test::SaveFailsPartWay([&] { r.SaveTitrDataFile(path.c_str()); });
   EXPECT_TRUE(threw);
-  EXPECT_EQ(ReadFile(path), stored);
+  EXPECT_EQ(ReadFileBytes(path), stored);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"result.tda"});
   // The document is free again for the next save.
   EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
@@ -311,15 +284,7 @@ TEST(TdaDocument, FixturesInTestdataAreTheBuildersDocuments) {
       {"cut-in-curve.tda", CutInsideCurvePoints()},
   };
   const std::string folder = std::string(ORV_TESTDATA_DIR) + "/pt83/";
-  const char* write = std::getenv("ORV_WRITE_TESTDATA");
-  for (const auto& f : fixtures) {
-    SCOPED_TRACE(f.name);
-    if (write && *write == '1') {
-      fs::create_directories(folder);
-      WriteFile(folder + f.name, f.bytes);
-    }
-    EXPECT_EQ(ReadFile(folder + f.name), f.bytes) << "rebuild with ORV_WRITE_TESTDATA=1";
-  }
+  for (const auto& f : fixtures) orv::test::ExpectFixture(std::string("pt83/") + f.name, f.bytes);
 
   // Each loads as stored.
   CTdocPT83TitrData r;
