@@ -1,4 +1,5 @@
 // Cost of the .tda document: loading and saving 1,000 PT-83 result documents
+// (and, at the end, of the KF .tdv and .tdc documents alike)
 // through LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to
 // reading and writing the same bytes of the same files raw (whole-file
 // read, then write in place). The save's share-mode lock, temporary file,
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "KFDocumentBuilder.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
 
@@ -143,6 +145,64 @@ void BM_Save(benchmark::State& state) {
       RawWritePass);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// The KF documents: 1,000 .tdv (HV-83) and 1,000 .tdc (HC-83) results with
+// every field set, each kind loaded and saved against reading and writing
+// the same files raw.
+template <typename Model>
+class KFCorpus {
+ public:
+  KFCorpus() {
+    std::string pattern = (fs::temp_directory_path() / "orv-kf-bench-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    typename Model::Record record = orv::test::kf::FullRecord<Model>();
+    for (int k = 0; k < kDocuments; ++k) {
+      record.SetSampleHighSampleNo(static_cast<short>(k));
+      paths_.push_back(folder_ + "/result" + std::to_string(k) + ".doc");
+      record.SaveTitrDataFile(paths_.back().c_str());
+    }
+  }
+  ~KFCorpus() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+ private:
+  std::string folder_;
+  std::vector<std::string> paths_;
+};
+
+template <typename Model>
+void BM_KFLoadAndSave(benchmark::State& state) {
+  static const KFCorpus<Model> corpus;
+  typename Model::Record record;
+  ::sync();
+  const double raw = orv::bench::SecondsPerPass(
+      [] {
+        std::vector<char> bytes;
+        for (const std::string& path : corpus.Paths()) {
+          RawRead(path, bytes);
+          RawWrite(path, bytes);
+        }
+      },
+      0.5);
+  ::sync();
+  const double own = orv::bench::SecondsPerIteration(state, [&] {
+    for (const std::string& path : corpus.Paths()) {
+      record.LoadTitrDataFile(path.c_str());
+      record.SaveTitrDataFile(path.c_str());
+    }
+  });
+  state.counters["ratio_to_raw"] = own / raw;
+  state.counters["documents"] = kDocuments;
+}
+BENCHMARK_TEMPLATE(BM_KFLoadAndSave, orv::test::kf::HV83)
+    ->Name("BM_TdvLoadAndSave")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_KFLoadAndSave, orv::test::kf::HC83)
+    ->Name("BM_TdcLoadAndSave")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

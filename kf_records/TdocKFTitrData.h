@@ -384,7 +384,13 @@ class TitrData {
   // success, the use flags taken back into the record.
   int Evaluate(double* value);
   void StoreResult(int success, double value);
-  CString PointText(int i, CString (TDataListData::*text)() const, const char* none) const;
+  // text(point i) for a counted point, else none.
+  template <typename Text>
+  CString PointText(int i, Text text, const char* none) const {
+    ORV_MANAGE_STATE(State());
+    if (i < 0 || i >= m_DataListCnt) return none;
+    return text(m_DataList[i]);
+  }
   Record& Self() { return static_cast<Record&>(*this); }
   const Record& Self() const { return static_cast<const Record&>(*this); }
 };
@@ -621,36 +627,33 @@ CString TitrData<Record, Parts, State>::GetFormattedCalcParaUpperTolerance() con
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>
-CString TitrData<Record, Parts, State>::PointText(int i, CString (TDataListData::*text)() const,
-                                                  const char* none) const {
-  ORV_MANAGE_STATE(State());
-  if (i < 0 || i >= m_DataListCnt) return none;
-  return (m_DataList[i].*text)();
-}
-
-template <class Record, class Parts, ModuleState& (*State)()>
 CString TitrData<Record, Parts, State>::GetFormattedDataListTime(int i) const {
-  return PointText(i, &TDataListData::GetFormattedTime, "--:--:--");
+  return PointText(
+      i, [](const TDataListData& point) { return point.GetFormattedTime(); }, "--:--:--");
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>
 CString TitrData<Record, Parts, State>::GetFormattedDataListUnitMois(int i) const {
-  return PointText(i, &TDataListData::GetFormattedUnitMois, "-----");
+  return PointText(
+      i, [](const TDataListData& point) { return point.GetFormattedUnitMois(); }, "-----");
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>
 CString TitrData<Record, Parts, State>::GetFormattedDataListTotalMois(int i) const {
-  return PointText(i, &TDataListData::GetFormattedTotalMois, "-----");
+  return PointText(
+      i, [](const TDataListData& point) { return point.GetFormattedTotalMois(); }, "-----");
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>
 CString TitrData<Record, Parts, State>::GetFormattedDataListLevel(int i) const {
-  return PointText(i, &TDataListData::GetFormattedLevel, "-----");
+  return PointText(
+      i, [](const TDataListData& point) { return point.GetFormattedLevel(); }, "-----");
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>
 CString TitrData<Record, Parts, State>::GetFormattedDataListTemp(int i) const {
-  return PointText(i, &TDataListData::GetFormattedTemp, "-----");
+  return PointText(
+      i, [](const TDataListData& point) { return point.GetFormattedTemp(); }, "-----");
 }
 
 }  // namespace orv::kf
