@@ -251,9 +251,15 @@ class TitrData {
   CString GetFormattedSampleV2() const { return m_Sample.GetFormattedV2(); }
   CString GetFormattedSampleTemp() const { return m_Sample.GetFormattedTemp(); }
   // Weighings with the record's sample decimals and rounding mode.
-  CString GetFormattedSampleWt1() const { return m_Sample.GetFormattedWt1(SampDigit(), SampMode()); }
-  CString GetFormattedSampleWt2() const { return m_Sample.GetFormattedWt2(SampDigit(), SampMode()); }
-  CString GetFormattedSampleWt0() const { return m_Sample.GetFormattedWt0(SampDigit(), SampMode()); }
+  CString GetFormattedSampleWt1() const {
+    return m_Sample.GetFormattedWt1(SampDigit(), SampMode());
+  }
+  CString GetFormattedSampleWt2() const {
+    return m_Sample.GetFormattedWt2(SampDigit(), SampMode());
+  }
+  CString GetFormattedSampleWt0() const {
+    return m_Sample.GetFormattedWt0(SampDigit(), SampMode());
+  }
   CString GetFormattedSampleNetWeight() const {
     return m_Sample.GetFormattedNetWeight(SampDigit(), SampMode());
   }

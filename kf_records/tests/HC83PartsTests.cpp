@@ -101,7 +101,8 @@ TEST(HC83PrintPara, ItemsAnswerUnderTheFormat) {
   EXPECT_EQ(print.GetSampleNo(), 1);
   // Format 2: items 1, 2, 6, 7, 8 and 12 only.
   for (int item = -1; item <= 16; ++item) {
-    const bool standard = item == 1 || item == 2 || item == 6 || item == 7 || item == 8 || item == 12;
+    const bool standard =
+        item == 1 || item == 2 || item == 6 || item == 7 || item == 8 || item == 12;
     EXPECT_EQ(print.GetDefaultPrint(item), standard ? 1 : 0) << item;
   }
   print.SetFormat(3);
