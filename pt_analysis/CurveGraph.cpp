@@ -40,8 +40,8 @@ CurveGraph::CurveGraph() {
 void CurveGraph::SetBackgroundWhite(bool white) {
   m_white = white;
   const COLORREF ink = white ? RGB(0, 0, 0) : RGB(255, 255, 255);
-  SetAxisStyle(CLineGraphStyle(white ? RGB(200, 200, 200) : RGB(90, 90, 90), PS_DOT, 1));
-  SetFrameStyle(CLineGraphStyle(ink, PS_SOLID, 1));
+  SetAxisStyle(CLineGraphStyle(white ? RGB(200, 200, 200) : RGB(90, 90, 90), PS_DOT, m_penScale));
+  SetFrameStyle(CLineGraphStyle(ink, PS_SOLID, m_penScale));
   for (int axis = 0; axis < 2; ++axis) {
     CAxisStyle style;
     if (axis == 0 ? !GetXRangeStyle(0, &style) : !GetYRangeStyle(0, &style)) continue;
@@ -52,7 +52,12 @@ void CurveGraph::SetBackgroundWhite(bool white) {
     else
       SetYRangeStyle(0, style);
   }
-  SetLineGraphStyle(0, CLineGraphStyle(white ? kCurveColor : RGB(255, 255, 0), PS_SOLID, 2));
+  SetLineGraphStyle(0, CLineGraphStyle(white ? kCurveColor : RGB(255, 255, 0), PS_SOLID, 2 * m_penScale));
+}
+
+void CurveGraph::SetResolution(int dpi) {
+  m_penScale = std::max(1, dpi / 96);
+  SetBackgroundWhite(m_white);
 }
 
 void CurveGraph::SetRecord(const CTdocPT83TitrData& record) {
@@ -113,7 +118,7 @@ int CurveGraph::GraphDraw(CDC* dc, int x, int y) {
   const int result = COrvGraph::GraphDraw(dc, x, y);
   if (result == 0) return 0;
   for (int i = 0; i < m_endPointCount; ++i)
-    MarkDraw(dc, 0, m_endPoints[i][0], m_endPoints[i][1], 0, kMarkColor, 6, nullptr);
+    MarkDraw(dc, 0, m_endPoints[i][0], m_endPoints[i][1], 0, kMarkColor, 6 * m_penScale, nullptr);
   return result;
 }
 

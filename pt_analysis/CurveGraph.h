@@ -16,6 +16,8 @@ class CurveGraph : public COrvGraph {
   void SetRecord(const CTdocPT83TitrData& record);
   // White (1) or black (0) background: the colours of axes and texts.
   void SetBackgroundWhite(bool white);
+  // Pens as wide on a device of this resolution as on a 96-dpi screen.
+  void SetResolution(int dpi);
   int GraphDraw(CDC* dc, int x, int y) override;
 
   int EndPointCount() const { return m_endPointCount; }
@@ -25,6 +27,7 @@ class CurveGraph : public COrvGraph {
   double m_endPoints[kMaxEndPoints][2] = {};
   int m_endPointCount = 0;
   bool m_white = true;
+  int m_penScale = 1;
 };
 
 }  // namespace orv::pt

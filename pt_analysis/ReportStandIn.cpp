@@ -86,6 +86,7 @@ void ReportStandIn::PrintPage1Data(CDC* dc, CPrintInfo* info, const CTdocPT83Tit
   style.ConvertMillimetreToPixel(curve);
   CurveGraph graph;
   graph.SetRecord(record);
+  graph.SetResolution(dc->GetDeviceCaps(LOGPIXELSX));
   graph.GetPrintJob(&queue, curve, dc);
   m_job.CheckAndAddJobFile(queue);
 }

@@ -63,7 +63,8 @@ class CmdState : public CCmdUI {
   void SetCheck(int check = 1) override { checked = check; }
   void SetText(LPCTSTR) override {}
 
-  bool enabled = false;
+  // An update handler that leaves the state alone leaves the item enabled.
+  bool enabled = true;
   bool enableSet = false;
   int checked = -1;  // -1: not set
 };

@@ -132,8 +132,10 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
     return FALSE;
   }
   frame->SetStatusBar(bar);
-  bar->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-    UpdateIndicators();
+  // The window may outlive this object (a frame is deleted later than its
+  // objects): the handler finds the object each time.
+  bar->Bind(wxEVT_IDLE, [bar](wxIdleEvent& event) {
+    if (auto* status = dynamic_cast<CStatusBar*>(CWnd::FromHandlePermanent(bar))) status->UpdateIndicators();
     event.Skip();
   });
   m_dwBarStyle = style;

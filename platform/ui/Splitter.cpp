@@ -84,6 +84,12 @@ CSplitterWnd::~CSplitterWnd() {
   if (auto* bridge = dynamic_cast<SplitterBridge*>(GetWx())) bridge->Forget();
 }
 
+void CSplitterWnd::OnDestroy() {
+  // The window may outlive this object: it lets go of it now.
+  if (auto* bridge = dynamic_cast<SplitterBridge*>(GetWx())) bridge->Forget();
+  CWnd::OnDestroy();
+}
+
 BOOL CSplitterWnd::CreateStatic(CWnd* parent, int rows, int cols, DWORD style, UINT id) {
   if (m_hWnd || !parent || !parent->GetWx()) return FALSE;
   if (!((rows == 1 && cols == 2) || (rows == 2 && cols == 1))) return FALSE;

@@ -39,6 +39,9 @@ class CSplitterWnd : public CWnd {
   // The bar's thickness in pixels.
   static constexpr int kBarSize = 6;
 
+ protected:
+  void OnDestroy() override;
+
  private:
   friend class SplitterBridge;
   // Index of the pane at (row, col); -1 outside.
