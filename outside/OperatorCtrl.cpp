@@ -19,7 +19,6 @@ ORV_DEFINE_MODULE_STATE(OperatorModuleState, "Corla6USR10", Corla6USR10Strings)
 namespace {
 
 constexpr const char* kStore = "HKEY_CURRENT_USER\\Software\\Orvane\\Corla6USR10";
-constexpr const char* kListSection = "Operators";
 
 constexpr UINT kDialog = 100;
 constexpr int kNameCombo = 1001;
@@ -28,6 +27,10 @@ constexpr int kHint = 1003;
 
 CString Trimmed(const char* name) {
   CString text(name);
+  // Tabs and line ends separate the stored names.
+  text.Replace('\t', ' ');
+  text.Replace('\r', ' ');
+  text.Replace('\n', ' ');
   text.TrimLeft();
   text.TrimRight();
   if (text.GetLength() > COperatorCtrl::kMaxNameLength) text = text.Left(COperatorCtrl::kMaxNameLength);
@@ -115,12 +118,15 @@ int COperatorCtrl::SetStartUpView(int ask) {
 
 std::vector<CString> COperatorCtrl::GetOperatorList() {
   CPrivateProfile store(kStore, 1);
+  const std::string all = store.Get(nullptr, "Operators", "").str();
   std::vector<CString> names;
-  for (int i = 1; i <= kMaxOperators; ++i) {
-    CString entry;
-    entry.Format("Operator%d", i);
-    const CString name = Trimmed(store.Get(kListSection, entry, ""));
+  size_t start = 0;
+  while (start <= all.size() && names.size() < static_cast<size_t>(kMaxOperators)) {
+    const size_t tab = all.find('\t', start);
+    const CString name = Trimmed(all.substr(start, tab == std::string::npos ? std::string::npos : tab - start).c_str());
     if (!name.IsEmpty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    if (tab == std::string::npos) break;
+    start = tab + 1;
   }
   return names;
 }
@@ -134,12 +140,9 @@ int COperatorCtrl::SetOperator(const char* name) {
   names.erase(std::remove(names.begin(), names.end(), chosen), names.end());
   names.insert(names.begin(), chosen);
   if (names.size() > static_cast<size_t>(kMaxOperators)) names.resize(kMaxOperators);
-  for (int i = 1; i <= kMaxOperators; ++i) {
-    CString entry;
-    entry.Format("Operator%d", i);
-    store.Set(kListSection, entry, i <= static_cast<int>(names.size()) ? names[static_cast<size_t>(i - 1)].GetString() : "");
-  }
-  return 1;
+  CString all;
+  for (size_t i = 0; i < names.size(); ++i) all += (i ? "\t" : "") + names[i];
+  return store.Set(nullptr, "Operators", all) ? 1 : 0;
 }
 
 int COperatorCtrl::SelectOperator(CWnd* parent) {

@@ -5,7 +5,8 @@
 //   HKEY_CURRENT_USER\Software\Orvane\Corla6USR10
 //     NowOperator   the current operator's name (empty: none)
 //     StartUpView   1: ask for the operator when a program starts
-//     Operators\Operator1 ... the names chosen before, newest first (at most 20)
+//     Operators     the names chosen before, newest first (at most 20),
+//                   separated by tabs
 // SelectOperator shows a real selection dialog. Callers create an object
 // for each use and keep none.
 #pragma once
