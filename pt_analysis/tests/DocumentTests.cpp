@@ -210,9 +210,10 @@ TEST_F(DocumentTest, CloseAsksTheSaveQuestionThenTheDiscardQuestionInBothLanguag
       EXPECT_EQ(document->IsModified() != FALSE, !c.closes);
     }
     // The texts are the table's in the language in force.
-    if (language == orv::UILanguage::Japanese)
+    if (language == orv::UILanguage::Japanese) {
       EXPECT_EQ(ProgramText(IDS_DISCARD_QUESTION),
                 CString(orv::FromUtf8("このまま終了した場合、変更内容は破棄されますがよろしいですか？").c_str()));
+    }
   }
   // An unchanged document closes without a question.
   UseLanguage(orv::UILanguage::English);

@@ -19,17 +19,8 @@ namespace {
 constexpr int kNameCombo = 1001;
 constexpr int kAskCheck = 1002;
 
-// Runs script on the dialog once it shows.
 void WhenDialogShows(std::function<void(CWnd& dialog)> script) {
-  wxTheApp->CallAfter([script] {
-    wxDialog* shown = nullptr;
-    orv::test::WaitFor([&] {
-      for (wxWindow* window : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<wxDialog*>(window); d && d->IsModal() && d->IsShown()) shown = d;
-      return shown != nullptr;
-    });
-    if (shown) script(*CWnd::FromHandle(shown));
-  });
+  orv::test::WhenModalShows([script](wxWindow* dialog) { script(*CWnd::FromHandle(dialog)); });
 }
 
 class OperatorDialogTest : public ::testing::Test {

@@ -112,5 +112,7 @@ TEST_F(ProgramTest, ThePrintSwitchPrintsToThePdfFilePrinterAndEnds) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(PdfPages(pdf), 1);
   const std::string text = PdfText(pdf, dir_.Path());
-  if (!text.empty()) EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
+  if (!text.empty()) {
+    EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
+  }
 }

@@ -65,17 +65,7 @@ class ProgramTest : public AnalysisTest {
 
   // Runs script on the next modal dialog once it shows.
   static void WhenDialogShows(std::function<void(CWnd& dialog)> script) {
-    wxTheApp->CallAfter([script] {
-      wxDialog* shown = nullptr;
-      WaitFor([&] {
-        for (wxWindow* window : wxTopLevelWindows) {
-          auto* dialog = dynamic_cast<wxDialog*>(window);
-          if (dialog && dialog->IsModal() && dialog->IsShown()) shown = dialog;
-        }
-        return shown != nullptr;
-      });
-      if (CWnd* wnd = shown ? CWnd::FromHandle(shown) : nullptr) script(*wnd);
-    });
+    WhenModalShows([script](wxWindow* dialog) { script(*CWnd::FromHandle(dialog)); });
   }
 
   std::unique_ptr<CCorlaRecalcPTApp> app_;
