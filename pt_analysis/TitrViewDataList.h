@@ -1,7 +1,7 @@
 // CTitrViewDataList: the curve points of the current record, below the
 // curve and the information in the main frame: number, volume and level of
-// each point. The sortable list with all columns takes its place with its
-// own Part.
+// each point, until the sortable list with all its columns takes its
+// place.
 #pragma once
 
 #include "ViewPrinting.h"

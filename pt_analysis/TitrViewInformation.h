@@ -1,8 +1,8 @@
 // CTitrViewInformation: the result information of the current record, top
 // right in the main frame: the title, the sample, the results and the end
-// points, as text lines on the background of the colour mode. The full
+// points, as text lines on the background of the colour mode, until the
 // scrolling panel with the titration conditions, the evaluation and the
-// candidates takes its place with its own Part.
+// candidates takes its place.
 #pragma once
 
 #include "ViewPrinting.h"
