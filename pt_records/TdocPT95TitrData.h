@@ -239,7 +239,9 @@ class CTdocPT95TitrData : public CObject {
   short GetVarlistRoundUpDigit() const { return m_Varlist.GetRoundUpDigit(); }
   void SetVarlistRoundUpDigit(const short& value) { m_Varlist.SetRoundUpDigit(value); }
   CTdocPT95Variable GetVarlistCalcVar(short i) const { return m_Varlist.GetCalcVar(i); }
-  void SetVarlistCalcVar(short i, const CTdocPT95Variable& value) { m_Varlist.SetCalcVar(i, value); }
+  void SetVarlistCalcVar(short i, const CTdocPT95Variable& value) {
+    m_Varlist.SetCalcVar(i, value);
+  }
   ORV_PT95_VARIABLE_FIELDS(ORV_PT95_TITRDATA_VARLIST_FIELD)
   int GetVarlistUseVariableCount() const { return m_Varlist.GetUseVariableCount(); }
   // Stores the text without white space at either end as variable i's value.

@@ -257,7 +257,8 @@ int CTdocPT95TitrData::GetDataListLevelfromVolume(double volume, double* level) 
   IMPDPUPT83_MANAGE_STATE();
   const short mode = GetTitrParaDetectMain();
   const int decimals = CTdocPT83Common::GetDecimalFromDetectMode(mode);
-  const double k = CTdocPT83Common::GetUnitFromDetectMode(mode) == CTdocPT83Common::kUnitPH ? 14.0 : 20.0;
+  const bool pH = CTdocPT83Common::GetUnitFromDetectMode(mode) == CTdocPT83Common::kUnitPH;
+  const double k = pH ? 14.0 : 20.0;
   const int used = Used(m_DataList, m_DataListCnt);
   if (used < 3) return 0;
   for (int i = 0; i + 1 < used; ++i) {

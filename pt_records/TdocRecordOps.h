@@ -236,21 +236,25 @@ inline CString ChannelText(short detectMode) {
 
 // A record's level ranges of the graph settings m_Graph for its main and sub
 // detection modes (the declarations stand in the class).
-#define ORV_TDOC_IMPLEMENT_GRAPH_RANGES(Class)                                \
-  double Class::GraphMinLevFromDetectMode(int mode) const {                  \
-    return ::orv::tdoc::LevelRange(m_Graph, mode).first;                     \
-  }                                                                          \
-  double Class::GraphMaxLevFromDetectMode(int mode) const {                  \
-    return ::orv::tdoc::LevelRange(m_Graph, mode).second;                    \
-  }                                                                          \
-  double Class::GraphMinLevMain() const {                                    \
-    return GraphMinLevFromDetectMode(GetTitrParaDetectMain());               \
-  }                                                                          \
-  double Class::GraphMaxLevMain() const {                                    \
-    return GraphMaxLevFromDetectMode(GetTitrParaDetectMain());               \
-  }                                                                          \
-  double Class::GraphMinLevSub() const { return GraphMinLevFromDetectMode(GetTitrParaDetectSub()); } \
-  double Class::GraphMaxLevSub() const { return GraphMaxLevFromDetectMode(GetTitrParaDetectSub()); }
+#define ORV_TDOC_IMPLEMENT_GRAPH_RANGES(Class)                  \
+  double Class::GraphMinLevFromDetectMode(int mode) const {    \
+    return ::orv::tdoc::LevelRange(m_Graph, mode).first;       \
+  }                                                            \
+  double Class::GraphMaxLevFromDetectMode(int mode) const {    \
+    return ::orv::tdoc::LevelRange(m_Graph, mode).second;      \
+  }                                                            \
+  double Class::GraphMinLevMain() const {                      \
+    return GraphMinLevFromDetectMode(GetTitrParaDetectMain()); \
+  }                                                            \
+  double Class::GraphMaxLevMain() const {                      \
+    return GraphMaxLevFromDetectMode(GetTitrParaDetectMain()); \
+  }                                                            \
+  double Class::GraphMinLevSub() const {                       \
+    return GraphMinLevFromDetectMode(GetTitrParaDetectSub());  \
+  }                                                            \
+  double Class::GraphMaxLevSub() const {                       \
+    return GraphMaxLevFromDetectMode(GetTitrParaDetectSub());  \
+  }
 
 // Class::function(int i): the text `text` (an expression of i) of element i
 // of a list of `used` elements in use, or the placeholder for an i outside.

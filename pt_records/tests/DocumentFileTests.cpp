@@ -39,7 +39,9 @@ template <>
 struct Document<CTdocPT83TitrData> {
   static constexpr const char* kExtension = ".tda";
   static Bytes Default() {
-    return orv::test::tda::DocumentBuilder(orv::test::tda::DefaultValues(kFixedDay)).Build().Bytes();
+    return orv::test::tda::DocumentBuilder(orv::test::tda::DefaultValues(kFixedDay))
+        .Build()
+        .Bytes();
   }
   static Bytes Full() {
     return orv::test::tda::DocumentBuilder(orv::test::tda::FullValues()).Build().Bytes();

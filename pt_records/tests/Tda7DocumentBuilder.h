@@ -108,7 +108,8 @@ class DocumentBuilder {
       Element("CTdocPT95DataListData", "DataList", i, kDataListData);
     }
     Put({'s', "CandidateCnt", 0, ""}, "Record.CandidateCnt");
-    for (int i = 0; i < 20; ++i) Element("CTdocPT95CandidateData", "Candidate", i, tda::kCandidateData);
+    for (int i = 0; i < 20; ++i)
+      Element("CTdocPT95CandidateData", "Candidate", i, tda::kCandidateData);
     for (const auto& [name, count] : kConstants) {
       const Field constant{'t', name, 0, "0.0"};
       if (count == 0) Put(constant, Key("Record", name));
@@ -407,6 +408,38 @@ inline void FillRecord(CTdocPT95TitrData& r, const Values& values) {
 #undef TDA7_EP_TEXT
 #undef TDA7_CONSTANTS
 #undef TDA7_UNIT
+}
+
+// The names the importer gives the 76 calculation variables, in index
+// order; the recalculation writes its values by these slots.
+inline std::vector<std::string> VariableNames() {
+  std::vector<std::string> names;
+  auto numbered = [&names](const char* stem, int count) {
+    for (int n = 1; n <= count; ++n) names.push_back(stem + std::to_string(n));
+  };
+  numbered("EP", 5);
+  numbered("CEP", 5);
+  numbered("CO", 5);
+  numbered("FCO", 5);
+  names.push_back("FI");
+  numbered("C", 5);
+  names.push_back("R");
+  numbered("K", 5);
+  names.push_back("FA");
+  numbered("BL", 10);
+  names.push_back("S");
+  numbered("TF", 10);
+  numbered("PD", 5);
+  numbered("PK", 5);
+  for (const char* name : {"CAVE", "FV", "DV", "TM", "IP", "FP", "CONC"}) names.push_back(name);
+  numbered("VT", 5);
+  return names;
+}
+
+inline void NameVariables(CTdocPT95TitrData& r) {
+  const std::vector<std::string> names = VariableNames();
+  for (short i = 0; i < static_cast<short>(names.size()); ++i)
+    r.SetVarlistCalcVarName(i, names[static_cast<std::size_t>(i)].c_str());
 }
 
 }  // namespace orv::test::tda7
