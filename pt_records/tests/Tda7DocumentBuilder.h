@@ -249,6 +249,8 @@ inline Values FullValues() {
 // ---------------------------------------------------------------------------
 // The same values into a record: its own fields and parts through the
 // record's flat accessors, the method blocks through their tables' setters.
+// Meant for full values: with the defaults, numbers whose default is not 0
+// are set to 0 (a new record holds the defaults already).
 // The kind of a value follows the accessor's type, so a type that drifts
 // from the layout shows as a different value.
 

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using orv::test::ByteBuilder;
 using orv::test::LoadBytes;
 using orv::test::ReadFile;
@@ -252,15 +249,7 @@ TEST(Tda7Document, FixturesInTestdataAreTheBuildersDocuments) {
       {"cut-in-curve.tda7", CutInsideCurvePoints()},
   };
   const std::string folder = std::string(ORV_TESTDATA_DIR) + "/pt95/";
-  const char* write = std::getenv("ORV_WRITE_TESTDATA");
-  for (const auto& f : fixtures) {
-    SCOPED_TRACE(f.name);
-    if (write && *write == '1') {
-      fs::create_directories(folder);
-      WriteFile(folder + f.name, f.bytes);
-    }
-    EXPECT_EQ(ReadFile(folder + f.name), f.bytes) << "rebuild with ORV_WRITE_TESTDATA=1";
-  }
+  for (const auto& f : fixtures) orv::test::ExpectFixture(folder + f.name, f.bytes);
 
   // Each loads as the document says.
   CTdocPT95TitrData r;

@@ -5,8 +5,6 @@
 // them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using orv::test::ByteBuilder;
 using orv::test::LoadBytes;
 using orv::test::StoreBytes;
@@ -214,15 +211,7 @@ TEST(TdaDocument, FixturesInTestdataAreTheBuildersDocuments) {
       {"cut-in-curve.tda", CutInsideCurvePoints()},
   };
   const std::string folder = std::string(ORV_TESTDATA_DIR) + "/pt83/";
-  const char* write = std::getenv("ORV_WRITE_TESTDATA");
-  for (const auto& f : fixtures) {
-    SCOPED_TRACE(f.name);
-    if (write && *write == '1') {
-      fs::create_directories(folder);
-      WriteFile(folder + f.name, f.bytes);
-    }
-    EXPECT_EQ(ReadFile(folder + f.name), f.bytes) << "rebuild with ORV_WRITE_TESTDATA=1";
-  }
+  for (const auto& f : fixtures) orv::test::ExpectFixture(folder + f.name, f.bytes);
 
   // Each loads as stored.
   CTdocPT83TitrData r;
