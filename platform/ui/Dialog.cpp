@@ -31,13 +31,22 @@ BOOL CDialog::MakeWindow(UINT templateId, CWnd* parent, bool& visible) {
 
 namespace orv {
 
+int ShowModalWithFocus(wxDialog& dialog) {
+  // Runs inside the modal loop, once the window is shown; a dialog ended
+  // before then takes the pending call with it.
+  dialog.CallAfter([&dialog] {
+    if (dialog.IsShown()) dialog.Raise();
+  });
+  return dialog.ShowModal();
+}
+
 int ModalRun::Run(CWnd& dialog, const std::function<void()>& init) {
   modal_ = true;
   endRequested_ = false;
   result_ = -1;
   init();
   auto* window = dynamic_cast<wxDialog*>(dialog.GetWx());
-  const int result = (endRequested_ || !window) ? result_ : window->ShowModal();
+  const int result = (endRequested_ || !window) ? result_ : ShowModalWithFocus(*window);
   modal_ = false;
   return result;
 }
