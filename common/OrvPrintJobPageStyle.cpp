@@ -6,12 +6,6 @@
 
 namespace orv {
 
-int ClampToInt(long long value) {
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 int ScaleTruncated(long long value, long long mul, long long div) {
   if (div == 0) return 0;
   return ClampToInt(value * mul / div);  // callers pass 32-bit values: no overflow
