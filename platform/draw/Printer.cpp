@@ -294,11 +294,26 @@ int FindPaperCode(const CSize& size) {
   return 0;
 }
 
-CSize GetOrientedPaperSize(const DevMode& settings) {
+bool GetSettingsPaperSize(const DevMode& settings, CSize& size) {
+  CSize portrait;
+  if (settings.dmPaperWidth > 0 && settings.dmPaperLength > 0)
+    portrait = CSize(settings.dmPaperWidth, settings.dmPaperLength);
+  else if (!GetPaperSize(settings.dmPaperSize, portrait))
+    return false;
+  size = settings.dmOrientation == DMORIENT_LANDSCAPE ? CSize(portrait.cy, portrait.cx) : portrait;
+  return true;
+}
+
+CSize GetOrientedPaperSize(const DevMode& settings, const DevMode* printerPaper) {
   CSize size;
-  if (settings.dmPaperWidth > 0 && settings.dmPaperLength > 0) size = CSize(settings.dmPaperWidth, settings.dmPaperLength);
-  else if (!GetPaperSize(settings.dmPaperSize, size)) GetPaperSize(DMPAPER_A4, size);
-  if (settings.dmOrientation == DMORIENT_LANDSCAPE) size = CSize(size.cy, size.cx);
+  if (GetSettingsPaperSize(settings, size)) return size;
+  DevMode paper = printerPaper ? *printerPaper : DevMode();
+  if (!printerPaper || !GetSettingsPaperSize(paper, size)) {
+    paper = DevMode();
+    paper.dmPaperSize = DMPAPER_A4;
+  }
+  paper.dmOrientation = settings.dmOrientation;
+  GetSettingsPaperSize(paper, size);
   return size;
 }
 
@@ -362,7 +377,7 @@ PrinterInfo GetDefaultPrinter() {
 HDC CreatePrinterDC(const PrinterInfo& printer, const DevMode* settings, const char* output) {
   const DevMode& chosen = settings ? *settings : printer.defaults;
   const int dpi = GetSettingsDpi(chosen);
-  const CSize paper = GetOrientedPaperSize(chosen);
+  const CSize paper = GetOrientedPaperSize(chosen, &printer.defaults);
   if (dpi > kMaxDpi || paper.cx <= 0 || paper.cy <= 0) return nullptr;
   DeviceCaps caps;
   caps.logPixelsX = caps.logPixelsY = dpi;

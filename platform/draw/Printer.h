@@ -71,10 +71,17 @@ struct DevMode {
 bool GetPaperSize(int paperCode, CSize& size);
 // The paper code of a portrait size in 0.1 mm (within 1 mm), 0 when none.
 int FindPaperCode(const CSize& size);
-// The page size a context gets from settings, in 0.1 mm and as oriented:
-// explicit width and length when both are set, else the paper code's size
-// (A4 for an unknown code), swapped for landscape.
-CSize GetOrientedPaperSize(const DevMode& settings);
+// The one rule of a page's size, for printer contexts and page styles
+// alike: in 0.1 mm and as oriented, the explicit width and length when both
+// are set, else the paper code's size from the table, swapped for
+// landscape. False for a code outside the table without a size: the page is
+// then the printer's own paper, and whoever needs its size asks the context
+// (physical size and resolution).
+bool GetSettingsPaperSize(const DevMode& settings, CSize& size);
+// The page a context gets from settings: GetSettingsPaperSize, else the
+// printer's own paper (printerPaper, the printer's default settings, when
+// given), else A4, oriented as the settings say.
+CSize GetOrientedPaperSize(const DevMode& settings, const DevMode* printerPaper = nullptr);
 // The resolution a context gets from settings: the print quality when
 // positive, else the y resolution when positive, else 600.
 int GetSettingsDpi(const DevMode& settings);

@@ -79,6 +79,15 @@ TEST(PaperTable, SettingsGiveTheOrientedPageAndResolution) {
   custom.dmPaperWidth = 1000;
   custom.dmPaperLength = 1500;
   EXPECT_EQ(orv::GetOrientedPaperSize(custom), CSize(1500, 1000));
+  // A code outside the table has no size of its own: the printer's paper
+  // (turned as the settings say), else A4.
+  CSize size(1, 1);
+  EXPECT_FALSE(orv::GetSettingsPaperSize(Settings(70, DMORIENT_LANDSCAPE, 600), size));
+  EXPECT_EQ(size, CSize(1, 1));
+  EXPECT_EQ(orv::GetOrientedPaperSize(Settings(70, DMORIENT_LANDSCAPE, 600), nullptr), CSize(2970, 2100));
+  const orv::DevMode letterPrinter = Settings(1, DMORIENT_PORTRAIT, 600);
+  EXPECT_EQ(orv::GetOrientedPaperSize(Settings(70, DMORIENT_LANDSCAPE, 600), &letterPrinter), CSize(2794, 2159));
+  EXPECT_EQ(orv::GetOrientedPaperSize(custom, &letterPrinter), CSize(1500, 1000));
 
   EXPECT_EQ(orv::GetSettingsDpi(Settings(9, 1, 300)), 300);
   orv::DevMode symbolic = Settings(9, 1, DMRES_HIGH);
