@@ -8,7 +8,10 @@
 #include <wx/init.h>
 
 #include "DC.h"
+#include "DesktopServices.h"
+#include "FolderBrowser.h"
 #include "MessageDialog.h"
+#include "PrintDialog.h"
 #include "WxText.h"
 
 namespace orv {
@@ -26,6 +29,8 @@ class WinAppBridge : public wxApp {
   bool OnInit() override {
     PrepareToolkit();
     InstallMessageDialogPrompt();
+    InstallPrintDialog();
+    InstallFolderBrowser();
     if (!app_.m_strAppName.IsEmpty()) SetAppName(ToWx(app_.m_strAppName));
     if (!app_.InitInstance()) {
       app_.ExitInstance();
@@ -37,6 +42,8 @@ class WinAppBridge : public wxApp {
   int OnExit() override {
     const int code = app_.ExitInstance();
     SetPrompt(nullptr);
+    SetPrintDialogHandler(nullptr);
+    SetFolderBrowser(nullptr);
     return code;
   }
 
