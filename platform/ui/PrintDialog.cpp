@@ -194,7 +194,7 @@ class PrintDialogWindow : public wxDialog {
 
   void ShowPrinter(const DevMode& settings) {
     const PrinterInfo& printer = printers_[Selected()];
-    description_->SetLabel(ToWx(printer.description));
+    description_->SetLabel(printer.isPdfFile ? Text(IDS_UI_PRINT_PDF_FILE_PRINTER) : ToWx(printer.description));
 
     // The table's papers, and first the printer's own when the table does
     // not hold it.

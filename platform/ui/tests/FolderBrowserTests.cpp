@@ -63,6 +63,8 @@ TEST_F(FolderBrowserTest, StartsAtTheFolderNamedShowsFoldersOnlyAndAnswersTheCho
     for (wxWindow* child : dialog->GetChildren())
       if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel() == L"Result folder")
         title = "shown";
+    orv::test::Pump(100);
+    orv::test::SaveScreenshot(orv::test::ScreenshotPath("folder-browser-en"));
     dialogtest::TypeInto(field, other.c_str());
     orv::test::PressKey(WXK_RETURN);
   });

@@ -55,6 +55,8 @@ TEST_F(PrintDialogTest, TheChoiceOfThePdfFilePrinterPrintsIntoTheChosenFile) {
     orv::test::ClickAt(landscape, 5, landscape->GetSize().y / 2);
     copiesEnabled = Child<wxSpinCtrl>(dialog, L"copies")->IsEnabled();
     dialogtest::TypeInto(Child<wxTextCtrl>(dialog, L"file"), pdf.c_str());
+    orv::test::Pump(100);
+    orv::test::SaveScreenshot(orv::test::ScreenshotPath("print-dialog-en"));
     orv::test::PressKey(WXK_RETURN);
   });
   CPrintDialog request(FALSE);
@@ -190,6 +192,7 @@ TEST_F(PrintDialogTest, JapaneseTexts) {
   std::string title;
   WhenShown(L"printer", [&](wxDialog* dialog) {
     title = dialog->GetTitle().utf8_string();
+    orv::test::Pump(200);
     orv::test::SaveScreenshot(orv::test::ScreenshotPath("print-dialog-ja"));
     orv::test::PressKey(WXK_ESCAPE);
   });
