@@ -359,13 +359,9 @@ CString DefaultPdfOutputPath(const char* documentName) {
   if (name.empty()) name = "Printout";
   if (name.size() > 200) name.resize(200);
 
-  const auto isFolder = [](const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  };
   std::string folder = XdgUserDir("DOCUMENTS", "Documents");
-  if (!isFolder(folder)) folder = HomeFolder();
-  if (!isFolder(folder)) {
+  if (!IsFolder(folder)) folder = HomeFolder();
+  if (!IsFolder(folder)) {
     const char* temp = std::getenv("TMPDIR");
     folder = temp && *temp == '/' ? temp : "/tmp";
   }

@@ -22,11 +22,6 @@ namespace {
 
 wxString Text(UINT id) { return ToWx(LoadPlatformUiString(id)); }
 
-bool IsFolder(const CString& path) {
-  struct stat st {};
-  return !path.IsEmpty() && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 class FolderBrowserWindow : public wxDialog {
  public:
   FolderBrowserWindow(wxWindow* parent, const CString& folder, const CString& title)
@@ -35,14 +30,14 @@ class FolderBrowserWindow : public wxDialog {
     auto* top = new wxBoxSizer(wxVERTICAL);
     if (!title.IsEmpty()) top->Add(new wxStaticText(this, wxID_ANY, ToWx(title)), 0, wxEXPAND | wxALL, 10);
     // The folder named at the start, else the home folder.
-    const CString start = IsFolder(folder) ? folder : CString(HomeFolder());
+    const CString start = IsFolder(folder.str()) ? folder : CString(HomeFolder());
     tree_ = new wxGenericDirCtrl(this, wxID_ANY, ToWx(start), wxDefaultPosition, wxSize(360, 300),
                                  wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL);
     tree_->SetName(L"tree");
     top->Add(tree_, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, Text(IDS_UI_FOLDER_FOLDER)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    path_ = new wxTextCtrl(this, wxID_ANY, ToWx(IsFolder(folder) ? folder : CString()));
+    path_ = new wxTextCtrl(this, wxID_ANY, ToWx(IsFolder(folder.str()) ? folder : CString()));
     path_->SetName(L"folder");
     row->Add(path_, 1, wxEXPAND);
     top->Add(row, 0, wxEXPAND | wxALL, 10);
@@ -62,7 +57,7 @@ class FolderBrowserWindow : public wxDialog {
       CString chosen = FromWx(path_->GetValue());
       chosen.Trim();
       while (chosen.GetLength() > 1 && chosen.Right(1) == "/") chosen = chosen.Left(chosen.GetLength() - 1);
-      if (!IsFolder(chosen)) {
+      if (!IsFolder(chosen.str())) {
         CString text;
         text.Format(LoadPlatformUiString(IDS_UI_FOLDER_MISSING), chosen.GetString());
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);

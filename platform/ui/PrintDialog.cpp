@@ -22,6 +22,7 @@
 #include "UiModule.h"
 #include "Wnd.h"
 #include "WxText.h"
+#include "XdgFolders.h"
 
 namespace orv {
 namespace {
@@ -39,11 +40,6 @@ CString PaperLabel(const char* name, int width, int height) {
   CString label;
   label.Format("%s (%s x %s mm)", name, Millimetres(width).c_str(), Millimetres(height).c_str());
   return label;
-}
-
-bool IsFolder(const CString& path) {
-  struct stat st {};
-  return !path.IsEmpty() && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool Exists(const CString& path) {
@@ -286,7 +282,7 @@ class PrintDialogWindow : public wxDialog {
     if (printer.isPdfFile) {
       const CString path = FilePath();
       if (path.IsEmpty() || path.Right(1) == "/") return Refuse(IDS_UI_PRINT_NO_FILE, CString(), file_);
-      if (!IsFolder(FolderOf(path))) return Refuse(IDS_UI_PRINT_NO_FOLDER, FolderOf(path), file_);
+      if (!IsFolder(FolderOf(path).str())) return Refuse(IDS_UI_PRINT_NO_FOLDER, FolderOf(path), file_);
       if (Exists(path) && path != confirmed_) {
         CString question;
         question.Format(LoadPlatformUiString(IDS_UI_PRINT_REPLACE), path.GetString());
