@@ -1,9 +1,9 @@
-// Cost of the .tda document: loading and saving 1,000 PT-83 result documents
-// (and, at the end, of the KF .tdv and .tdc documents alike)
-// through LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to
-// reading and writing the same bytes of the same files raw (whole-file
-// read, then write in place). The save's share-mode lock, temporary file,
-// flush to disk and rename are part of its cost.
+// Cost of the result documents: loading and saving 1,000 result documents
+// of each kind (PT-83 .tda, PT-95 .tda7, HV-83 .tdv, HC-83 .tdc) through
+// LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to reading and
+// writing the same bytes of the same files raw (whole-file read, then write
+// in place). The save's share-mode lock, temporary file, flush to disk and
+// rename are part of its cost.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,25 +15,51 @@
 
 #include "BenchRatio.h"
 #include "KFDocumentBuilder.h"
+#include "Tda7DocumentBuilder.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr int kDocuments = 1000;
 
+// The documents: record class, extension and the full values of the
+// test-side document writers.
+struct Tda {
+  using Record = CTdocPT83TitrData;
+  static constexpr const char* kExtension = ".tda";
+  static void Fill(Record& r) { orv::test::tda::FillRecord(r, orv::test::tda::FullValues()); }
+};
+struct Tda7 {
+  using Record = CTdocPT95TitrData;
+  static constexpr const char* kExtension = ".tda7";
+  static void Fill(Record& r) { orv::test::tda7::FillRecord(r, orv::test::tda7::FullValues()); }
+};
+struct Tdv {
+  using Record = CTdocHV83TitrData;
+  static constexpr const char* kExtension = ".tdv";
+  static void Fill(Record& r) { r = orv::test::kf::FullRecord<orv::test::kf::HV83>(); }
+};
+struct Tdc {
+  using Record = CTdocHC83TitrData;
+  static constexpr const char* kExtension = ".tdc";
+  static void Fill(Record& r) { r = orv::test::kf::FullRecord<orv::test::kf::HC83>(); }
+};
+
 // 1,000 documents of results with every field set, in a folder of their own.
+template <typename Doc>
 class Corpus {
  public:
   Corpus() {
     std::string pattern = (fs::temp_directory_path() / "orv-tda-bench-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
-    CTdocPT83TitrData record;
-    orv::test::tda::FillRecord(record, orv::test::tda::FullValues());
+    typename Doc::Record record;
+    Doc::Fill(record);
     for (int k = 0; k < kDocuments; ++k) {
       record.SetSampleHighSampleNo(static_cast<short>(k));
-      paths_.push_back(folder_ + "/result" + std::to_string(k) + ".tda");
+      paths_.push_back(folder_ + "/result" + std::to_string(k) + Doc::kExtension);
       record.SaveTitrDataFile(paths_.back().c_str());
     }
   }
@@ -48,8 +74,9 @@ class Corpus {
   std::vector<std::string> paths_;
 };
 
-const Corpus& Documents() {
-  static const Corpus corpus;
+template <typename Doc>
+const Corpus<Doc>& Documents() {
+  static const Corpus<Doc> corpus;
   return corpus;
 }
 
@@ -66,22 +93,25 @@ void RawWrite(const std::string& path, const std::vector<char>& bytes) {
   ::close(fd);
 }
 
+template <typename Doc>
 void RawReadPass() {
   std::vector<char> bytes;
-  for (const std::string& path : Documents().Paths()) RawRead(path, bytes);
+  for (const std::string& path : Documents<Doc>().Paths()) RawRead(path, bytes);
 }
 
+template <typename Doc>
 void RawWritePass() {
   static std::vector<std::vector<char>> contents;
   if (contents.empty()) {
-    for (const std::string& path : Documents().Paths()) RawRead(path, contents.emplace_back());
+    for (const std::string& path : Documents<Doc>().Paths()) RawRead(path, contents.emplace_back());
   }
-  for (size_t k = 0; k < contents.size(); ++k) RawWrite(Documents().Paths()[k], contents[k]);
+  for (size_t k = 0; k < contents.size(); ++k) RawWrite(Documents<Doc>().Paths()[k], contents[k]);
 }
 
+template <typename Doc>
 void RawReadWritePass() {
   std::vector<char> bytes;
-  for (const std::string& path : Documents().Paths()) {
+  for (const std::string& path : Documents<Doc>().Paths()) {
     RawRead(path, bytes);
     RawWrite(path, bytes);
   }
@@ -90,9 +120,9 @@ void RawReadWritePass() {
 // Reports seconds per pass of `pass` as a ratio to `baseline`. Written-back
 // data of one measurement is flushed before the next, so that neither pays
 // for the other's disk writes.
-template <typename Pass, typename Baseline>
+template <typename Doc, typename Pass, typename Baseline>
 void Measure(benchmark::State& state, Pass pass, Baseline baseline) {
-  Documents();
+  Documents<Doc>();
   ::sync();
   // Seconds per pass over all documents, over at least half a second.
   const double raw = orv::bench::SecondsPerPass(baseline, 0.5);
@@ -102,107 +132,67 @@ void Measure(benchmark::State& state, Pass pass, Baseline baseline) {
   state.counters["documents"] = kDocuments;
 }
 
+template <typename Doc>
 void BM_RawReadWrite(benchmark::State& state) {
-  Documents();
-  for (auto _ : state) RawReadWritePass();
+  Documents<Doc>();
+  for (auto _ : state) RawReadWritePass<Doc>();
 }
-BENCHMARK(BM_RawReadWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tdc)->Unit(benchmark::kMillisecond);
 
+template <typename Doc>
 void BM_LoadAndSave(benchmark::State& state) {
-  CTdocPT83TitrData record;
-  Measure(
+  typename Doc::Record record;
+  Measure<Doc>(
       state,
       [&] {
-        for (const std::string& path : Documents().Paths()) {
+        for (const std::string& path : Documents<Doc>().Paths()) {
           record.LoadTitrDataFile(path.c_str());
           record.SaveTitrDataFile(path.c_str());
         }
       },
-      RawReadWritePass);
+      RawReadWritePass<Doc>);
 }
-BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tdc)->Unit(benchmark::kMillisecond);
 
 // The two halves apart, each against its raw counterpart.
+template <typename Doc>
 void BM_Load(benchmark::State& state) {
-  CTdocPT83TitrData record;
-  Measure(
+  typename Doc::Record record;
+  Measure<Doc>(
       state,
       [&] {
-        for (const std::string& path : Documents().Paths()) record.LoadTitrDataFile(path.c_str());
+        for (const std::string& path : Documents<Doc>().Paths())
+          record.LoadTitrDataFile(path.c_str());
       },
-      RawReadPass);
+      RawReadPass<Doc>);
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tdc)->Unit(benchmark::kMillisecond);
 
+template <typename Doc>
 void BM_Save(benchmark::State& state) {
-  CTdocPT83TitrData record;
-  orv::test::tda::FillRecord(record, orv::test::tda::FullValues());
-  Measure(
+  typename Doc::Record record;
+  Doc::Fill(record);
+  Measure<Doc>(
       state,
       [&] {
-        for (const std::string& path : Documents().Paths()) record.SaveTitrDataFile(path.c_str());
+        for (const std::string& path : Documents<Doc>().Paths())
+          record.SaveTitrDataFile(path.c_str());
       },
-      RawWritePass);
+      RawWritePass<Doc>);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
-
-// The KF documents: 1,000 .tdv (HV-83) and 1,000 .tdc (HC-83) results with
-// every field set, each kind loaded and saved against reading and writing
-// the same files raw.
-template <typename Model>
-class KFCorpus {
- public:
-  KFCorpus() {
-    std::string pattern = (fs::temp_directory_path() / "orv-kf-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    typename Model::Record record = orv::test::kf::FullRecord<Model>();
-    for (int k = 0; k < kDocuments; ++k) {
-      record.SetSampleHighSampleNo(static_cast<short>(k));
-      paths_.push_back(folder_ + "/result" + std::to_string(k) + ".doc");
-      record.SaveTitrDataFile(paths_.back().c_str());
-    }
-  }
-  ~KFCorpus() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  const std::vector<std::string>& Paths() const { return paths_; }
-
- private:
-  std::string folder_;
-  std::vector<std::string> paths_;
-};
-
-template <typename Model>
-void BM_KFLoadAndSave(benchmark::State& state) {
-  static const KFCorpus<Model> corpus;
-  typename Model::Record record;
-  ::sync();
-  const double raw = orv::bench::SecondsPerPass(
-      [] {
-        std::vector<char> bytes;
-        for (const std::string& path : corpus.Paths()) {
-          RawRead(path, bytes);
-          RawWrite(path, bytes);
-        }
-      },
-      0.5);
-  ::sync();
-  const double own = orv::bench::SecondsPerIteration(state, [&] {
-    for (const std::string& path : corpus.Paths()) {
-      record.LoadTitrDataFile(path.c_str());
-      record.SaveTitrDataFile(path.c_str());
-    }
-  });
-  state.counters["ratio_to_raw"] = own / raw;
-  state.counters["documents"] = kDocuments;
-}
-BENCHMARK_TEMPLATE(BM_KFLoadAndSave, orv::test::kf::HV83)
-    ->Name("BM_TdvLoadAndSave")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_KFLoadAndSave, orv::test::kf::HC83)
-    ->Name("BM_TdcLoadAndSave")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tdc)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,10 +33,6 @@
   X(CString, EditOprator)          \
   X(int, EditCount)
 
-#define ORV_KF_METHOD_BLOCK_ACCESSORS(Class, name) \
-  Class Get##name() const { return m_##name; }     \
-  void Set##name(const Class& value) { m_##name = value; }
-#define ORV_KF_METHOD_BLOCK_MEMBER(Class, name) Class m_##name;
 #define ORV_KF_METHOD_COPY_BLOCK(Class, name) m_##name = src.m_##name;
 #define ORV_KF_METHOD_INIT_BLOCK(Class, name) m_##name.InitParameter();
 #define ORV_KF_METHOD_SERIALIZE_BLOCK(Class, name) m_##name.Serialize(ar);
@@ -63,9 +59,9 @@
   ORV_TDOC_DECLARE_LIFECYCLE(Class)                                     \
   CString GetMethodName() const { return m_MethodName; }                \
   void SetMethodName(const CString& value) { m_MethodName = value; }    \
-  BLOCKS(ORV_KF_METHOD_BLOCK_ACCESSORS)                                 \
-  ORV_KF_METHOD_BLOCK_ACCESSORS(ConstClass, ConstPara)                  \
-  ORV_KF_METHOD_BLOCK_ACCESSORS(CTdocEditInformation, EditInfo)         \
+  BLOCKS(ORV_TDOC_PART_ACCESSORS)                                       \
+  ORV_TDOC_PART_ACCESSORS(ConstClass, ConstPara)                        \
+  ORV_TDOC_PART_ACCESSORS(CTdocEditInformation, EditInfo)               \
   ORV_KF_EDIT_INFO_FIELDS(ORV_KF_METHOD_DELEGATE_EDIT_INFO)             \
                                                                         \
  private:                                                               \
@@ -73,7 +69,7 @@
   void SerializeBlocks(CArchive& ar);                                   \
                                                                         \
   CString m_MethodName;                                                 \
-  BLOCKS(ORV_KF_METHOD_BLOCK_MEMBER)                                    \
+  BLOCKS(ORV_TDOC_PART_MEMBER)                                          \
   ConstClass m_ConstPara;                                               \
   CTdocEditInformation m_EditInfo;                                      \
                                                                         \

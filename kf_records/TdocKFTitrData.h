@@ -76,22 +76,10 @@
   X(TGraph, Graph)                    \
   X(TVariableList, Varlist)
 
-#define ORV_KF_TITRDATA_PART_ACCESSORS(Class, name) \
-  Class Get##name() const { return m_##name; }      \
-  void Set##name(const Class& value) { m_##name = value; }
-#define ORV_KF_TITRDATA_PART_MEMBER(Class, name) Class m_##name;
 #define ORV_KF_TITRDATA_INIT_PART(Class, name) m_##name.InitParameter();
 #define ORV_KF_TITRDATA_SERIALIZE_PART(Class, name) m_##name.Serialize(ar);
 #define ORV_KF_TITRDATA_TRANSFER(type, name, def) ::orv::tdoc::Transfer(ar, m_##name);
 
-// Flat accessors Get<prefix><flat> reaching field <field> of part m_<part>.
-#define ORV_KF_TITRDATA_PART_FIELD(part, prefix, type, flat, field) \
-  type Get##prefix##flat() const { return m_##part.Get##field(); }  \
-  void Set##prefix##flat(const type& value) { m_##part.Set##field(value); }
-#define ORV_KF_TITRDATA_UNIT_FIELDS(part, prefix)                 \
-  ORV_KF_TITRDATA_PART_FIELD(part, prefix, CString, Model, Model) \
-  ORV_KF_TITRDATA_PART_FIELD(part, prefix, CString, Serial, Serial) \
-  ORV_KF_TITRDATA_PART_FIELD(part, prefix, CString, Version, Version)
 // Sample fields under the record's names: X(type, flat name, field).
 #define ORV_KF_TITRDATA_SAMPLE_FIELDS(X)    \
   X(short, Option, Option)                  \
@@ -113,13 +101,11 @@
   X(double, V2, V2)                         \
   X(double, Temp, Temp)
 #define ORV_KF_TITRDATA_SAMPLE(type, flat, field) \
-  ORV_KF_TITRDATA_PART_FIELD(Sample, Sample, type, flat, field)
+  ORV_TDOC_PART_FIELD(Sample, Sample, type, flat, field)
 #define ORV_KF_TITRDATA_DECIMAL(type, name, def) \
-  ORV_KF_TITRDATA_PART_FIELD(Decimal, Decimal, type, name, name)
+  ORV_TDOC_PART_FIELD(Decimal, Decimal, type, name, name)
 #define ORV_KF_TITRDATA_GRAPH(type, name, def) \
-  ORV_KF_TITRDATA_PART_FIELD(Graph, Graph, type, name, name)
-#define ORV_KF_TITRDATA_EDIT_INFO(type, name) \
-  ORV_KF_TITRDATA_PART_FIELD(EditInfo, EditInfo, type, name, name)
+  ORV_TDOC_PART_FIELD(Graph, Graph, type, name, name)
 #define ORV_KF_TITRDATA_VARLIST(type, name, def) \
   ORV_TDOC_DELEGATE_INDEXED(Varlist, type, CalcVar##name)
 #define ORV_KF_TITRDATA_DATALIST(type, name, def) \
@@ -127,20 +113,15 @@
 
 // The record's flat accessors into a block of its method, which keeps the
 // same names, over the block's list X(type, Name, default).
-#define ORV_KF_TITRDATA_METHOD_FIELD(block, type, name)               \
-  type Get##block##name() const { return m_Method.Get##block##name(); } \
-  void Set##block##name(const type& value) { m_Method.Set##block##name(value); }
-#define ORV_KF_TITRDATA_TITR(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(TitrPara, type, name)
-#define ORV_KF_TITRDATA_CTRL(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(CtrlPara, type, name)
-#define ORV_KF_TITRDATA_CALC(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(CalcPara, type, name)
-#define ORV_KF_TITRDATA_PRINT(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(PrintPara, type, name)
-#define ORV_KF_TITRDATA_REAGENT(type, name, def) \
-  ORV_KF_TITRDATA_METHOD_FIELD(ReagentPara, type, name)
-#define ORV_KF_TITRDATA_OPTION(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(OptionPara, type, name)
-#define ORV_KF_TITRDATA_REPEAT(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(RepeatPara, type, name)
-#define ORV_KF_TITRDATA_SERVICE(type, name, def) \
-  ORV_KF_TITRDATA_METHOD_FIELD(ServicePara, type, name)
-#define ORV_KF_TITRDATA_MAKER(type, name, def) ORV_KF_TITRDATA_METHOD_FIELD(MakerPara, type, name)
+#define ORV_KF_TITRDATA_TITR(type, name, def) ORV_TDOC_METHOD_FIELD(TitrPara, type, name)
+#define ORV_KF_TITRDATA_CTRL(type, name, def) ORV_TDOC_METHOD_FIELD(CtrlPara, type, name)
+#define ORV_KF_TITRDATA_CALC(type, name, def) ORV_TDOC_METHOD_FIELD(CalcPara, type, name)
+#define ORV_KF_TITRDATA_PRINT(type, name, def) ORV_TDOC_METHOD_FIELD(PrintPara, type, name)
+#define ORV_KF_TITRDATA_REAGENT(type, name, def) ORV_TDOC_METHOD_FIELD(ReagentPara, type, name)
+#define ORV_KF_TITRDATA_OPTION(type, name, def) ORV_TDOC_METHOD_FIELD(OptionPara, type, name)
+#define ORV_KF_TITRDATA_REPEAT(type, name, def) ORV_TDOC_METHOD_FIELD(RepeatPara, type, name)
+#define ORV_KF_TITRDATA_SERVICE(type, name, def) ORV_TDOC_METHOD_FIELD(ServicePara, type, name)
+#define ORV_KF_TITRDATA_MAKER(type, name, def) ORV_TDOC_METHOD_FIELD(MakerPara, type, name)
 // The method's edit information under the prefix MEditInfo.
 #define ORV_KF_TITRDATA_METHOD_EDIT_INFO(type, name)                            \
   type GetMEditInfo##name() const { return m_Method.GetEditInfo##name(); }      \
@@ -299,16 +280,16 @@ class TitrData {
   void SetDataListCnt(const short& value) { m_DataListCnt = PointCount(value); }
 
   // --- Whole parts and points, by value ------------------------------------------
-  ORV_KF_TITRDATA_UNIT_PARTS(ORV_KF_TITRDATA_PART_ACCESSORS)
-  ORV_KF_TITRDATA_BODY_PARTS(ORV_KF_TITRDATA_PART_ACCESSORS)
-  ORV_KF_TITRDATA_PART_ACCESSORS(CTdocEditInformation, EditInfo)
+  ORV_KF_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_ACCESSORS)
+  ORV_KF_TITRDATA_BODY_PARTS(ORV_TDOC_PART_ACCESSORS)
+  ORV_TDOC_PART_ACCESSORS(CTdocEditInformation, EditInfo)
   // Outside 0 to 511 the getter answers point 0 and the setter does nothing.
   ORV_TDOC_ARRAY_ACCESSORS(TDataListData, DataList, kDataListCount)
 
   // --- Flat accessors into the parts both models hold ------------------------------
-  ORV_KF_TITRDATA_UNIT_FIELDS(DPUInfo, DPU)
-  ORV_KF_TITRDATA_UNIT_FIELDS(UnitInfo, Unit)
-  ORV_KF_TITRDATA_UNIT_FIELDS(OptionInfo, Option)
+  ORV_TDOC_UNIT_FIELDS(DPUInfo, DPU)
+  ORV_TDOC_UNIT_FIELDS(UnitInfo, Unit)
+  ORV_TDOC_UNIT_FIELDS(OptionInfo, Option)
   CString GetMethodName() const { return m_Method.GetMethodName(); }
   void SetMethodName(const CString& value) { m_Method.SetMethodName(value); }
   ORV_KF_OPTION_FIELDS(ORV_KF_TITRDATA_OPTION)
@@ -343,7 +324,7 @@ class TitrData {
   // the setters change nothing.
   ORV_KF_DATALIST_FIELDS(ORV_KF_TITRDATA_DATALIST)
 
-  ORV_KF_EDIT_INFO_FIELDS(ORV_KF_TITRDATA_EDIT_INFO)
+  ORV_TDOC_RECORD_EDITINFO_ACCESSORS
 
  protected:
   TitrData() { InitMembers(); }
@@ -370,11 +351,11 @@ class TitrData {
     return 3600 * m_MeasTime.GetHour() + 60 * m_MeasTime.GetMinute() + m_MeasTime.GetSecond();
   }
 
-  ORV_KF_TITRDATA_UNIT_PARTS(ORV_KF_TITRDATA_PART_MEMBER)
+  ORV_KF_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_MEMBER)
   ORV_KF_TITRDATA_FLAG_FIELDS(ORV_TDOC_MEMBER)
   ORV_KF_TITRDATA_ADDED_FIELDS(ORV_TDOC_MEMBER)
   ORV_KF_TITRDATA_HEAD_FIELDS(ORV_TDOC_MEMBER)
-  ORV_KF_TITRDATA_BODY_PARTS(ORV_KF_TITRDATA_PART_MEMBER)
+  ORV_KF_TITRDATA_BODY_PARTS(ORV_TDOC_PART_MEMBER)
   ORV_KF_TITRDATA_MEASURED_FIELDS(ORV_TDOC_MEMBER)
   short m_DataListCnt;
   TDataListData m_DataList[kDataListCount];

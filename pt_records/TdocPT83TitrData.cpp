@@ -4,6 +4,7 @@
 
 #include "DPUDate.h"
 #include "TdocDocumentFile.h"
+#include "TdocRecordOps.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ COleDateTime InstrumentClockZero() {
   return COleDateTime(year, month, day, hour, minute, second);
 }
 
-using orv::tdoc::Transfer;
-
 }  // namespace
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83TitrData)
@@ -28,8 +27,8 @@ ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83TitrData)
 #define ORV_PT83_TITRDATA_INIT_PART(Class, name) m_##name.InitParameter();
 #define ORV_PT83_TITRDATA_INIT_COUNT(name, limit) m_##name = 0;
 #define ORV_PT83_TITRDATA_SERIALIZE_PART(Class, name) m_##name.Serialize(ar);
-#define ORV_PT83_TITRDATA_TRANSFER(type, name, def) Transfer(ar, m_##name);
-#define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) TransferCount(ar, m_##name, limit);
+#define ORV_PT83_TITRDATA_TRANSFER(type, name, def) orv::tdoc::Transfer(ar, m_##name);
+#define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) orv::tdoc::TransferCount(ar, m_##name, limit);
 #define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) \
   for (type & element : m_##name) element.Serialize(ar);
 
@@ -106,29 +105,22 @@ void CTdocPT83TitrData::TransferMembers(CArchive& ar) {
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_SERIALIZE_PART)
-  for (double& blank : m_CommonBlank) Transfer(ar, blank);
-  TransferCount(ar, m_BefoRsltCnt, kBefoCount);
+  orv::tdoc::TransferArray(ar, m_CommonBlank);
+  orv::tdoc::TransferCount(ar, m_BefoRsltCnt, kBefoCount);
   for (int k = 0; k < kBefoCount; ++k) {
-    Transfer(ar, m_BefoBuretNo[k]);
-    Transfer(ar, m_BefoVolume[k]);
+    orv::tdoc::Transfer(ar, m_BefoBuretNo[k]);
+    orv::tdoc::Transfer(ar, m_BefoVolume[k]);
   }
   ORV_PT83_TITRDATA_FINAL_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   for (int k = 0; k < kCalcResultCount; ++k) {
-    Transfer(ar, m_CalcResult[k]);
-    Transfer(ar, m_CalcError[k]);
+    orv::tdoc::Transfer(ar, m_CalcResult[k]);
+    orv::tdoc::Transfer(ar, m_CalcError[k]);
   }
   ORV_PT83_TITRDATA_LIST_COUNTS(ORV_PT83_TITRDATA_TRANSFER_COUNT)
-  for (double& result : m_BeforeResult) Transfer(ar, result);
+  orv::tdoc::TransferArray(ar, m_BeforeResult);
   ORV_PT83_TITRDATA_BEFORE_FVOLUME_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_ELEMENT_ARRAYS(ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS)
   m_EditInfo.Serialize(ar);
-}
-
-// A count from a document is held to its array, so that a damaged file
-// cannot lead any operation outside it.
-void CTdocPT83TitrData::TransferCount(CArchive& ar, short& count, short limit) {
-  Transfer(ar, count);
-  if (ar.IsLoading()) count = KeptInRange(count, limit);
 }
 
 int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {

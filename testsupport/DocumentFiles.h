@@ -1,7 +1,7 @@
 // Test-side file helpers of the document tests: whole files as bytes, the
 // fixtures under testdata/ (checked against the bytes a builder makes,
-// rewritten with ORV_WRITE_TESTDATA=1), and a save that runs into a full
-// disk part way.
+// rewritten with ORV_WRITE_TESTDATA=1), a record saved and loaded back, and
+// a save that runs into a full disk part way.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteBuilder.h"
 #include "File.h"
 
 namespace orv::test {
@@ -43,6 +44,18 @@ inline std::string ExpectFixture(const std::string& name, const std::vector<std:
   }
   EXPECT_EQ(ReadFileBytes(path), bytes) << name << ": rebuild with ORV_WRITE_TESTDATA=1";
   return path;
+}
+
+// Saves record at path and expects the document to hold bytes; loads it
+// into loaded, which must then store the same bytes. Wrap the call in
+// ASSERT_NO_FATAL_FAILURE.
+template <typename Record>
+void ExpectSavedAndLoaded(Record& record, const std::string& path,
+                          const std::vector<std::uint8_t>& bytes, Record& loaded) {
+  ASSERT_EQ(record.SaveTitrDataFile(path.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  ASSERT_EQ(loaded.LoadTitrDataFile(path.c_str()), 0);
+  EXPECT_EQ(StoreBytes(loaded), bytes);
 }
 
 // Runs save with the file-size limit at limit bytes, as a full disk would

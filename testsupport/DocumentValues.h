@@ -23,11 +23,13 @@ namespace orv::test::doc {
 
 // Field kinds: 's' 16-bit member (4 bytes), 'i' 32-bit integer, 'm' 32-bit
 // integer read back as 16 bits, 'u' colour, 'b' flag kept in one byte,
-// 'd' double, 't' text, 'T' date-time (status, day number).
+// 'd' double, 't' text, 'T' date-time (status, day number). A text field's
+// default is `text`.
 struct Field {
   char kind;
   const char* name;
   double def;
+  const char* text = "";
 };
 
 inline std::string Key(const std::string& prefix, const std::string& name) {
@@ -81,10 +83,11 @@ class Values {
         return static_cast<double>(h % 1000000) / 64.0 + 0.125;
     }
   }
-  std::string Text(const std::string& key) const {
+  // A text field's value; def is its default (a new object's text).
+  std::string Text(const std::string& key, const std::string& def = std::string()) const {
     auto fixed = texts_.find(key);
     if (fixed != texts_.end()) return fixed->second;
-    return kind_ == kDefaults ? std::string() : kCp932Prefix + key;
+    return kind_ == kDefaults ? def : kCp932Prefix + key;
   }
 
  private:
@@ -105,7 +108,8 @@ class DocumentWriter {
   explicit DocumentWriter(Values values) : v_(std::move(values)) {}
 
  protected:
-  void Put(char kind, const std::string& key, double def) {
+  // One field; text is the default of a text field.
+  void Put(char kind, const std::string& key, double def, const std::string& text = std::string()) {
     const double value = v_.Number(kind, key, def);
     switch (kind) {
       case 'd':
@@ -118,7 +122,7 @@ class DocumentWriter {
         b_.Byte(static_cast<std::uint8_t>(value));
         break;
       case 't':
-        b_.Text(v_.Text(key));
+        b_.Text(v_.Text(key, text));
         break;
       case 'T':
         b_.Date(value);
@@ -129,7 +133,7 @@ class DocumentWriter {
     }
   }
   void Fields(const std::string& prefix, const std::vector<Field>& fields) {
-    for (const Field& f : fields) Put(f.kind, Key(prefix, f.name), f.def);
+    for (const Field& f : fields) Put(f.kind, Key(prefix, f.name), f.def, f.text);
   }
   // A part: its header and version, then its fields.
   void Block(const char* cls, const char* version, const std::string& prefix,
@@ -140,7 +144,7 @@ class DocumentWriter {
   // Element i of an array of parts, version "1.00".
   void Element(const char* cls, const std::string& array, int i, const std::vector<Field>& fields) {
     b_.Header(cls, "1.00");
-    for (const Field& f : fields) Put(f.kind, Key(array, i, f.name), f.def);
+    for (const Field& f : fields) Put(f.kind, Key(array, i, f.name), f.def, f.text);
   }
 
   Values v_;

@@ -1,16 +1,16 @@
 // The .tdv and .tdc documents of the HV-83 and HC-83 results: their bytes
 // against the hand-built layouts, the versions they read, foreign, cut and
-// damaged documents, file access and the crash-safe save. The fixtures in
-// testdata/kf/ are the builders' output; ORV_WRITE_TESTDATA=1 rewrites them.
+// damaged documents; file access and the crash-safe save through the shared
+// suite of DocumentFileSuite.h. The fixtures in testdata/kf/ are the
+// builders' output; ORV_WRITE_TESTDATA=1 rewrites them.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "DocumentFileSuite.h"
 #include "DocumentFiles.h"
 #include "File.h"
 #include "KFDocumentBuilder.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace kf = orv::test::kf;
 using orv::test::ByteBuilder;
 using orv::test::LoadBytes;
@@ -124,12 +123,8 @@ TYPED_TEST(KFDocument, FullRecordSavesAndLoadsEveryMember) {
   const Bytes expected = Build<TypeParam>(values);
 
   Record r = kf::FullRecord<TypeParam>();
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(path), expected);
-
   Record loaded;
-  ASSERT_EQ(loaded.LoadTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(StoreBytes(loaded), expected);
+  ASSERT_NO_FATAL_FAILURE(orv::test::ExpectSavedAndLoaded(r, path, expected, loaded));
   EXPECT_EQ(loaded.GetWaitSkip(), 1);
   EXPECT_EQ(loaded.IsWaitSkip(), 1);
   EXPECT_EQ(loaded.GetDataListCnt(), 300);
@@ -246,57 +241,6 @@ TYPED_TEST(KFDocument, DataListCountIsHeldToThePoints) {
   EXPECT_EQ(r.GetDataListCnt(), 0);
 }
 
-TYPED_TEST(KFDocument, FilesThatDoNotOpenAnswerMinusOne) {
-  using Record = typename TestFixture::Record;
-  Record r = kf::FullRecord<TypeParam>();
-  const Bytes before = StoreBytes(r);
-  const TempFolder& folder = this->folder_;
-  EXPECT_EQ(r.LoadTitrDataFile(this->Path("missing").c_str()), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(folder.File("no-folder/new.tdx").c_str()), -1);
-  fs::create_directory(this->Path("a-folder"));
-  EXPECT_EQ(r.LoadTitrDataFile(this->Path("a-folder").c_str()), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(this->Path("a-folder").c_str()), -1);
-  EXPECT_EQ(r.LoadTitrDataFile(nullptr), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(""), -1);
-  EXPECT_EQ(StoreBytes(r), before);
-  EXPECT_EQ(folder.Entries().size(), 1u);
-
-  // Held by another open: refused both ways, the document as it was.
-  const std::string held = this->Path("held");
-  WriteFileBytes(held, before);
-  CFile holder;
-  ASSERT_TRUE(holder.Open(held.c_str(), CFile::modeRead | CFile::shareDenyNone));
-  Record fresh;
-  EXPECT_EQ(fresh.LoadTitrDataFile(held.c_str()), -1);
-  EXPECT_EQ(fresh.SaveTitrDataFile(held.c_str()), -1);
-  holder.Close();
-  EXPECT_EQ(ReadFileBytes(held), before);
-  EXPECT_EQ(StoreBytes(fresh), Build<TypeParam>(Values(Values::kDefaults)));
-}
-
-// A save replaces the document whole, keeping its permissions; one that
-// fails part way (the file-size limit, as a full disk) raises the file
-// exception and leaves the stored document intact.
-TYPED_TEST(KFDocument, SaveIsCrashSafe) {
-  using Record = typename TestFixture::Record;
-  const std::string path = this->Path("result");
-  const Bytes stored = Build<TypeParam>(Values(Values::kDefaults));
-  WriteFileBytes(path, stored);
-  ::chmod(path.c_str(), 0640);
-  Record r = kf::FullRecord<TypeParam>();
-
-  EXPECT_TRUE(orv::test::SaveFailsPartWay([&] { r.SaveTitrDataFile(path.c_str()); }));
-  EXPECT_EQ(ReadFileBytes(path), stored);
-  EXPECT_EQ(this->folder_.Entries().size(), 1u);
-
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(path), Build<TypeParam>(Full<TypeParam>()));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(this->folder_.Entries().size(), 1u);
-}
-
 // The fixtures that later importers, reports, caches and programs read.
 TYPED_TEST(KFDocument, FixturesInTestdataAreTheBuildersDocuments) {
   using Record = typename TestFixture::Record;
@@ -325,4 +269,20 @@ TYPED_TEST(KFDocument, FixturesInTestdataAreTheBuildersDocuments) {
   EXPECT_EQ(other.GetDataListCnt(), 1);
 }
 
+// File access: the shared suite of DocumentFileSuite.h.
+template <typename Model>
+struct DocumentFileOf {
+  using Record = typename Model::Record;
+  static constexpr const char* kExtension = Model::kExtension;
+  static Bytes Default() { return Build<Model>(Values(Values::kDefaults)); }
+  static Bytes Full() { return Build<Model>(kf::FullValues(Model())); }
+  static Record FullRecord() { return kf::FullRecord<Model>(); }
+};
+
+using Documents = ::testing::Types<DocumentFileOf<Tdv>, DocumentFileOf<Tdc>>;
+
 }  // namespace
+
+namespace orv::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(KF, DocumentFile, Documents, DocumentNames);
+}  // namespace orv::test

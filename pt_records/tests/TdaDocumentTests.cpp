@@ -1,12 +1,10 @@
 // The .tda document of a PT-83 result: its bytes against the hand-built
-// layout, the versions it reads, damaged and foreign files, file access and
-// the crash-safe save. The fixtures in testdata/pt83/ are this builder's
-// output; ORV_WRITE_TESTDATA=1 rewrites them.
+// layout, the versions it reads, damaged and foreign files (file access and
+// the crash-safe save: DocumentFileTests.cpp). The fixtures in
+// testdata/pt83/ are this builder's output; ORV_WRITE_TESTDATA=1 rewrites
+// them.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using orv::test::ByteBuilder;
 using orv::test::LoadBytes;
 using orv::test::StoreBytes;
@@ -35,7 +32,6 @@ constexpr double kFixedDay = 45429.5;  // 17 May 2024 12:00
 using orv::test::ReadFileBytes;
 using orv::test::TempFolder;
 using orv::test::WriteFileBytes;
-
 
 Bytes Build(const Values& values, const std::string& version = "2.00", bool waitSkip = true) {
   DocumentBuilder builder(values);
@@ -88,12 +84,8 @@ TEST(TdaDocument, FullRecordSavesAndLoadsEveryMember) {
   const Bytes expected = Build(values);
 
   CTdocPT83TitrData r = FullRecord();
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(path), expected);
-
   CTdocPT83TitrData loaded;
-  ASSERT_EQ(loaded.LoadTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(StoreBytes(loaded), expected);
+  ASSERT_NO_FATAL_FAILURE(orv::test::ExpectSavedAndLoaded(r, path, expected, loaded));
   EXPECT_EQ(loaded.GetWaitSkip(), 1);
   EXPECT_EQ(loaded.GetDataListCnt(), 300);
   EXPECT_EQ(loaded.GetCMethodName().GetLength(), 300);
@@ -199,75 +191,6 @@ TEST(TdaDocument, CountsFromADocumentAreHeldToTheirArrays) {
     LoadBytes(r, Build(values));
     EXPECT_EQ((r.*c.get)(), c.loaded);
   }
-}
-
-TEST(TdaDocument, FilesThatDoNotOpenAnswerMinusOne) {
-  TempFolder folder;
-  CTdocPT83TitrData r = FullRecord();
-  const Bytes before = StoreBytes(r);
-  EXPECT_EQ(r.LoadTitrDataFile(folder.File("missing.tda").c_str()), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(folder.File("no-folder/new.tda").c_str()), -1);
-  fs::create_directory(folder.File("a-folder.tda"));
-  EXPECT_EQ(r.LoadTitrDataFile(folder.File("a-folder.tda").c_str()), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(folder.File("a-folder.tda").c_str()), -1);
-  EXPECT_EQ(r.LoadTitrDataFile(nullptr), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(""), -1);
-  EXPECT_EQ(StoreBytes(r), before);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a-folder.tda"});
-}
-
-// Exclusive access: while another open holds the document, neither a load
-// nor a save gets in, and the document stays as it was.
-TEST(TdaDocument, ADocumentHeldByAnotherOpenIsRefused) {
-  TempFolder folder;
-  const std::string path = folder.File("held.tda");
-  const Bytes stored = Build(FullValues());
-  WriteFileBytes(path, stored);
-  CTdocPT83TitrData r;
-  const Bytes fresh = StoreBytes(r);
-
-  for (UINT share : {UINT(CFile::shareDenyWrite), UINT(CFile::shareDenyNone)}) {
-    SCOPED_TRACE(share);
-    CFile holder;
-    ASSERT_TRUE(holder.Open(path.c_str(), CFile::modeRead | share));
-    EXPECT_EQ(r.LoadTitrDataFile(path.c_str()), -1);
-    EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), -1);
-    holder.Close();
-  }
-  EXPECT_EQ(StoreBytes(r), fresh);
-  EXPECT_EQ(ReadFileBytes(path), stored);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"held.tda"});
-}
-
-TEST(TdaDocument, SaveReplacesTheDocumentAndKeepsItsPermissions) {
-  TempFolder folder;
-  const std::string path = folder.File("result.tda");
-  WriteFileBytes(path, Build(DefaultValues(kFixedDay)));
-  ::chmod(path.c_str(), 0640);
-  CTdocPT83TitrData r = FullRecord();
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(path), Build(FullValues()));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"result.tda"});
-}
-
-// A write that fails part way (here the file-size limit, as a full disk
-// would) raises the file exception and leaves the stored document intact.
-TEST(TdaDocument, AFailedWriteLeavesTheStoredDocumentIntact) {
-  TempFolder folder;
-  const std::string path = folder.File("result.tda");
-  const Bytes stored = Build(DefaultValues(kFixedDay));
-  WriteFileBytes(path, stored);
-  CTdocPT83TitrData r = FullRecord();
-
-  const bool threw = orv::test::SaveFailsPartWay([&] { r.SaveTitrDataFile(path.c_str()); });
-  EXPECT_TRUE(threw);
-  EXPECT_EQ(ReadFileBytes(path), stored);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"result.tda"});
-  // The document is free again for the next save.
-  EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
 }
 
 // The fixtures that later importers, programs and result lists read.
