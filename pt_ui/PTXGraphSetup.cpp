@@ -1,9 +1,11 @@
 // The PT titration graph's set-up from a record's graph settings: styles,
 // labels, fonts and the x and y ranges of every layer, stored or computed by
 // the auto-range rules.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "OrvPrintJobPageStyle.h"
 #include "PTXGraph.h"
 #include "PTXGraphInternal.h"
 #include "TdocPT83Common.h"
@@ -34,11 +36,21 @@ int UnitOf(int detectMode) {
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
+// Line widths are held to this many points (pixels for the overlay styles):
+// a width from a damaged document or ini would make every stroke of the
+// curve take the drawing system seconds. Instruments offer 1 to 5.
+constexpr int kLineWidthMax = 100;
+
+CLineGraphStyle HeldPen(CLineGraphStyle pen) {
+  pen.SetWidth(std::clamp(pen.GetWidth(), 0, kLineWidthMax));
+  return pen;
+}
+
 enum class Curve { kMain, kSub, kDiff, kTang };
 
-// The screen (L) or print (P) pen of a curve, as the record holds it.
+// The screen (L) or print (P) pen of a curve as the record holds it.
 template <class Record>
-CLineGraphStyle CurveStyle(const Record& r, Curve curve, bool print) {
+CLineGraphStyle RecordPen(const Record& r, Curve curve, bool print) {
   switch (curve) {
     case Curve::kMain:
       return print ? CLineGraphStyle(r.GetGraphPColorMain(), r.GetGraphPStyleMain(),
@@ -64,10 +76,14 @@ CLineGraphStyle CurveStyle(const Record& r, Curve curve, bool print) {
                                  r.GetGraphLWidthTang());
 }
 
-// A width in points as device pixels of the print resolution.
-int PrintWidth(int width, int dpi) {
-  return static_cast<int>(static_cast<long long>(width) * dpi / 72);
+// The pen a curve is drawn with.
+template <class Record>
+CLineGraphStyle CurveStyle(const Record& r, Curve curve, bool print) {
+  return HeldPen(RecordPen(r, curve, print));
 }
+
+// A width in points as device pixels of the print resolution.
+int PrintWidth(int width, int dpi) { return orv::ScaleTruncated(width, dpi, 72); }
 
 // The axis label font: face and height from the calling program's table.
 LOGFONTA LabelFont() {
@@ -110,7 +126,7 @@ int CPTXGraph::SetParameterFrom(const Record& r, int index, int print) {
     SetGraphPlotflg(main, plot);
     SetGraphPlotflg(totalVolume, plot);
     const CMultiGraphStyle& overlay = m_MultiGraphStyle;
-    SetLineGraphStyle(main, overlay.GetIndexedLineStyle(overlay.GetLayerFromIndex(index)));
+    SetLineGraphStyle(main, HeldPen(overlay.GetIndexedLineStyle(overlay.GetLayerFromIndex(index))));
     SetLineGraphStyle(totalVolume, CurveStyle(r, Curve::kSub, false));
   } else {
     for (int layer : {unitVolume, totalVolume, diff, main}) SetGraphPlotflg(layer, plot);
@@ -143,10 +159,10 @@ int CPTXGraph::SetParameterFrom(const Record& r, int index, int print) {
   // print width back in points, as marks are scaled again when printed).
   const CLineGraphStyle mainLine = GetLineGraphStyle(main);
   const CLineGraphStyle tangent = CurveStyle(r, Curve::kTang, printing);
-  const int markSize = (printing && m_PrintDPI != 0)
-                           ? static_cast<int>(static_cast<long long>(mainLine.GetWidth()) * 72 /
-                                              m_PrintDPI) + 3
-                           : mainLine.GetWidth() + 3;
+  const long long width = (printing && m_PrintDPI != 0)
+                             ? orv::ScaleTruncated(mainLine.GetWidth(), 72, m_PrintDPI)
+                             : mainLine.GetWidth();
+  const int markSize = orv::ClampToInt(width + 3);
   CEPDataCtrl& endPoints = m_EPDataCtrl[main];
   for (int k = 0; k < CEPDataCtrl::kSlotCount; ++k) {
     CEPMarkStyle mark = endPoints.GetMarkStyle(k);

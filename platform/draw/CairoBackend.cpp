@@ -112,11 +112,12 @@ cairo_pattern_t* HatchPattern(int hatch, COLORREF color, int scale, bool opaque,
 
 // The ellipse inside box, centred on pixel centres like the lines.
 struct EllipseBox {
+  // In doubles: a box that spans the whole int range must not overflow.
   explicit EllipseBox(const RECT& box)
-      : cx((box.left + box.right) / 2.0),
-        cy((box.top + box.bottom) / 2.0),
-        rx((box.right - box.left - 1) / 2.0),
-        ry((box.bottom - box.top - 1) / 2.0) {}
+      : cx((static_cast<double>(box.left) + box.right) / 2.0),
+        cy((static_cast<double>(box.top) + box.bottom) / 2.0),
+        rx((static_cast<double>(box.right) - box.left - 1) / 2.0),
+        ry((static_cast<double>(box.bottom) - box.top - 1) / 2.0) {}
   // Too small a box would make a singular transformation, which spoils the
   // cairo context for good.
   bool Drawable() const { return rx > 0 && ry > 0; }

@@ -4,11 +4,14 @@
 // is checked for where its curves, marks and labels land.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <string>
 
 #include "CairoBackend.h"
+#include "GraphTestSupport.h"
 #include "ImageTestSupport.h"
 #include "PtUiTestSupport.h"
 #include "PtxGraphTestSupport.h"
@@ -120,6 +123,50 @@ TEST(PTXGraphRender, OverlayOfThreeResultsAsPng) {
   const CPoint top = graph->At(CPTXGraph::GetLayer(4, 2), 15.0, TwoStepPotential(15.0) + 120.0);
   EXPECT_GT(top.y, graph->DrawArea.top);
   ExpectLabels(image, graph->DrawArea);
+}
+
+// A damaged document's graph settings and curve: absurd pen widths and
+// division counts, points and end points that are not numbers. The graph
+// draws on the screen and into a print job, and in good time.
+TEST(PTXGraphRender, DamagedSettingsAndPointsDrawInGoodTime) {
+  ptuitest::ProgramInForce program;
+  const auto start = std::chrono::steady_clock::now();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto r = StandardRecord(512);
+  r->SetGraphLWidthMain(std::numeric_limits<int>::max());
+  r->SetGraphPWidthMain(std::numeric_limits<int>::max());
+  r->SetGraphLWidthDiff(-7);
+  r->SetGraphLWidthTang(100000);
+  r->SetGraphXGradCount(32767);
+  r->SetGraphYGradCount(-3);
+  r->SetGraphDiff1stGraph(1);
+  r->SetDataListLevel(3, nan);
+  r->SetDataListVolume(4, std::numeric_limits<double>::infinity());
+  r->SetDataListDiff(5, -1e300);
+  r->SetEPDataEPLevel(0, nan);
+  r->SetEPDataEPTanVol2(0, 1e300);
+  for (int print : {0, 1}) {
+    auto graph = NewGraph();
+    graph->SetPrintDPI(600);
+    graph->SetData(r.get(), 0);
+    graph->SetParameter(r.get(), 0, print);
+    graph->ShowMultiGraph(r.get());
+    // Widths held to 100 points: 833 pixels at 600 dpi, marks back in points.
+    const int main = CPTXGraph::GetLayer(4, 0);
+    EXPECT_EQ(graph->GetLineGraphStyle(main).GetWidth(), print ? 833 : 100);
+    EXPECT_EQ(graph->GetLineGraphStyle(CPTXGraph::GetLayer(3, 0)).GetWidth(), print ? 16 : 0);
+    EXPECT_EQ(graph->m_EPDataCtrl[main].GetMarkStyle(0).GetSize(), print ? 102 : 103);
+    EXPECT_EQ(graph->m_EPDataCtrl[main].GetFitLine(0).Width, print ? 2 : 100);
+    orv::ImageDC image(300, 200);
+    graph->SetDrawSize(300, 200);
+    EXPECT_EQ(graph->GraphDraw(&image, 0, 0), 1);
+    COrvPrintJobQueueData queue;
+    queue.GetPageStyle().SetDpi(600);
+    orv::RecordingDC printer(orv::RecordingBackend::PrinterPage(600, 2100, 2970));
+    graph->GetPrintJob(&queue, CRect(0, 0, 2000, 1500), &printer);
+    EXPECT_GT(queue.GetBlock().GetCommandCount(), 0);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 }  // namespace

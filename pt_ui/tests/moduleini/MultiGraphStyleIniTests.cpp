@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "PTXGraph.h"
+#include "TdocPT83TitrData.h"
 #include "QFile.h"
 
 namespace {
@@ -35,7 +36,8 @@ TEST(MultiGraphStyleIni, DefaultsFromSectionMultiGraphStyle) {
       "Style0=2\n"
       "Width0=3\n"
       "Color7=1193046\n"  // 0x123456
-      "Width9=5\n");
+      "Width9=5\n"
+      "Width8=1000000\n");
   auto graph = std::make_unique<CPTXGraph>();
   const CMultiGraphStyle& style = graph->GetMultiGraphStyle();
   EXPECT_EQ(style.GetIndexedLineStyle(0), CLineGraphStyle(0x00FF00, 2, 3));
@@ -45,6 +47,15 @@ TEST(MultiGraphStyleIni, DefaultsFromSectionMultiGraphStyle) {
   EXPECT_EQ(style.GetIndexedLineStyle(1), CLineGraphStyle(0xFF0000, 0, 1));
   EXPECT_EQ(style.GetIndexedLineStyle(5), CLineGraphStyle(0x000000, 0, 1));
   EXPECT_EQ(CMultiGraphStyle::GetDefaultLineStyle(10), CLineGraphStyle(0x00FF00, 2, 3));
+
+  // Overlaid, the curves take these styles; an absurd width is held.
+  CTdocPT83TitrData record;
+  graph->SetMultiMode(1);
+  graph->SetParameter(&record, 0, 0);
+  graph->SetParameter(&record, 8, 0);
+  EXPECT_EQ(graph->GetLineGraphStyle(CPTXGraph::GetLayer(4, 0)), CLineGraphStyle(0x00FF00, 2, 3));
+  EXPECT_EQ(graph->GetLineGraphStyle(CPTXGraph::GetLayer(4, 8)), CLineGraphStyle(0x0080FF, 0, 100));
+  EXPECT_EQ(style.GetIndexedLineStyle(8).GetWidth(), 1000000);
 }
 
 }  // namespace
