@@ -2,6 +2,7 @@
 // points, the end-point and position marks, realtime points.
 #include "PTXGraph.h"
 
+#include "OrvPrintJobPageStyle.h"  // orv::ClampToInt
 #include "PTXGraphInternal.h"
 
 namespace {
@@ -38,7 +39,9 @@ CPTXGraph::~CPTXGraph() = default;
 
 int CPTXGraph::GetLayer(int kind, int index) {
   if (kind < 1 || kind > 5) return 0;
-  return kind + 30 * index + 35;
+  // Any index answers without overflow; layers past the engine's 512 are
+  // refused where they are used.
+  return orv::ClampToInt(kind + 30LL * index + 35);
 }
 
 // --- Loading a record -----------------------------------------------------------

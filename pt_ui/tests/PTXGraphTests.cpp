@@ -28,7 +28,10 @@ TEST(PTXGraphLayers, FiveLayersPerDataSet) {
     int kind, index, layer;
   } cases[] = {{1, 0, 36}, {2, 0, 37}, {3, 0, 38}, {4, 0, 39}, {5, 0, 40}, {4, 1, 69},
                {4, 9, 309}, {5, 15, 490}, {0, 0, 0}, {6, 3, 0}, {-1, 2, 0}};
-  for (const Case& c : cases) EXPECT_EQ(CPTXGraph::GetLayer(c.kind, c.index), c.layer) << c.kind << "," << c.index;
+  for (const Case& c : cases)
+    EXPECT_EQ(CPTXGraph::GetLayer(c.kind, c.index), c.layer) << c.kind << "," << c.index;
+  EXPECT_EQ(CPTXGraph::GetLayer(4, 2147483647), 2147483647);
+  EXPECT_EQ(CPTXGraph::GetLayer(4, -2147483647 - 1), -2147483647 - 1);
 }
 
 TEST(PTXGraphData, StandardRecordFillsMainAndDerivativeLayersAndEndPoints) {
