@@ -4,9 +4,9 @@
 // the same 512 points with the same pen on the same kind of image.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "CairoBackend.h"
 #include "SampleTitrationGraph.h"
 
@@ -53,27 +53,15 @@ BENCHMARK(BM_CurveByLineTo);
 // Seconds per drawing of the baseline, over at least a fifth of a second.
 double BaselineSeconds() {
   BarePolyline baseline;
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  long long runs = 0;
-  double elapsed = 0;
-  do {
-    for (int i = 0; i < 20; ++i) baseline.Draw();
-    runs += 20;
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (elapsed < 0.2);
-  return elapsed / static_cast<double>(runs);
+  return orv::bench::SecondsPerPass([&] { baseline.Draw(); }, 0.2);
 }
 
 void BM_GraphWithAxesAndMarks(benchmark::State& state) {
   graphtest::TitrationGraph graph;
   orv::ImageDC image(kWidth, kHeight);
   graph.SetDrawSize(kWidth, kHeight);
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(graph.GraphDraw(&image, 0, 0));
-  const double own = std::chrono::duration<double>(Clock::now() - start).count() /
-                     static_cast<double>(state.iterations());
+  const double own = orv::bench::SecondsPerIteration(
+      state, [&] { benchmark::DoNotOptimize(graph.GraphDraw(&image, 0, 0)); });
   state.counters["ratio_to_polyline"] = own / BaselineSeconds();
 }
 BENCHMARK(BM_GraphWithAxesAndMarks);

@@ -1,69 +1,10 @@
-// The members every record class shares: construction through InitParameter,
-// copies through operator=, the tagged archive form, all under the library's
-// own module state. A block of plain fields gets them all from its field
-// list X(type, Name, default); other classes write operator=, InitParameter
-// and Serialize themselves.
+// The record-class macros of the common library bound to this library's
+// module state, so that every PT record class switches to it.
 #pragma once
 
 #include "ImpDPUPT83.h"
-#include "Object.h"
-#include "TdocFields.h"
-#include "TdocSerialize.h"
-
-// Declares the life-cycle members; leaves the class in its public section.
-#define ORV_TDOC_DECLARE_LIFECYCLE(Class)     \
-  ORV_DECLARE_SERIAL(Class)                   \
-                                              \
- public:                                      \
-  Class();                                    \
-  Class(const Class& src);                    \
-  ~Class() override;                          \
-  Class& operator=(const Class& src);         \
-  void InitParameter();                       \
-  void Serialize(CArchive& ar) override;      \
-  void AssertValid() const override;          \
-  void Dump(CDumpContext& dc) const override;
-
-// Declares a block of plain fields: the life-cycle members, Get/Set of each
-// field and the fields themselves; leaves the class in its public section.
-#define ORV_TDOC_DECLARE_BLOCK(Class, FIELDS) \
-  ORV_TDOC_DECLARE_LIFECYCLE(Class)           \
-  FIELDS(ORV_TDOC_ACCESSORS)                  \
-                                              \
- private:                                     \
-  void LoadFields(CArchive& ar);              \
-  FIELDS(ORV_TDOC_MEMBER)                     \
-                                              \
- public:
-
-#define ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                   \
-  ORV_IMPLEMENT_SERIAL(Class, CObject, 0)                     \
-  Class::Class() { InitParameter(); }                         \
-  Class::Class(const Class& src) : CObject() { *this = src; } \
-  Class::~Class() = default;                                  \
-  void Class::AssertValid() const {}                          \
-  void Class::Dump(CDumpContext&) const {}
+#include "TdocRecordMacros.h"
 
 // A block of plain fields written with one version, the only one it reads.
-#define ORV_TDOC_IMPLEMENT_BLOCK(Class, FIELDS, version)                                  \
-  ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                                                      \
-  Class& Class::operator=(const Class& src) {                                              \
-    IMPDPUPT83_MANAGE_STATE();                                                             \
-    FIELDS(ORV_TDOC_COPY)                                                                  \
-    return *this;                                                                          \
-  }                                                                                        \
-  void Class::InitParameter() {                                                            \
-    IMPDPUPT83_MANAGE_STATE();                                                             \
-    FIELDS(ORV_TDOC_INIT)                                                                  \
-  }                                                                                        \
-  void Class::Serialize(CArchive& ar) {                                                    \
-    IMPDPUPT83_MANAGE_STATE();                                                             \
-    if (ar.IsStoring()) {                                                                  \
-      ::orv::tdoc::StoreHeader(ar, #Class, version);                                       \
-      FIELDS(ORV_TDOC_STORE)                                                               \
-      return;                                                                              \
-    }                                                                                      \
-    ::orv::tdoc::LoadObject(ar, *this, #Class, {version},                                  \
-                            [&](auto& loaded, const CString&) { loaded.LoadFields(ar); }); \
-  }                                                                                        \
-  void Class::LoadFields(CArchive& ar) { FIELDS(ORV_TDOC_LOAD) }
+#define ORV_TDOC_IMPLEMENT_BLOCK(Class, FIELDS, version) \
+  ORV_TDOC_IMPLEMENT_BLOCK_IN(IMPDPUPT83_MANAGE_STATE, Class, FIELDS, version)

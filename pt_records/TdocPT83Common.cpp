@@ -1,6 +1,7 @@
 #include "TdocPT83Common.h"
 
 #include "ImpDPUPT83.h"
+#include "TdocCodeText.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ constexpr short kDetectModeCount = 13;  // 0 to 12
 
 // The text of id base + code for a code in [first, last], else empty.
 CString CodeText(int code, int first, int last, UINT base) {
-  if (code < first || code > last) return CString();
-  IMPDPUPT83_MANAGE_STATE();
-  CString text;
-  text.LoadString(base + static_cast<UINT>(code));
-  return text;
+  return orv::tdoc::CodeText(orv::ImpDpuPt83ModuleState(), code, first, last, base);
 }
 
 }  // namespace

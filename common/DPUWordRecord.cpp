@@ -1,0 +1,3 @@
+#include "DPUWordRecord.h"
+
+ORV_DPU_IMPLEMENT_RECORD(CDPUWordRecord, ORV_DPU_WORD_RECORD_FIELDS)

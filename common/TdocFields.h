@@ -1,0 +1,206 @@
+// Helpers for record classes whose fields are kept in one list macro,
+// X(type, Name, default), in class and stored order: the list then drives the
+// members, the Get/Set pairs, the defaults, the archive order and the owners'
+// delegating accessors, so these can never drift apart.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "Archive.h"
+#include "OleDateTime.h"
+#include "OrvString.h"
+#include "OrvTypes.h"
+#include "TdocSerialize.h"
+
+namespace orv::tdoc {
+
+// One member in its archive encoding (16-bit members as 4 bytes).
+inline void StoreValue(CArchive& ar, short value) { StoreShort(ar, value); }
+inline void StoreValue(CArchive& ar, int value) { ar << value; }
+inline void StoreValue(CArchive& ar, double value) { ar << value; }
+inline void StoreValue(CArchive& ar, const CString& value) { ar << value; }
+// Colours travel as their 4 raw bytes.
+inline void StoreValue(CArchive& ar, COLORREF value) { ar << value; }
+inline void LoadValue(CArchive& ar, short& value) { value = LoadShort(ar); }
+inline void LoadValue(CArchive& ar, int& value) { ar >> value; }
+inline void LoadValue(CArchive& ar, double& value) { ar >> value; }
+inline void LoadValue(CArchive& ar, CString& value) { ar >> value; }
+inline void LoadValue(CArchive& ar, COLORREF& value) { ar >> value; }
+// Date-time members travel as status and day number.
+inline void StoreValue(CArchive& ar, const COleDateTime& value) { ar << value; }
+inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
+
+// One member in either direction of the archive.
+template <typename T>
+void Transfer(CArchive& ar, T& value) {
+  if (ar.IsStoring())
+    StoreValue(ar, value);
+  else
+    LoadValue(ar, value);
+}
+// A fixed array, element by element in index order.
+template <typename T, std::size_t N>
+void TransferArray(CArchive& ar, T (&array)[N]) {
+  for (T& element : array) Transfer(ar, element);
+}
+
+// Whole-element access of a record's own array: an index outside the array
+// reads element 0 and writes nothing.
+template <typename T, std::size_t N>
+const T& ElementAt(const T (&array)[N], short index) {
+  return (index >= 0 && static_cast<std::size_t>(index) < N) ? array[index] : array[0];
+}
+template <typename T, std::size_t N>
+void SetElementAt(T (&array)[N], short index, const T& value) {
+  if (index >= 0 && static_cast<std::size_t>(index) < N) array[index] = value;
+}
+// The element to write, or none for an index outside the array.
+template <typename T, std::size_t N>
+T* ElementToWrite(T (&array)[N], short index) {
+  return (index >= 0 && static_cast<std::size_t>(index) < N) ? &array[index] : nullptr;
+}
+
+// Variable lists: the first element (lowest index) whose name equals `name`
+// byte for byte, or -1; how many carry a use flag; clearing the use flags.
+template <typename T, std::size_t N>
+int FindByName(const T (&array)[N], const char* name) {
+  if (name == nullptr) return -1;
+  for (std::size_t i = 0; i < N; ++i)
+    if (array[i].GetName().str() == name) return static_cast<int>(i);
+  return -1;
+}
+template <typename T, std::size_t N>
+int CountUsed(const T (&array)[N]) {
+  int count = 0;
+  for (const T& element : array)
+    if (element.GetUseFlag() != 0) ++count;
+  return count;
+}
+template <typename T, std::size_t N>
+void ClearUsed(T (&array)[N]) {
+  for (T& element : array) element.SetUseFlag(0);
+}
+
+// A fixed array, element by element in index order, with no count before it.
+template <typename T, std::size_t N>
+void StoreArray(CArchive& ar, const T (&array)[N]) {
+  for (const T& element : array) StoreValue(ar, element);
+}
+template <typename T, std::size_t N>
+void LoadArray(CArchive& ar, T (&array)[N]) {
+  for (T& element : array) LoadValue(ar, element);
+}
+
+// Loading side of Serialize: reads the tag and version texts and, when they
+// are the class's own and a version it reads, reads the members with
+// read(copy, version). The copy is kept only when the whole read succeeded,
+// so a stream that ends early leaves the object as it was.
+template <typename T, typename Read>
+void LoadObject(CArchive& ar, T& object, const char* className,
+                std::initializer_list<const char*> versions, Read read) {
+  const CString version = LoadHeader(ar, className, versions);
+  if (version.IsEmpty()) return;
+  T loaded(object);
+  read(loaded, version);
+  object = loaded;
+}
+
+// The stored form of a calculation variable list: its tag and version "1.00",
+// RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
+// index order, each with its own header.
+template <typename List>
+void SerializeVariableList(CArchive& ar, List& list, const char* className) {
+  if (ar.IsStoring()) {
+    StoreHeader(ar, className, "1.00");
+    StoreFlagByte(ar, list.GetRoundUpFlag());
+    StoreShort(ar, list.GetRoundUpDigit());
+    for (short i = 0; i < List::kVariableCount; ++i) {
+      auto variable = list.GetCalcVar(i);
+      variable.Serialize(ar);
+    }
+    return;
+  }
+  LoadObject(ar, list, className, {"1.00"}, [&](List& loaded, const CString&) {
+    loaded.SetRoundUpFlag(LoadFlagByte(ar));
+    loaded.SetRoundUpDigit(LoadShort(ar));
+    for (short i = 0; i < List::kVariableCount; ++i) {
+      auto variable = loaded.GetCalcVar(i);
+      variable.Serialize(ar);
+      loaded.SetCalcVar(i, variable);
+    }
+  });
+}
+
+}  // namespace orv::tdoc
+
+// Expansions for the field lists.
+#define ORV_TDOC_MEMBER(type, name, def) type m_##name;
+#define ORV_TDOC_ACCESSORS(type, name, def)             \
+  type Get##name() const { return m_##name; }           \
+  void Set##name(const type& value) { m_##name = value; }
+#define ORV_TDOC_INIT(type, name, def) m_##name = (def);
+#define ORV_TDOC_COPY(type, name, def) m_##name = src.m_##name;
+#define ORV_TDOC_STORE(type, name, def) ::orv::tdoc::StoreValue(ar, m_##name);
+#define ORV_TDOC_LOAD(type, name, def) ::orv::tdoc::LoadValue(ar, m_##name);
+
+// Arrays of N elements: X(type, Name, N).
+#define ORV_TDOC_ARRAY_MEMBER(type, name, count) type m_##name[count];
+#define ORV_TDOC_ARRAY_ACCESSORS(type, name, count)                                     \
+  type Get##name(short index) const { return ::orv::tdoc::ElementAt(m_##name, index); } \
+  void Set##name(short index, const type& value) {                                      \
+    ::orv::tdoc::SetElementAt(m_##name, index, value);                                  \
+  }
+#define ORV_TDOC_ARRAY_COPY(type, name, count) \
+  for (int i = 0; i < (count); ++i) m_##name[i] = src.m_##name[i];
+// Element i of each array, for forms that keep the arrays' elements of one
+// index together (the caller's loop variable is i).
+#define ORV_TDOC_STORE_ELEMENT(type, name, count) ::orv::tdoc::StoreValue(ar, m_##name[i]);
+#define ORV_TDOC_LOAD_ELEMENT(type, name, count) ::orv::tdoc::LoadValue(ar, m_##name[i]);
+
+// Field `name` of element `index` of an array member of record objects, as
+// Get<prefix><name>(index) and Set<prefix><name>(index, value): an index
+// outside the array reads element 0's field and writes nothing.
+#define ORV_TDOC_ELEMENT_ACCESSORS(prefix, array, type, name)                              \
+  type Get##prefix##name(short index) const {                                              \
+    return ::orv::tdoc::ElementAt(array, index).Get##name();                               \
+  }                                                                                        \
+  void Set##prefix##name(short index, const type& value) {                                 \
+    if (auto* element = ::orv::tdoc::ElementToWrite(array, index)) element->Set##name(value); \
+  }
+
+// A whole part held by value as member m_<name>: Get<name> answers a copy,
+// Set<name> assigns one.
+#define ORV_TDOC_PART_ACCESSORS(Class, name)   \
+  Class Get##name() const { return m_##name; } \
+  void Set##name(const Class& value) { m_##name = value; }
+#define ORV_TDOC_PART_MEMBER(Class, name) Class m_##name;
+
+// Flat accessors Get<prefix><flat> and Set<prefix><flat> reaching field
+// <field> of part member m_<part>.
+#define ORV_TDOC_PART_FIELD(part, prefix, type, flat, field)       \
+  type Get##prefix##flat() const { return m_##part.Get##field(); } \
+  void Set##prefix##flat(const type& value) { m_##part.Set##field(value); }
+// The three texts of a unit information part.
+#define ORV_TDOC_UNIT_FIELDS(part, prefix)                     \
+  ORV_TDOC_PART_FIELD(part, prefix, CString, Model, Model)     \
+  ORV_TDOC_PART_FIELD(part, prefix, CString, Serial, Serial)   \
+  ORV_TDOC_PART_FIELD(part, prefix, CString, Version, Version)
+
+// A record's flat accessors into a block of its method m_Method, which keeps
+// the same names; indexed ones take the index first.
+#define ORV_TDOC_METHOD_FIELD(block, type, name)                        \
+  type Get##block##name() const { return m_Method.Get##block##name(); } \
+  void Set##block##name(const type& value) { m_Method.Set##block##name(value); }
+#define ORV_TDOC_METHOD_INDEXED(block, type, name)                                        \
+  type Get##block##name(short i) const { return m_Method.Get##block##name(i); }           \
+  void Set##block##name(short i, const type& value) { m_Method.Set##block##name(i, value); }
+
+// An owner's accessors that reach field `name` of its block member m_<block>
+// under the names Get<block><name> and Set<block><name>.
+#define ORV_TDOC_DELEGATE(block, type, name)                                 \
+  type Get##block##name() const { return m_##block.Get##name(); }            \
+  void Set##block##name(const type& value) { m_##block.Set##name(value); }
+#define ORV_TDOC_DELEGATE_INDEXED(block, type, name)                                        \
+  type Get##block##name(short index) const { return m_##block.Get##name(index); }           \
+  void Set##block##name(short index, const type& value) { m_##block.Set##name(index, value); }

@@ -1,0 +1,3 @@
+#include "ImpDPUHC83.h"
+
+ORV_DEFINE_MODULE_STATE(ImpDpuHc83ModuleState, "ImpDPUHC83", ImpDPUHC83Strings)

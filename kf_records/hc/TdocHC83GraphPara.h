@@ -1,0 +1,12 @@
+// Settings of the titration graph of an HC-83 result: the curves drawn,
+// their pens on the screen and in print, and the axis ranges.
+#pragma once
+
+#include "Object.h"
+#include "OrvTypes.h"
+#include "TdocKFParts.h"
+#include "TdocRecordMacros.h"
+
+class CTdocHC83GraphPara : public CObject {
+  ORV_TDOC_DECLARE_BLOCK(CTdocHC83GraphPara, ORV_KF_GRAPH_FIELDS)
+};

@@ -1,0 +1,5 @@
+#include "TdocHC83Variable.h"
+
+#include "ImpDPUHC83.h"
+
+ORV_KF_IMPLEMENT_VARIABLE(IMPDPUHC83_MANAGE_STATE, CTdocHC83Variable)

@@ -1,0 +1,5 @@
+#include "TdocHV83Decimal.h"
+
+#include "ImpDPUHV83.h"
+
+ORV_HV83_IMPLEMENT_BLOCK(CTdocHV83Decimal, ORV_HV83_DECIMAL_FIELDS)

@@ -1,0 +1,12 @@
+// HV-83 method block: the option unit (an oven); shown only for a sample
+// whose option is on.
+#pragma once
+
+#include "Object.h"
+#include "OrvString.h"
+#include "TdocKFParts.h"
+#include "TdocRecordMacros.h"
+
+class CTdocHV83MethodOptionPara : public CObject {
+  ORV_TDOC_DECLARE_BLOCK(CTdocHV83MethodOptionPara, ORV_KF_OPTION_FIELDS)
+};

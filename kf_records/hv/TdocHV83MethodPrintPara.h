@@ -1,0 +1,55 @@
+// HV-83 method block: what the instrument's printed report shows. Kept and
+// archived with the method; the item getters answer the item's switch under
+// the print format.
+#pragma once
+
+#include "Object.h"
+#include "OrvString.h"
+#include "TdocKFParts.h"
+#include "TdocRecordMacros.h"
+
+// Format 0 to 3 (see GetDefaultPrint), then the graph and data-list switches.
+#define ORV_HV83_PRINT_HEAD_FIELDS(X) \
+  X(short, Format, 2)                 \
+  X(short, Graph, 0)                  \
+  X(short, DataList, 0)
+// The report items in item order, 0 to 16 ("Potenial" spelled so).
+#define ORV_HV83_PRINT_ITEM_FIELDS(X) \
+  X(short, ModelSerial, 0)            \
+  X(short, SampleNo, 1)               \
+  X(short, TitrDate, 1)               \
+  X(short, SampleID, 0)               \
+  X(short, MethodName, 0)             \
+  X(short, CalcNo, 0)                 \
+  X(short, SampleSize, 1)             \
+  X(short, Result, 1)                 \
+  X(short, Drift, 1)                  \
+  X(short, Blank, 0)                  \
+  X(short, ReagentName, 0)            \
+  X(short, Factor, 0)                 \
+  X(short, TitrTime, 1)               \
+  X(short, EndTime, 0)                \
+  X(short, IniPotenial, 0)            \
+  X(short, IniResis, 0)               \
+  X(short, Operator, 0)
+// Class and stored order.
+#define ORV_HV83_PRINT_FIELDS(X) ORV_HV83_PRINT_HEAD_FIELDS(X) ORV_HV83_PRINT_ITEM_FIELDS(X)
+
+class CTdocHV83MethodPrintPara : public CObject {
+  ORV_TDOC_DECLARE_LIFECYCLE(CTdocHV83MethodPrintPara)
+
+  enum Item { ORV_HV83_PRINT_ITEM_FIELDS(ORV_KF_PRINT_ITEM_NUMBER) kItemCount };
+
+  ORV_HV83_PRINT_HEAD_FIELDS(ORV_TDOC_ACCESSORS)
+  ORV_HV83_PRINT_ITEM_FIELDS(ORV_KF_PRINT_ITEM_ACCESSORS)
+
+  // The switch of a report item under Format: 0 prints nothing, 1 every
+  // item, 2 the standard set, 3 the stored switches.
+  short GetDefaultPrint(int item) const;
+
+ private:
+  void LoadFields(CArchive& ar);
+  short StoredItem(int item) const;
+
+  ORV_HV83_PRINT_FIELDS(ORV_TDOC_MEMBER)
+};

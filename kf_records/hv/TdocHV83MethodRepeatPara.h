@@ -1,0 +1,11 @@
+// HV-83 method block: the repetition of the titration.
+#pragma once
+
+#include "Object.h"
+#include "OrvString.h"
+#include "TdocKFParts.h"
+#include "TdocRecordMacros.h"
+
+class CTdocHV83MethodRepeatPara : public CObject {
+  ORV_TDOC_DECLARE_BLOCK(CTdocHV83MethodRepeatPara, ORV_KF_REPEAT_FIELDS)
+};

@@ -1,0 +1,5 @@
+#include "TdocHV83Variable.h"
+
+#include "ImpDPUHV83.h"
+
+ORV_KF_IMPLEMENT_VARIABLE(IMPDPUHV83_MANAGE_STATE, CTdocHV83Variable)

@@ -1,0 +1,79 @@
+#include "DaoDatabase.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "DbConnection.h"
+
+CDaoException::CDaoException(long code, const CString& message)
+    : CException(message.str()), m_scode(code), m_strMessage(message) {}
+
+BOOL CDaoException::GetErrorMessage(char* buffer, UINT maxLength, UINT* helpContext) const {
+  if (helpContext) *helpContext = 0;
+  if (!buffer || maxLength == 0) return FALSE;
+  const size_t length = std::min(static_cast<size_t>(m_strMessage.GetLength()),
+                                 static_cast<size_t>(maxLength - 1));
+  std::memcpy(buffer, m_strMessage.GetString(), length);
+  buffer[length] = '\0';
+  return TRUE;
+}
+
+int CDaoException::ReportError(UINT type) const { return AfxMessageBox(m_strMessage, type); }
+
+namespace {
+void RequirePath(const char* path) {
+  if (!path || !*path) throw CDaoException(CDaoException::badStatement, "No database path is given.");
+}
+}  // namespace
+
+CDaoDatabase::CDaoDatabase() = default;
+
+CDaoDatabase::~CDaoDatabase() { Close(); }
+
+void CDaoDatabase::Create(const char* path, const char*, int) {
+  Close();
+  RequirePath(path);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    CString message;
+    message.Format("The database %s exists already.", path);
+    throw CDaoException(CDaoException::alreadyExists, message);
+  }
+  connection_ = std::make_unique<orv::db::Connection>(path, true, false);
+  name_ = path;
+}
+
+void CDaoDatabase::Open(const char* path, BOOL, BOOL readOnly, const char*) {
+  Close();
+  RequirePath(path);
+  connection_ = std::make_unique<orv::db::Connection>(path, false, readOnly != 0);
+  name_ = path;
+}
+
+void CDaoDatabase::Close() {
+  connection_.reset();
+  name_.Empty();
+}
+
+BOOL CDaoDatabase::IsOpen() const { return connection_ != nullptr; }
+
+CString CDaoDatabase::GetName() const { return name_; }
+
+orv::db::Connection& CDaoDatabase::GetConnection() const {
+  if (!connection_) throw CDaoException(CDaoException::notOpen, "The database is not open.");
+  return *connection_;
+}
+
+void CDaoDatabase::Execute(const char* sql, int) {
+  recordsAffected_ = 0;
+  recordsAffected_ = GetConnection().Execute(sql ? sql : "");
+}
+
+long CDaoDatabase::GetRecordsAffected() const { return recordsAffected_; }
+
+void CDaoDatabase::BeginTrans() { GetConnection().ExecuteNative("BEGIN"); }
+
+void CDaoDatabase::CommitTrans() { GetConnection().ExecuteNative("COMMIT"); }
+
+void CDaoDatabase::Rollback() { GetConnection().ExecuteNative("ROLLBACK"); }

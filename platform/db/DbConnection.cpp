@@ -1,0 +1,321 @@
+#include "DbConnection.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+#include "DaoDatabase.h"
+
+namespace orv::db {
+namespace {
+
+constexpr size_t kCachedStatements = 32;
+// Another process of the suite may hold the file for a moment (an export).
+constexpr int kBusyTimeoutMs = 2000;
+
+COleVariant IntegerValue(sqlite3_int64 value) {
+  if (value >= INT32_MIN && value <= INT32_MAX) return COleVariant(static_cast<long>(value));
+  return COleVariant(static_cast<long long>(value), VT_I8);
+}
+
+CString ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? CString(text, sqlite3_column_bytes(statement, column)) : CString();
+}
+
+// A stored value as the variant of its column's declared type.
+COleVariant ColumnValue(sqlite3_stmt* statement, int column) {
+  const int storage = sqlite3_column_type(statement, column);
+  if (storage == SQLITE_NULL) return COleVariant::Null();
+  switch (KindOfDeclaredType(sqlite3_column_decltype(statement, column))) {
+    case ColumnKind::Byte:
+      if (storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+        if (value >= 0 && value <= 255) return COleVariant(static_cast<BYTE>(value));
+      }
+      break;
+    case ColumnKind::Short:
+      if (storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+        if (value >= SHRT_MIN && value <= SHRT_MAX) return COleVariant(static_cast<short>(value));
+      }
+      break;
+    case ColumnKind::Double:
+      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+        return COleVariant(sqlite3_column_double(statement, column));
+      break;
+    case ColumnKind::DateTime:
+      if (storage == SQLITE_TEXT) {
+        const CString text = ColumnText(statement, column);
+        const COleDateTime date = ParseStoredDateTime(text.str());
+        if (date.GetStatus() == COleDateTime::valid) return COleVariant(date);
+        return COleVariant(text);
+      }
+      if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
+        return COleVariant(COleDateTime(sqlite3_column_double(statement, column)));
+      break;
+    case ColumnKind::Text:
+      return COleVariant(ColumnText(statement, column));
+    default:
+      break;
+  }
+  switch (storage) {
+    case SQLITE_INTEGER:
+      return IntegerValue(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+      return COleVariant(sqlite3_column_double(statement, column));
+    default:
+      return COleVariant(ColumnText(statement, column));
+  }
+}
+
+// Resets a statement whatever way its use ends.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+std::string QuotedName(std::string_view name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+Connection::Connection(const char* path, bool create, bool readOnly) {
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(path, &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    CString message;
+    message.Format("The database %s cannot be opened: %s", path,
+                   db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (rc == SQLITE_NOMEM) throw std::bad_alloc();
+    throw CDaoException(rc, message);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  try {
+    // The engine reads a file only when first asked: ask now, so that a file
+    // that is no database fails here and not at the first statement.
+    Query("SELECT count(*) FROM sqlite_master");
+  } catch (const CDaoException& e) {
+    FinalizeAll();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    CString message;
+    message.Format("The database %s cannot be opened: %s", path, e.m_strMessage.GetString());
+    throw CDaoException(e.m_scode, message);
+  } catch (...) {
+    FinalizeAll();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+Connection::~Connection() {
+  FinalizeAll();
+  sqlite3_close(db_);
+}
+
+void Connection::FinalizeAll() {
+  for (auto& entry : cache_) sqlite3_finalize(entry.second);
+  cache_.clear();
+  index_.clear();
+}
+
+void Connection::Fail(int code, const char* what) {
+  if ((code & 0xFF) == SQLITE_NOMEM) throw std::bad_alloc();
+  CString message(what ? what : sqlite3_errmsg(db_));
+  throw CDaoException(code, message);
+}
+
+sqlite3_stmt* Connection::Prepare(const std::string& sql) {
+  auto found = index_.find(sql);
+  if (found != index_.end()) {
+    cache_.splice(cache_.begin(), cache_, found->second);
+    return found->second->second;
+  }
+  sqlite3_stmt* statement = nullptr;
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail);
+  if (rc != SQLITE_OK) Fail(rc);
+  if (!statement) Fail(CDaoException::badStatement, "The statement is empty.");
+  if (tail && *tail) {
+    sqlite3_finalize(statement);
+    Fail(CDaoException::badStatement, "The text holds more than one statement.");
+  }
+  if (cache_.size() >= kCachedStatements) {
+    sqlite3_finalize(cache_.back().second);
+    index_.erase(cache_.back().first);
+    cache_.pop_back();
+  }
+  cache_.emplace_front(sql, statement);
+  index_[sql] = cache_.begin();
+  return statement;
+}
+
+void Connection::Bind(sqlite3_stmt* statement, const std::vector<Parameter>& parameters) {
+  int index = 1;
+  for (const Parameter& p : parameters) {
+    int rc = SQLITE_OK;
+    switch (p.kind) {
+      case Parameter::Integer: {
+        long long value = 0;
+        std::from_chars(p.text.data(), p.text.data() + p.text.size(), value);
+        rc = sqlite3_bind_int64(statement, index, value);
+        break;
+      }
+      case Parameter::Real: {
+        double value = 0.0;
+        std::from_chars(p.text.data(), p.text.data() + p.text.size(), value);
+        rc = sqlite3_bind_double(statement, index, value);
+        break;
+      }
+      case Parameter::Text:
+        rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK) Fail(rc);
+    ++index;
+  }
+}
+
+long Connection::Execute(std::string_view text) {
+  const TranslatedStatement translated = TranslateJetSql(text);
+  sqlite3_stmt* statement = Prepare(translated.sql);
+  StatementUse use(statement);
+  if (sqlite3_column_count(statement) > 0)
+    Fail(CDaoException::badStatement, "A statement that returns rows cannot be executed.");
+  Bind(statement, translated.parameters);
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) Fail(rc);
+  return static_cast<long>(sqlite3_changes(db_));
+}
+
+ResultTable Connection::Query(std::string_view text) {
+  const TranslatedStatement translated = TranslateJetSql(text);
+  sqlite3_stmt* statement = Prepare(translated.sql);
+  StatementUse use(statement);
+  if (!sqlite3_stmt_readonly(statement))
+    Fail(CDaoException::badStatement, "Only a statement that reads can open a recordset.");
+  Bind(statement, translated.parameters);
+  ResultTable table;
+  const int columns = sqlite3_column_count(statement);
+  for (int k = 0; k < columns; ++k) table.names.emplace_back(sqlite3_column_name(statement, k));
+  for (;;) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) Fail(rc);
+    std::vector<COleVariant> row;
+    row.reserve(static_cast<size_t>(columns));
+    for (int k = 0; k < columns; ++k) row.push_back(ColumnValue(statement, k));
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+void Connection::ExecuteNative(const char* sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    const CString message(error ? error : sqlite3_errstr(rc));
+    sqlite3_free(error);
+    if ((rc & 0xFF) == SQLITE_NOMEM) throw std::bad_alloc();
+    throw CDaoException(rc, message);
+  }
+}
+
+bool Connection::HasTable(std::string_view name) { return !TableColumns(name).empty(); }
+
+std::vector<TableColumn> Connection::TableColumns(std::string_view name) {
+  // The table's name is bound, never pasted into the statement.
+  sqlite3_stmt* statement = Prepare("SELECT name, type FROM pragma_table_info(?1)");
+  StatementUse use(statement);
+  sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  std::vector<TableColumn> columns;
+  for (;;) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) Fail(rc);
+    const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    columns.push_back({column ? column : "", KindOfDeclaredType(type)});
+  }
+  return columns;
+}
+
+void Connection::InsertRow(std::string_view table,
+                           const std::vector<std::pair<std::string, COleVariant>>& values) {
+  std::string sql = "INSERT INTO " + QuotedName(table);
+  if (values.empty()) {
+    sql += " DEFAULT VALUES";
+  } else {
+    std::string names;
+    std::string marks;
+    for (const auto& value : values) {
+      names += (names.empty() ? "" : ", ") + QuotedName(value.first);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    sql += "(" + names + ") VALUES (" + marks + ")";
+  }
+  sqlite3_stmt* statement = Prepare(sql);
+  StatementUse use(statement);
+  int index = 1;
+  for (const auto& [name, v] : values) {
+    int rc = SQLITE_OK;
+    switch (v.vt) {
+      case VT_EMPTY:
+      case VT_NULL:
+        rc = sqlite3_bind_null(statement, index);
+        break;
+      case VT_I2:
+      case VT_I4:
+      case VT_I8:
+      case VT_UI1:
+      case VT_BOOL:
+        rc = sqlite3_bind_int64(statement, index, v.intVal);
+        break;
+      case VT_DATE: {
+        const COleDateTime date(v.dblVal);
+        const std::string stored = StoredDateTime(date);
+        rc = sqlite3_bind_text(statement, index, stored.data(), static_cast<int>(stored.size()),
+                               SQLITE_TRANSIENT);
+        break;
+      }
+      case VT_BSTR:
+        rc = sqlite3_bind_text(statement, index, v.strVal.GetString(), v.strVal.GetLength(),
+                               SQLITE_TRANSIENT);
+        break;
+      default:
+        rc = sqlite3_bind_double(statement, index, v.dblVal);
+        break;
+    }
+    if (rc != SQLITE_OK) Fail(rc);
+    ++index;
+  }
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) Fail(rc);
+}
+
+}  // namespace orv::db

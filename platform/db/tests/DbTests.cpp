@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DaoDatabase.h"
+#include "DaoRecordset.h"
+#include "JetSql.h"
+#include "MessageBox.h"
+#include "TestSupport.h"
+
+namespace {
+
+using orv::db::Parameter;
+using orv::db::TranslateJetSql;
+
+// --- The dialect ------------------------------------------------------------
+
+struct TranslationCase {
+  const char* jet;
+  const char* sql;
+  std::vector<std::string> values;
+};
+
+TEST(JetSqlTest, LiteralsBecomeParametersAndTheRestStays) {
+  const TranslationCase cases[] = {
+      {"DELETE FROM tblResultCache", "DELETE FROM tblResultCache", {}},
+      {"INSERT INTO t(a, b, c, d) VALUES ('O''Brien',-12,3.50,NULL)",
+       "INSERT INTO t(a, b, c, d) VALUES (?,-?,?,NULL)",
+       {"O'Brien", "12", "3.50"}},
+      {"SELECT * FROM t Where a='' AND b=\"x\"\"y\"", "SELECT * FROM t Where a=? AND b=?", {"", "x\"y"}},
+      {"SELECT * FROM t Where TitrStartTime>=#2012/05/01# AND TitrStartTime<#2012/05/03#",
+       "SELECT * FROM t Where TitrStartTime>=? AND TitrStartTime<?",
+       {"2012-05-01 00:00:00", "2012-05-03 00:00:00"}},
+      {"INSERT INTO t VALUES (#2012/05/02 13:04:05#,#07:08:09#)", "INSERT INTO t VALUES (?,?)",
+       {"2012-05-02 13:04:05", "1899-12-30 07:08:09"}},
+      // Digits inside names stay; after ORDER BY numbers name columns.
+      {"SELECT Result1 FROM t Where HiSampleNo=5 ORDER BY 1, ResultVal1 DESC, Result1 DESC ",
+       "SELECT Result1 FROM t Where HiSampleNo=? ORDER BY 1, ResultVal1 DESC, Result1 DESC ",
+       {"5"}},
+      {"SELECT [a b] FROM t;", "SELECT [a b] FROM t", {}},
+      // A quote, a hash or a dash inside a text is only text.
+      {"SELECT * FROM t Where a='x''; DROP TABLE t; -- #1#'", "SELECT * FROM t Where a=?",
+       {"x'; DROP TABLE t; -- #1#"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.jet);
+    const auto out = TranslateJetSql(c.jet);
+    EXPECT_EQ(out.sql, c.sql);
+    std::vector<std::string> values;
+    for (const Parameter& p : out.parameters) values.push_back(p.text);
+    EXPECT_EQ(values, c.values);
+  }
+}
+
+TEST(JetSqlTest, RefusesWhatNoStatementOfTheSuiteHolds) {
+  const char* refused[] = {
+      "SELECT * FROM t Where a='open",
+      "SELECT * FROM t Where d=#2012/13/45#",
+      "SELECT * FROM t Where d=#2012/05/01",
+      "SELECT * FROM t -- comment",
+      "SELECT * FROM t /* comment */",
+      "SELECT * FROM t; DELETE FROM t",
+      "SELECT * FROM t Where a=?",
+      "SELECT * FROM t Where a=:name",
+      "SELECT [open FROM t",
+      "CREATE TABLE t(a widget)",
+      "CREATE TABLE t(a varchar(300))",
+      "CREATE TABLE t(a varchar(x))",
+      "CREATE TABLE t(a varchar(10) DEFAULT 'x')",
+  };
+  for (const char* statement : refused) {
+    SCOPED_TRACE(statement);
+    EXPECT_THROW(TranslateJetSql(statement), CDaoException);
+  }
+}
+
+TEST(JetSqlTest, TableDefinitionsGetTheEnginesTypesAndLimits) {
+  const auto out = TranslateJetSql(
+      "CREATE TABLE tblX(ID             COUNTER  PRIMARY KEY, Name     varchar(40), "
+      "Status         byte, Start  datetime, Val double )");
+  EXPECT_EQ(out.sql,
+            "CREATE TABLE tblX(ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "Name VARCHAR(40) COLLATE NOCASE CONSTRAINT \"Name is longer than 40 bytes\" "
+            "CHECK(length(CAST(Name AS BLOB)) <= 40), "
+            "Status BYTE CONSTRAINT \"Status lies outside 0 to 255\" CHECK(Status BETWEEN 0 AND 255), "
+            "Start DATETIME, Val DOUBLE)");
+  EXPECT_TRUE(out.parameters.empty());
+}
+
+TEST(JetSqlTest, StoredDatesSortInTimeOrderAndReadBack) {
+  const COleDateTime a(1899, 12, 29, 18, 0, 0);  // a negative day number
+  const COleDateTime b(1899, 12, 30, 6, 0, 0);
+  const COleDateTime c(2012, 5, 2, 23, 59, 59);
+  EXPECT_EQ(orv::db::StoredDateTime(a), "1899-12-29 18:00:00");
+  EXPECT_LT(orv::db::StoredDateTime(a), orv::db::StoredDateTime(b));
+  EXPECT_LT(orv::db::StoredDateTime(b), orv::db::StoredDateTime(c));
+  EXPECT_EQ(orv::db::ParseStoredDateTime("2012-05-02 23:59:59"), c);
+  EXPECT_EQ(orv::db::ParseStoredDateTime("2012-05-02").GetStatus(), COleDateTime::invalid);
+  EXPECT_EQ(orv::db::ParseStoredDateTime("garbage of nineteen").GetStatus(), COleDateTime::invalid);
+}
+
+// --- The database -------------------------------------------------------------
+
+constexpr const char* kTable =
+    "CREATE TABLE tblT(ID             COUNTER  PRIMARY KEY, Name     varchar(10), "
+    "Num      byte, Start    datetime, Val      double )";
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = folder_ / "cache.mdb";
+    db_.Create(path_.c_str(), dbLangGeneral, 0);
+    db_.Execute(kTable, dbFailOnError);
+  }
+
+  std::vector<std::vector<CString>> Rows(const char* sql) {
+    CDaoRecordset rs(&db_);
+    rs.Open(dbOpenSnapshot, sql, dbReadOnly);
+    std::vector<std::vector<CString>> rows;
+    while (!rs.IsEOF()) {
+      std::vector<CString> row;
+      for (int k = 0; k < rs.GetFieldCount(); ++k) {
+        COleVariant v = rs.GetFieldValue(k);
+        if (v.IsNull()) {
+          row.emplace_back("NULL");
+        } else {
+          v.ChangeType(VT_BSTR);
+          row.push_back(v.strVal);
+        }
+      }
+      rows.push_back(row);
+      rs.MoveNext();
+    }
+    return rows;
+  }
+
+  orv::test::TempFolder folder_;
+  std::string path_;
+  CDaoDatabase db_;
+};
+
+TEST_F(DatabaseTest, CounterIsNeverGivenTwiceAfterDelete) {
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('a')");
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('b')");
+  db_.Execute("DELETE FROM tblT");
+  EXPECT_EQ(db_.GetRecordsAffected(), 2);
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('c')");
+  EXPECT_EQ(Rows("SELECT ID, Name FROM tblT"), (std::vector<std::vector<CString>>{{"3", "c"}}));
+  // Also after the database was closed and opened again.
+  db_.Close();
+  db_.Open(path_.c_str());
+  db_.Execute("DELETE FROM tblT");
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('d')");
+  EXPECT_EQ(Rows("SELECT ID FROM tblT"), (std::vector<std::vector<CString>>{{"4"}}));
+}
+
+TEST_F(DatabaseTest, ByteAndWidthLimitsRefuseTheRow) {
+  db_.Execute("INSERT INTO tblT(Num, Name) VALUES (255,'0123456789')");
+  db_.Execute("INSERT INTO tblT(Num) VALUES (0)");
+  db_.Execute("INSERT INTO tblT(Num) VALUES (NULL)");
+  try {
+    db_.Execute("INSERT INTO tblT(Num) VALUES (256)");
+    FAIL() << "a byte of 256 was taken";
+  } catch (const CDaoException& e) {
+    EXPECT_NE(e.m_strMessage.Find("Num lies outside 0 to 255"), -1) << e.m_strMessage.GetString();
+  }
+  EXPECT_THROW(db_.Execute("INSERT INTO tblT(Num) VALUES (-1)"), CDaoException);
+  try {
+    db_.Execute("INSERT INTO tblT(Name) VALUES ('01234567890')");
+    FAIL() << "an 11-byte text was taken";
+  } catch (const CDaoException& e) {
+    EXPECT_NE(e.m_strMessage.Find("Name is longer than 10 bytes"), -1) << e.m_strMessage.GetString();
+  }
+  // Widths count bytes: six double-byte characters are 12 bytes.
+  EXPECT_THROW(db_.Execute("INSERT INTO tblT(Name) VALUES ('\x8e\x8e\x97\xbf\x95\x5c\x8e\x8e\x97\xbf\x95\x5c')"),
+               CDaoException);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "3");
+}
+
+TEST_F(DatabaseTest, DatesCompareAsTimesAndReadBackAsDates) {
+  db_.Execute("INSERT INTO tblT(Name, Start) VALUES ('x', #2012/05/02 23:59:59#)");
+  db_.Execute("INSERT INTO tblT(Name, Start) VALUES ('y', #2012/05/03 00:00:00#)");
+  db_.Execute("INSERT INTO tblT(Name, Start) VALUES ('z', NULL)");
+  db_.Execute("INSERT INTO tblT(Name, Start) VALUES ('t', #07:08:09#)");
+  EXPECT_EQ(Rows("SELECT Name FROM tblT Where Start>=#2012/05/02# AND Start<#2012/05/03#"),
+            (std::vector<std::vector<CString>>{{"x"}}));
+  // Null first when ascending, last when descending.
+  EXPECT_EQ(Rows("SELECT Name FROM tblT  ORDER BY Start"),
+            (std::vector<std::vector<CString>>{{"z"}, {"t"}, {"x"}, {"y"}}));
+  EXPECT_EQ(Rows("SELECT Name FROM tblT  ORDER BY Start DESC "),
+            (std::vector<std::vector<CString>>{{"y"}, {"x"}, {"t"}, {"z"}}));
+  CDaoRecordset rs(&db_);
+  rs.Open(dbOpenSnapshot, "SELECT Start, Num, ID, Val, Name FROM tblT ORDER BY ID", dbReadOnly);
+  const COleVariant start = rs.GetFieldValue("start");
+  ASSERT_EQ(start.vt, VT_DATE);
+  EXPECT_EQ(COleDateTime(start.dblVal), COleDateTime(2012, 5, 2, 23, 59, 59));
+  EXPECT_EQ(rs.GetFieldValue("Num").vt, VT_NULL);
+  EXPECT_EQ(rs.GetFieldValue("ID").vt, VT_I4);
+  rs.MoveLast();
+  const COleVariant time = rs.GetFieldValue("Start");
+  ASSERT_EQ(time.vt, VT_DATE);
+  EXPECT_EQ(COleDateTime(time.dblVal), COleDateTime(1899, 12, 30, 7, 8, 9));
+}
+
+TEST_F(DatabaseTest, TextsCompareSortAndFoldWithoutCase) {
+  for (const char* literal : {"'beta'", "'Alpha'", "'ALPHA'", "'gamma'", "'O''Neil'"})
+    db_.Execute(CString("INSERT INTO tblT(Name, Num) VALUES (") + literal + ", 1)");
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT Where Name='alpha'")[0][0], "2");
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT Where Name='o''neil'")[0][0], "1");
+  const auto sorted = Rows("SELECT Name FROM tblT ORDER BY Name DESC , ID DESC ");
+  EXPECT_EQ(sorted.front()[0], "O'Neil");
+  EXPECT_EQ(sorted.back()[0], "Alpha");
+  const auto distinct = Rows("SELECT DISTINCT Name as Results FROM tblT");
+  EXPECT_EQ(distinct.size(), 4u);
+  CDaoRecordset rs(&db_);
+  rs.Open(dbOpenSnapshot, "SELECT DISTINCT Num as Results FROM tblT", dbReadOnly);
+  EXPECT_EQ(rs.GetFieldValue("Results").vt, VT_UI1);
+}
+
+TEST_F(DatabaseTest, NoValueCanChangeAStatement) {
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('keep')");
+  // Doubled quotes keep the text a text; the table survives every attempt.
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('x'');--')");
+  EXPECT_THROW(db_.Execute("INSERT INTO tblT(Name) VALUES ('x'); DELETE FROM tblT"), CDaoException);
+  EXPECT_THROW(db_.Execute("DELETE FROM tblT Where Name='a' OR 1=1 --'"), CDaoException);
+  EXPECT_EQ(Rows("SELECT Name FROM tblT ORDER BY ID"),
+            (std::vector<std::vector<CString>>{{"keep"}, {"x');--"}}));
+}
+
+TEST_F(DatabaseTest, SnapshotCountsVisitedRowsAndStaysAsOpened) {
+  for (int k = 0; k < 5; ++k) db_.Execute("INSERT INTO tblT(Num) VALUES (1)");
+  CDaoRecordset rs(&db_);
+  rs.Open(dbOpenSnapshot, "SELECT ID FROM tblT ORDER BY ID", dbReadOnly);
+  EXPECT_EQ(rs.GetRecordCount(), 1);
+  EXPECT_EQ(rs.GetAbsolutePosition(), 0);
+  db_.Execute("INSERT INTO tblT(Num) VALUES (1)");
+  rs.MoveLast();
+  EXPECT_EQ(rs.GetRecordCount(), 5);
+  rs.SetAbsolutePosition(2);
+  EXPECT_EQ(rs.GetFieldValue("ID").intVal, 3);
+  EXPECT_THROW(rs.SetAbsolutePosition(5), CDaoException);
+  EXPECT_THROW(rs.GetFieldValue("Missing"), CDaoException);
+  rs.MoveLast();
+  rs.MoveNext();
+  EXPECT_TRUE(rs.IsEOF());
+  EXPECT_EQ(rs.GetAbsolutePosition(), -1);
+  EXPECT_THROW(rs.MoveNext(), CDaoException);
+  EXPECT_THROW(rs.GetFieldValue("ID"), CDaoException);
+
+  CDaoRecordset empty(&db_);
+  empty.Open(dbOpenSnapshot, "SELECT ID FROM tblT Where Num=2", dbReadOnly);
+  EXPECT_TRUE(empty.IsEOF());
+  EXPECT_TRUE(empty.IsBOF());
+  EXPECT_EQ(empty.GetRecordCount(), 0);
+  EXPECT_THROW(empty.MoveLast(), CDaoException);
+  EXPECT_THROW(empty.Open(dbOpenDynaset, "SELECT ID FROM tblT"), CDaoException);
+  EXPECT_THROW(db_.Execute("SELECT ID FROM tblT"), CDaoException);
+  EXPECT_THROW(empty.Open(dbOpenSnapshot, "DELETE FROM tblT"), CDaoException);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "6");
+}
+
+TEST_F(DatabaseTest, TableRecordsetAddsRowsThroughItsColumns) {
+  CDaoTableDef def(&db_);
+  EXPECT_THROW(def.Open("Missing"), CDaoException);
+  def.Open("tblT");
+  CDaoRecordset rs(&db_);
+  rs.Open(&def, dbOpenTable, 0);
+  EXPECT_EQ(rs.GetFieldCount(), 5);
+  rs.AddNew();
+  rs.SetFieldValue("Name", "O'Neil");
+  rs.SetFieldValue("Val", "2.5");  // a number text becomes a number
+  rs.SetFieldValue("Start", COleVariant(COleDateTime(2012, 5, 2, 1, 2, 3)));
+  rs.Update();
+  rs.AddNew();
+  EXPECT_THROW(rs.SetFieldValue("Nope", "x"), CDaoException);
+  rs.SetFieldValue("Num", COleVariant(300L));
+  EXPECT_THROW(rs.Update(), CDaoException);
+  EXPECT_THROW(rs.Update(), CDaoException);  // the refused row is gone
+  EXPECT_EQ(Rows("SELECT Name, Val, Start FROM tblT"),
+            (std::vector<std::vector<CString>>{{"O'Neil", "2.5", "2012/05/02 01:02:03"}}));
+  CDaoRecordset snapshot(&db_);
+  snapshot.Open(dbOpenSnapshot, "tblT", dbReadOnly);
+  EXPECT_THROW(snapshot.AddNew(), CDaoException);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackAndStatementFailureKeepsIt) {
+  db_.Execute("INSERT INTO tblT(Num) VALUES (1)");
+  db_.BeginTrans();
+  db_.Execute("DELETE FROM tblT");
+  db_.Execute("INSERT INTO tblT(Num) VALUES (2)");
+  EXPECT_THROW(db_.Execute("INSERT INTO tblT(Num) VALUES (999)"), CDaoException);
+  db_.Execute("INSERT INTO tblT(Num) VALUES (3)");
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "2");
+  db_.Rollback();
+  EXPECT_EQ(Rows("SELECT Num FROM tblT"), (std::vector<std::vector<CString>>{{"1"}}));
+  db_.BeginTrans();
+  db_.Execute("INSERT INTO tblT(Num) VALUES (4)");
+  db_.CommitTrans();
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "2");
+}
+
+TEST(DatabaseFileTest, CreateAndOpenRefuseWhatTheyCannotUse) {
+  orv::test::TempFolder folder;
+  CDaoDatabase db;
+  EXPECT_THROW(db.Create((folder / "missing/cache.mdb").c_str()), CDaoException);
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_THROW(db.Open((folder / "none.mdb").c_str()), CDaoException);
+  {
+    std::ofstream foreign(folder / "foreign.mdb", std::ios::binary);
+    foreign << "Standard desktop database file, not ours, with some bytes after it...........";
+  }
+  try {
+    db.Open((folder / "foreign.mdb").c_str());
+    FAIL() << "a foreign file opened";
+  } catch (const CDaoException& e) {
+    EXPECT_NE(e.m_strMessage.Find("foreign.mdb"), -1) << e.m_strMessage.GetString();
+  }
+  EXPECT_FALSE(db.IsOpen());
+  db.Create((folder / "new.mdb").c_str());
+  EXPECT_TRUE(db.IsOpen());
+  EXPECT_EQ(db.GetName(), CString((folder / "new.mdb").c_str()));
+  db.Close();
+  EXPECT_THROW(db.Create((folder / "new.mdb").c_str()), CDaoException);
+  EXPECT_THROW(db.Execute("DELETE FROM x"), CDaoException);
+  db.Open((folder / "new.mdb").c_str());
+  EXPECT_THROW(db.Execute("DELETE FROM tblNone"), CDaoException);
+}
+
+TEST(DaoExceptionTest, MessageIsCutToTheBufferAndReported) {
+  const CDaoException e(CDaoException::badStatement, "0123456789");
+  char buffer[6];
+  ASSERT_TRUE(e.GetErrorMessage(buffer, sizeof buffer));
+  EXPECT_STREQ(buffer, "01234");
+  orv::ScriptedPrompt prompt;
+  e.ReportError();
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(prompt.Texts()[0], "0123456789");
+}
+
+}  // namespace

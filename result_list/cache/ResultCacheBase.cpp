@@ -1,0 +1,349 @@
+#include "ResultCacheBase.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "CacheLog.h"
+#include "Log.h"
+#include "QFile.h"
+#include "QVariant.h"
+
+namespace orv::cache {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LogFormatted(int level, const char* format, const char* text) {
+  CString line;
+  line.Format(format, text);
+  CLog::LogOut(level, line);
+}
+
+// Ends the outermost scan's progress window and loop guard however the scan
+// ends.
+class OutermostScan {
+ public:
+  OutermostScan(std::unique_ptr<UpdateProgress>& progress, std::set<std::string>& scanned,
+                const UpdateProgressFactory& factory)
+      : progress_(progress), scanned_(scanned), outermost_(!progress) {
+    if (!outermost_) return;
+    progress_ = factory ? factory() : nullptr;
+    if (!progress_) progress_ = std::make_unique<HeadlessUpdateProgress>();
+    scanned_.clear();
+  }
+  ~OutermostScan() {
+    if (!outermost_) return;
+    progress_.reset();
+    scanned_.clear();
+  }
+  OutermostScan(const OutermostScan&) = delete;
+  OutermostScan& operator=(const OutermostScan&) = delete;
+
+ private:
+  std::unique_ptr<UpdateProgress>& progress_;
+  std::set<std::string>& scanned_;
+  bool outermost_;
+};
+
+}  // namespace
+
+ResultCacheBase::ResultCacheBase(CDaoDatabase* database, CacheBuild build)
+    : m_build(std::move(build)),
+      m_pDatabase(database),
+      m_rsList(database),
+      m_nSortKey(m_build.initialSortKey) {}
+
+ResultCacheBase::~ResultCacheBase() = default;
+
+void ResultCacheBase::SetDatabase(CDaoDatabase* database) {
+  m_pDatabase = database;
+  Close();
+  m_rsList.m_pDatabase = database;
+}
+
+void ResultCacheBase::Close() {
+  if (m_rsList.IsOpen()) m_rsList.Close();
+  m_nRowCount = -1;
+}
+
+void ResultCacheBase::SetCondition(const CResultFindCondition* condition) {
+  if (condition)
+    m_Condition = *condition;
+  else
+    m_Condition.Initialize();
+}
+
+void ResultCacheBase::SetSortColumn(int id) {
+  if (id == m_nSortKey)
+    m_bDescending = !m_bDescending;
+  else
+    m_nSortKey = id;
+}
+
+void ResultCacheBase::SetUpdateProgressFactory(UpdateProgressFactory factory) {
+  m_progressFactory = std::move(factory);
+}
+
+// --- The list query -----------------------------------------------------------
+
+CString ResultCacheBase::GetWhere() const {
+  const CResultFindCondition& c = m_Condition;
+  std::vector<CString> terms;
+  CString term;
+  if (c.m_bComPort && c.m_nComPort >= 0) {
+    term.Format("ComPort=%d", c.m_nComPort);
+    terms.push_back(term);
+  }
+  if (c.m_bHiSampleNo && c.m_nHiSampleNo >= 0) {
+    term.Format("HiSampleNo=%d", c.m_nHiSampleNo);
+    terms.push_back(term);
+  }
+  auto addText = [&](int enabled, const CString& value, const char* format) {
+    if (!enabled || value.IsEmpty()) return;
+    term.Format(format, CQVariant::GetDAOSQLQuate(value, 0).GetString());
+    terms.push_back(term);
+  };
+  addText(c.m_bSampleName, c.m_strSampleName, "SampleName='%s'");
+  addText(c.m_bLotNo, c.m_strLotNo, "LotNo='%s'");
+  addText(c.m_bMethodName, c.m_strMethodName, "MethodName='%s'");
+  addText(c.m_bLoginName, c.m_strLoginName, "LoginName='%s'");
+  if (c.m_bTitrDateFrom && c.m_dtTitrDateFrom.GetStatus() == COleDateTime::valid) {
+    term.Format("TitrStartTime>=#%s#", c.m_dtTitrDateFrom.Format("%Y/%m/%d").GetString());
+    terms.push_back(term);
+  }
+  if (c.m_bTitrDateTo && c.m_dtTitrDateTo.GetStatus() == COleDateTime::valid) {
+    // Before the next day: the whole day counts.
+    const COleDateTime next = c.m_dtTitrDateTo + COleDateTimeSpan(1, 0, 0, 0);
+    term.Format("TitrStartTime<#%s#", next.Format("%Y/%m/%d").GetString());
+    terms.push_back(term);
+  }
+  CString where;
+  for (const CString& t : terms) {
+    if (!where.IsEmpty()) where += " AND ";
+    where += t;
+  }
+  return where.IsEmpty() ? where : "Where " + where;
+}
+
+CString ResultCacheBase::GetOrderBy() const {
+  const bool descending = m_bDescending != 0;
+  return "ORDER BY " + SortKeyText(m_nSortKey, descending) + (descending ? " DESC " : "");
+}
+
+CString ResultCacheBase::GetListStatement() const {
+  return m_build.listHead + GetWhere() + " " + GetOrderBy();
+}
+
+int ResultCacheBase::Requery(int closeFirst) {
+  if (closeFirst) Close();
+  if (m_rsList.IsOpen()) return 1;
+  try {
+    const CString statement = GetListStatement();
+    CLog::LogOut(2, "SQL Execute : " + statement);
+    m_rsList.Open(dbOpenSnapshot, statement, dbReadOnly);
+    m_bPositionMoved = 1;
+    return 1;
+  } catch (const CDaoException& e) {
+    LogExceptionText(e);
+  } catch (const std::bad_alloc& e) {
+    LogExceptionText(e);
+  }
+  return 0;
+}
+
+int ResultCacheBase::GetCount() {
+  if (!m_pDatabase || !m_pDatabase->IsOpen()) return -1;
+  if (!Requery(0)) return -1;
+  try {
+    if (!m_rsList.IsEOF()) {
+      m_rsList.MoveLast();
+      m_bPositionMoved = 1;
+    }
+    m_nRowCount = static_cast<int>(m_rsList.GetRecordCount());
+    return m_nRowCount;
+  } catch (const CDaoException& e) {
+    LogQueryFailure(e);
+  } catch (const std::bad_alloc& e) {
+    LogQueryFailure(e);
+  }
+  return -1;
+}
+
+bool ResultCacheBase::MayReadRow(int row) const {
+  return m_pDatabase && m_pDatabase->IsOpen() && m_rsList.IsOpen() && row >= 0 && row < m_nRowCount;
+}
+
+int ResultCacheBase::IntField(const COleVariant& value) {
+  if (value.IsNull() || value.IsEmpty()) return 0;
+  try {
+    return CQVariant::VarToInt(value);
+  } catch (const COleException&) {
+    return 0;
+  }
+}
+
+CString ResultCacheBase::TextField(const COleVariant& value) {
+  try {
+    return CQVariant::VarToStr(value);
+  } catch (const COleException&) {
+    return CString();
+  }
+}
+
+COleDateTime ResultCacheBase::DateField(const COleVariant& value) {
+  COleDateTime date;
+  if (value.vt == VT_DATE) return COleDateTime(value.dblVal);
+  date.SetStatus(value.IsNull() ? COleDateTime::null : COleDateTime::invalid);
+  return date;
+}
+
+void ResultCacheBase::LogQueryFailure(const CDaoException& failure) {
+  LogExceptionText(failure);
+  m_nRowCount = -1;
+}
+
+void ResultCacheBase::LogQueryFailure(const std::bad_alloc& failure) {
+  LogExceptionText(failure);
+  m_nRowCount = -1;
+}
+
+int ResultCacheBase::GetFileDistinctInfo(int kind, CStringArray& values) {
+  if (!m_pDatabase || !m_pDatabase->IsOpen()) return -1;
+  const auto column = std::find_if(m_build.distinctColumns.begin(), m_build.distinctColumns.end(),
+                                   [kind](const DistinctColumn& c) { return c.kind == kind; });
+  if (column == m_build.distinctColumns.end()) {
+    CString line;
+    line.Format("CTitrResultFileCache::GetFileDistinctInfo(%d) Failed.(Cannot build SQL)", kind);
+    CLog::LogOut(1, line);
+    return 0;
+  }
+  try {
+    CString statement;
+    statement.Format("SELECT DISTINCT %s as Results FROM %s", column->column, m_build.table);
+    CLog::LogOut(2, "SQL Execute : " + statement);
+    CDaoRecordset distinct(m_pDatabase);
+    distinct.Open(dbOpenSnapshot, statement, dbReadOnly);
+    values.RemoveAll();
+    for (; !distinct.IsEOF(); distinct.MoveNext()) {
+      const COleVariant value = distinct.GetFieldValue("Results");
+      CString text;
+      switch (value.vt) {
+        case VT_I2:
+        case VT_I4:
+        case VT_UI1:
+          text.Format("%d", static_cast<int>(value.intVal));
+          break;
+        case VT_BSTR:
+          text = value.strVal;
+          break;
+        default:
+          continue;
+      }
+      values.Add(text);
+    }
+    distinct.Close();
+    return m_nRowCount;
+  } catch (const CDaoException& e) {
+    LogQueryFailure(e);
+  } catch (const std::bad_alloc& e) {
+    LogQueryFailure(e);
+  }
+  return -1;
+}
+
+// --- The refresh ----------------------------------------------------------------
+
+int ResultCacheBase::ExecuteLogged(const CString& statement) {
+  try {
+    if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
+    m_pDatabase->Execute(statement, dbFailOnError);
+    LogFormatted(2, "SQL Execute Successed : %s", statement);
+    return 1;
+  } catch (const CDaoException& e) {
+    LogFormatted(1, "SQL Execute Failed : %s", statement);
+    LogExceptionText(e);
+  } catch (const std::bad_alloc& e) {
+    LogFormatted(1, "SQL Execute Failed : %s", statement);
+    LogExceptionText(e);
+  }
+  return 0;
+}
+
+bool ResultCacheBase::TransactionStep(void (CDaoDatabase::*step)(), const char* name) {
+  try {
+    if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
+    (m_pDatabase->*step)();
+    return true;
+  } catch (const CDaoException& e) {
+    LogFormatted(1, "SQL Execute Failed : %s", name);
+    LogExceptionText(e);
+  } catch (const std::bad_alloc& e) {
+    LogFormatted(1, "SQL Execute Failed : %s", name);
+    LogExceptionText(e);
+  }
+  return false;
+}
+
+int ResultCacheBase::Refresh(const char* folder, CWnd* parent, int recursive) {
+  CLog::LogOut(2, "Refresh FileList Start");
+  ExecuteLogged(CString("DELETE FROM ") + m_build.table);
+  // One transaction for all rows: a commit per row would cost a disk flush
+  // per document. A failure leaves the emptied table, which the next
+  // refresh fills.
+  const bool inTransaction = TransactionStep(&CDaoDatabase::BeginTrans, "BEGIN TRANSACTION");
+  int result = 0;
+  try {
+    result = ScanFolder(folder, parent, recursive);
+  } catch (...) {
+    if (inTransaction) TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");
+    throw;
+  }
+  if (inTransaction && !TransactionStep(&CDaoDatabase::CommitTrans, "COMMIT"))
+    TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");
+  CLog::LogOut(2, "Refresh FileList End");
+  return result;
+}
+
+bool ResultCacheBase::IsDocumentName(const std::string& name) const {
+  for (const char* suffix : m_build.documentSuffixes) {
+    const size_t length = std::char_traits<char>::length(suffix);
+    if (name.size() >= length && CString(name.c_str() + name.size() - length).CompareNoCase(suffix) == 0)
+      return true;
+  }
+  return false;
+}
+
+int ResultCacheBase::ScanFolder(const char* folder, CWnd* parent, int recursive) {
+  OutermostScan scan(m_pProgress, m_scanned, m_progressFactory);
+  std::error_code ec;
+  const fs::path root(folder ? folder : "");
+  const fs::path canonical = fs::canonical(root, ec);
+  if (ec || !m_scanned.insert(canonical.string()).second) return 1;
+
+  // Names in byte order, so that a refresh numbers the rows the same way
+  // every time whatever order the file system keeps.
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+
+  for (const std::string& name : names) {
+    if (CQFile::IsDots(name.c_str())) continue;
+    const CString path = CQFile::BuildFilePath(folder, name.c_str());
+    const fs::file_status status = fs::status(path.GetString(), ec);
+    if (ec) continue;
+    // Hidden folders are walked too; hidden files are never read.
+    if (fs::is_directory(status)) {
+      if (recursive) ScanFolder(path, parent, recursive);
+      continue;
+    }
+    // Only plain files: a pipe or a device would never answer a read.
+    if (name[0] == '.' || !fs::is_regular_file(status)) continue;
+    if (!IsDocumentName(name)) continue;
+    m_pProgress->ShowFileName(name.c_str());
+    AddResultFile(path);
+  }
+  return 1;
+}
+
+}  // namespace orv::cache

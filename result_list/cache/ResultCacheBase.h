@@ -1,0 +1,122 @@
+// What the PT and KF result caches share: the connection, the list query
+// with its condition, sort state and row count, the distinct column values,
+// and the refresh that walks the data folder. Each build's
+// CTitrResultFileCache adds its row record, its row reading and its document
+// reading.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Collections.h"
+#include "DaoDatabase.h"
+#include "DaoRecordset.h"
+#include "OrvString.h"
+#include "ResultFindCondition.h"
+#include "UpdateProgress.h"
+
+class CWnd;
+
+namespace orv::cache {
+
+// A column whose distinct values fill a list of the filter dialog.
+struct DistinctColumn {
+  int kind;
+  const char* column;
+};
+
+// The parts in which the two builds differ.
+struct CacheBuild {
+  const char* table;
+  const char* listHead;  // SELECT ... FROM <table> (with its trailing blank)
+  int initialSortKey;
+  std::vector<DistinctColumn> distinctColumns;
+  std::vector<const char*> documentSuffixes;  // compared without regard to case
+};
+
+class ResultCacheBase {
+ public:
+  virtual ~ResultCacheBase();
+  ResultCacheBase(const ResultCacheBase&) = delete;
+  ResultCacheBase& operator=(const ResultCacheBase&) = delete;
+
+  // Binds the cache to a database (not owned) and closes the list query.
+  void SetDatabase(CDaoDatabase* database);
+  // Closes the list query; its row count becomes -1.
+  void Close();
+
+  // A copy of the condition; none clears the cache's own.
+  void SetCondition(const CResultFindCondition* condition);
+  // The same column again turns the direction; another keeps it.
+  void SetSortColumn(int id);
+  int GetSortColumn() const { return m_nSortKey; }
+  int IsDescending() const { return m_bDescending; }
+
+  // Opens the list query; 1 when open, 0 after a database failure.
+  int Requery(int closeFirst);
+  // Rows of the list query, or -1.
+  int GetCount();
+  // The distinct values of one column; answers the list query's row count
+  // (-1 when not counted), 0 for a kind without a column, -1 when there is
+  // no open database or after a database failure.
+  int GetFileDistinctInfo(int kind, CStringArray& values);
+
+  // Rebuilds the table from the documents under the folder; 1.
+  int Refresh(const char* folder, CWnd* parent, int recursive);
+  // Adds the documents of one folder (and of its subfolders); 1.
+  int ScanFolder(const char* folder, CWnd* parent, int recursive);
+  // Reads one document and inserts its row: 1 inserted, 0 not.
+  virtual int AddResultFile(const char* path) = 0;
+
+  // How the refresh shows its progress; without a display by default.
+  void SetUpdateProgressFactory(UpdateProgressFactory factory);
+
+  // The clauses and statement of the list query.
+  CString GetWhere() const;
+  CString GetOrderBy() const;
+  CString GetListStatement() const;
+
+ protected:
+  ResultCacheBase(CDaoDatabase* database, CacheBuild build);
+
+  // The ORDER BY text of a sort key (the build's identifier table), without
+  // the general " DESC ".
+  virtual CString SortKeyText(int id, bool descending) const = 0;
+
+  // Runs an INSERT or DELETE with its log lines; 1 when it ran.
+  int ExecuteLogged(const CString& statement);
+  // A row read can be served only from an open, counted list query.
+  bool MayReadRow(int row) const;
+  // Logs a caught failure of a query and forgets the row count.
+  void LogQueryFailure(const CDaoException& failure);
+  void LogQueryFailure(const std::bad_alloc& failure);
+  bool IsDocumentName(const std::string& name) const;
+
+  // A column's value in a row record: NULL gives 0, an empty text or a
+  // null date; a value of the wrong kind (a foreign file) gives the same.
+  static int IntField(const COleVariant& value);
+  static CString TextField(const COleVariant& value);
+  static COleDateTime DateField(const COleVariant& value);
+
+  CacheBuild m_build;
+  CDaoDatabase* m_pDatabase;
+  CDaoRecordset m_rsList;
+  int m_nRowCount = -1;
+  CResultFindCondition m_Condition;
+  int m_bPositionMoved = 1;
+  std::unique_ptr<UpdateProgress> m_pProgress;
+  int m_nSortKey;
+  int m_bDescending = 1;
+
+ private:
+  bool TransactionStep(void (CDaoDatabase::*step)(), const char* name);
+
+  UpdateProgressFactory m_progressFactory;
+  // Folders entered by the running refresh, so that a link back up the
+  // tree cannot make it walk in circles.
+  std::set<std::string> m_scanned;
+};
+
+}  // namespace orv::cache

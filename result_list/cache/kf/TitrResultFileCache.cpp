@@ -1,0 +1,210 @@
+#include "TitrResultFileCache.h"
+
+#include "DebugOutput.h"
+#include "Log.h"
+#include "QFile.h"
+
+namespace {
+
+using orv::cache::CacheBuild;
+
+CacheBuild KfBuild() {
+  return CacheBuild{"tblKFResultCache",
+                    CTitrResultFileCache::kListHead,
+                    1,
+                    {{11, "SampleName"}, {12, "LotNo"}, {9, "HiSampleNo"}, {6, "MethodName"},
+                     {7, "ComPort"}, {3, "LoginName"}},
+                    {".tdc", ".tdv"}};
+}
+
+void LogPath(int level, const char* format, const char* path) {
+  CString line;
+  line.Format(format, path);
+  CLog::LogOut(level, line);
+}
+
+// The fields the identifier names, from one record into another.
+void CopyField(const CResultCacheRecord& from, CResultCacheRecord& to, int id) {
+  switch (id) {
+    case -1: to = from; break;
+    case 0: to.MachineName = from.MachineName; break;
+    case 1: to.TitrStartTime = from.TitrStartTime; break;
+    case 2: to.SetLoginName(from.GetLoginName()); break;
+    case 3: to.SetResultFilename(from.GetResultFilename()); break;
+    case 4: to.SetMethodName(from.GetMethodName()); break;
+    case 5: to.ComPort = from.ComPort; break;
+    case 6: to.MeasContents = from.MeasContents; break;
+    case 7:
+      to.HiSampleNo = from.HiSampleNo;
+      to.LoSampleNo = from.LoSampleNo;
+      break;
+    case 8: to.SetSampleName(from.GetSampleName()); break;
+    case 9: to.SetLotNo(from.GetLotNo()); break;
+    case 10: to.StrSampleSize = from.StrSampleSize; break;
+    case 11: to.StrMoisture = from.StrMoisture; break;
+    case 12: to.StrCalcResult = from.StrCalcResult; break;
+    case 13: to.MeasTime = from.MeasTime; break;
+    case 14: to.StrDrift = from.StrDrift; break;
+    case 15: to.StrTitrBurVol = from.StrTitrBurVol; break;
+    case 16: to.StrDoseBurVol = from.StrDoseBurVol; break;
+    case 17: to.StrFactor = from.StrFactor; break;
+    case 101: to.ID = from.ID; break;
+    case 102: to.SetResultFilepath(from.GetResultFilepath()); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const char* const CTitrResultFileCache::kListHead =
+    "SELECT ID, MachineName, TitrStartTime, LoginName, ResultFilename, ResultFilepath, MethodName, "
+    "ComPort, MeasContents, HiSampleNo, LoSampleNo, LotNo, SampleName, Moisture, StrMoisture, "
+    "CalcResult, StrCalcResult, MeasTime, Drift, StrDrift, TitrBurVol, StrTitrBurVol, DoseBurVol, "
+    "StrDoseBurVol, Factor, StrFactor, SampleSize, StrSampleSize FROM tblKFResultCache ";
+
+const orv::cache::ResultDatabaseKind CTitrResultFileCache::kDatabase = {
+    "Corla6KF.mdb", "tblKFResultCache",
+    "CREATE TABLE tblKFResultCache("
+    "ID             COUNTER  PRIMARY KEY, "
+    "MachineName    varchar(8), "
+    "TitrStartTime  datetime, "
+    "LoginName      varchar(30), "
+    "ResultFilename varchar(255), "
+    "ResultFilepath varchar(255), "
+    "MethodName     varchar(255), "
+    "ComPort        byte, "
+    "MeasContents   byte, "
+    "HiSampleNo     byte, "
+    "LoSampleNo     byte, "
+    "SampleName     varchar(40), "
+    "LotNo          varchar(20), "
+    "Moisture       double, "
+    "StrMoisture    varchar(20), "
+    "CalcResult     double, "
+    "StrCalcResult  varchar(20), "
+    "MeasTime       datetime, "
+    "Drift          double, "
+    "StrDrift       varchar(20), "
+    "TitrBurVol     double, "
+    "StrTitrBurVol  varchar(20), "
+    "DoseBurVol     double, "
+    "StrDoseBurVol  varchar(20), "
+    "Factor         double, "
+    "StrFactor      varchar(20), "
+    "SampleSize     double, "
+    "StrSampleSize  varchar(20) "
+    ")"};
+
+CTitrResultFileCache::CTitrResultFileCache(CDaoDatabase* database)
+    : ResultCacheBase(database, KfBuild()) {}
+
+CTitrResultFileCache::~CTitrResultFileCache() = default;
+
+CString CTitrResultFileCache::GetResultDatabasePath(const char* moduleIni) {
+  const CString ini = moduleIni ? CString(moduleIni) : CQFile::GetModuleIniFile(nullptr);
+  return orv::cache::ResultDatabasePath(ini, kDatabase);
+}
+
+int CTitrResultFileCache::CreateResultDatabase(const char* moduleIni) {
+  const CString ini = moduleIni ? CString(moduleIni) : CQFile::GetModuleIniFile(nullptr);
+  return orv::cache::CreateResultDatabase(ini, orv::cache::ResultDatabasePath(ini, kDatabase), kDatabase);
+}
+
+CString CTitrResultFileCache::SortKeyText(int id, bool descending) const {
+  static const char* const kColumns[] = {
+      "MachineName", "TitrStartTime", "LoginName", "ResultFilename", "MethodName", "ComPort",
+      "MeasContents", nullptr, "SampleName", "LotNo", "SampleSize", "Moisture", "CalcResult",
+      "MeasTime", "Drift", "TitrBurVol", "DoseBurVol", "Factor"};
+  if (id == 7) return descending ? "HiSampleNo DESC , LoSampleNo" : "HiSampleNo, LoSampleNo";
+  if (id >= 0 && id <= 17) return kColumns[id];
+  if (id == 101) return "ID";
+  if (id == 102) return "ResultFilepath";
+  return "TitrStartTime";
+}
+
+int CTitrResultFileCache::ReadRow(int row, CResultCacheRecord& record, int id) {
+  if (!MayReadRow(row)) return 0;
+  try {
+    if (m_rsList.GetAbsolutePosition() == row && !m_bPositionMoved && m_RememberedRow.ID > 0) {
+      CopyField(m_RememberedRow, record, id);
+      return 1;
+    }
+    m_rsList.SetAbsolutePosition(row);
+    CResultCacheRecord read;
+    auto field = [&](const char* name) { return m_rsList.GetFieldValue(name); };
+    read.ID = IntField(field("ID"));
+    read.MachineName = TextField(field("MachineName"));
+    read.TitrStartTime = DateField(field("TitrStartTime"));
+    read.SetLoginName(TextField(field("LoginName")));
+    read.SetResultFilename(TextField(field("ResultFilename")));
+    read.SetResultFilepath(TextField(field("ResultFilepath")));
+    read.SetMethodName(TextField(field("MethodName")));
+    read.ComPort = IntField(field("ComPort"));
+    read.MeasContents = IntField(field("MeasContents"));
+    read.HiSampleNo = IntField(field("HiSampleNo"));
+    read.LoSampleNo = IntField(field("LoSampleNo"));
+    read.SetLotNo(TextField(field("LotNo")));
+    read.SetSampleName(TextField(field("SampleName")));
+    read.StrMoisture = TextField(field("StrMoisture"));
+    read.StrCalcResult = TextField(field("StrCalcResult"));
+    read.MeasTime = DateField(field("MeasTime"));
+    read.StrDrift = TextField(field("StrDrift"));
+    read.StrTitrBurVol = TextField(field("StrTitrBurVol"));
+    read.StrDoseBurVol = TextField(field("StrDoseBurVol"));
+    read.StrFactor = TextField(field("StrFactor"));
+    read.StrSampleSize = TextField(field("StrSampleSize"));
+    record = read;
+    m_RememberedRow = read;
+    m_bPositionMoved = 0;
+    return 1;
+  } catch (const CDaoException& e) {
+    LogQueryFailure(e);
+  } catch (const std::bad_alloc& e) {
+    LogQueryFailure(e);
+  }
+  return -1;
+}
+
+int CTitrResultFileCache::AddResultFile(const char* path) {
+  CString extension = CQFile::GetFileExt(path);
+  extension.MakeLower();
+  if (extension == "tdc") return AddHC83ResultFile(path);
+  if (extension == "tdv") return AddHV83ResultFile(path);
+  return 0;
+}
+
+int CTitrResultFileCache::AddHC83ResultFile(const char* path) {
+  return AddKfRow(path, orv::cache::ReadHC83Row, orv::cache::BuildHC83InsertStatement);
+}
+
+int CTitrResultFileCache::AddHV83ResultFile(const char* path) {
+  return AddKfRow(path, orv::cache::ReadHV83Row, orv::cache::BuildHV83InsertStatement);
+}
+
+int CTitrResultFileCache::AddKfRow(const char* path, bool (*read)(const char*, orv::cache::KfRowValues&),
+                                   CString (*build)(const orv::cache::KfRowValues&)) {
+  orv::cache::KfRowValues row;
+  if (!read(path, row)) {
+    LogPath(1, "Load Titration data failed : %s", path);
+    return 0;
+  }
+  LogPath(2, "Load Titration data successed : %s", path);
+  const CString statement = build(row);
+  OutputDebugString(statement);
+  return ExecuteLogged(statement);
+}
+
+namespace orv::cache {
+
+// TODO(KF records): load the document with CTdocHC83TitrData after checking
+// that its tag names that class (ReadDocumentTag against
+// orv::tdoc::HeaderTag(RUNTIME_CLASS(CTdocHC83TitrData)->m_lpszClassName)),
+// catching a damaged document's CException as not loaded, then
+// row = KfRowFromHC83(record, path). Until the record exists every .tdc
+// document is logged as not loaded.
+bool ReadHC83Row(const char*, KfRowValues&) { return false; }
+
+// TODO(KF records): the same with CTdocHV83TitrData and KfRowFromHV83.
+bool ReadHV83Row(const char*, KfRowValues&) { return false; }
+
+}  // namespace orv::cache

@@ -1,0 +1,217 @@
+#include "TitrResultFileCache.h"
+
+#include <cstring>
+#include <memory>
+
+#include "DocumentTag.h"
+#include "Log.h"
+#include "QFile.h"
+#include "TdocPT83TitrData.h"
+#include "TdocSerialize.h"
+
+namespace {
+
+using orv::cache::CacheBuild;
+
+CacheBuild PtBuild() {
+  return CacheBuild{"tblResultCache",
+                    CTitrResultFileCache::kListHead,
+                    4,
+                    {{1, "SampleName"}, {2, "LotNo"}, {6, "HiSampleNo"}, {8, "MethodName"},
+                     {17, "ComPort"}, {18, "LoginName"}},
+                    {".tda", ".tda7"}};
+}
+
+bool EndsWith(const char* text, const char* suffix) {
+  const size_t length = std::strlen(text);
+  const size_t suffixLength = std::strlen(suffix);
+  return length >= suffixLength && std::strcmp(text + length - suffixLength, suffix) == 0;
+}
+
+void LogPath(int level, const char* format, const char* path) {
+  CString line;
+  line.Format(format, path);
+  CLog::LogOut(level, line);
+}
+
+// The fields the identifier names, from one record into another.
+void CopyField(const CResultCacheRecord& from, CResultCacheRecord& to, int id) {
+  switch (id) {
+    case -1: to = from; break;
+    case 1: to.SampleName = from.SampleName; break;
+    case 2: to.LotNo = from.LotNo; break;
+    case 3: to.Status = from.Status; break;
+    case 4: to.TitrStartTime = from.TitrStartTime; break;
+    case 5:
+      to.HiSampleNo = from.HiSampleNo;
+      to.LoSampleNo = from.LoSampleNo;
+      break;
+    case 6: to.MethodName = from.MethodName; break;
+    case 7: case 8: case 9: case 10: case 11: to.Result[id - 7] = from.Result[id - 7]; break;
+    case 12: to.ResultFilename = from.ResultFilename; break;
+    case 13: to.ComPort = from.ComPort; break;
+    case 14: to.LoginName = from.LoginName; break;
+    case 15: to.Mode = from.Mode; break;
+    case 16: to.Form = from.Form; break;
+    case 17: to.ReagentName = from.ReagentName; break;
+    case 18: to.PreampCode = from.PreampCode; break;
+    case 19: to.MachineName = from.MachineName; break;
+    case 101: to.ID = from.ID; break;
+    case 102: to.ResultFilepath = from.ResultFilepath; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const char* const CTitrResultFileCache::kListHead =
+    "SELECT ID, SampleName, LotNo, Status, TitrStartTime, HiSampleNo, LoSampleNo, MethodName, "
+    "Result1, Result2, Result3, Result4, Result5, ResultFilename, ResultFilepath, ComPort, "
+    "LoginName, Mode, Form, ReagentName, PreampCode, MachineName FROM tblResultCache ";
+
+const orv::cache::ResultDatabaseKind CTitrResultFileCache::kDatabase = {
+    "Corla6PT.mdb", "tblResultCache",
+    "CREATE TABLE tblResultCache("
+    "ID             COUNTER  PRIMARY KEY, "
+    "SampleName     varchar(40), "
+    "LotNo          varchar(20), "
+    "Status         byte, "
+    "TitrStartTime  datetime, "
+    "HiSampleNo     byte, "
+    "LoSampleNo     byte, "
+    "MethodName     varchar(255), "
+    "Result1        varchar(20), "
+    "Result2        varchar(20), "
+    "Result3        varchar(20), "
+    "Result4        varchar(20), "
+    "Result5        varchar(20), "
+    "ResultVal1     double, "
+    "ResultVal2     double, "
+    "ResultVal3     double, "
+    "ResultVal4     double, "
+    "ResultVal5     double, "
+    "ResultFilename varchar(255), "
+    "ResultFilepath varchar(255), "
+    "ComPort        byte, "
+    "LoginName      varchar(30), "
+    "Mode           byte, "
+    "Form           byte, "
+    "ReagentName    varchar(20), "
+    "PreampCode     byte, "
+    "MachineName    varchar(8) "
+    ")"};
+
+CTitrResultFileCache::CTitrResultFileCache(CDaoDatabase* database)
+    : ResultCacheBase(database, PtBuild()) {}
+
+CTitrResultFileCache::~CTitrResultFileCache() = default;
+
+CString CTitrResultFileCache::GetResultDatabasePath(const char* moduleIni) {
+  const CString ini = moduleIni ? CString(moduleIni) : CQFile::GetModuleIniFile(nullptr);
+  return orv::cache::ResultDatabasePath(ini, kDatabase);
+}
+
+int CTitrResultFileCache::CreateResultDatabase(const char* moduleIni) {
+  const CString ini = moduleIni ? CString(moduleIni) : CQFile::GetModuleIniFile(nullptr);
+  return orv::cache::CreateResultDatabase(ini, orv::cache::ResultDatabasePath(ini, kDatabase), kDatabase);
+}
+
+CString CTitrResultFileCache::SortKeyText(int id, bool descending) const {
+  static const char* const kColumns[] = {nullptr,         "SampleName", "LotNo",   "Status",
+                                         "TitrStartTime", nullptr,      "MethodName"};
+  static const char* const kLater[] = {"ResultFilename", "ComPort",   "LoginName",  "Mode",
+                                       "Form",           "ReagentName", "PreampCode", "MachineName"};
+  CString text;
+  if (id >= 1 && id <= 6 && kColumns[id]) return kColumns[id];
+  if (id == 5) return descending ? "HiSampleNo DESC , LoSampleNo" : "HiSampleNo, LoSampleNo";
+  if (id >= 7 && id <= 11) {
+    text.Format(descending ? "ResultVal%d DESC, Result%d" : "ResultVal%d, Result%d", id - 6, id - 6);
+    return text;
+  }
+  if (id >= 12 && id <= 19) return kLater[id - 12];
+  if (id == 101) return "ID";
+  if (id == 102) return "ResultFilepath";
+  return "TitrStartTime";
+}
+
+int CTitrResultFileCache::ReadRow(int row, CResultCacheRecord& record, int id) {
+  if (!MayReadRow(row)) return 0;
+  try {
+    if (m_rsList.GetAbsolutePosition() == row && !m_bPositionMoved && m_RememberedRow.ID >= 0) {
+      CopyField(m_RememberedRow, record, id);
+      return 1;
+    }
+    m_rsList.SetAbsolutePosition(row);
+    CResultCacheRecord read;
+    auto field = [&](const char* name) { return m_rsList.GetFieldValue(name); };
+    read.ID = IntField(field("ID"));
+    read.SampleName = TextField(field("SampleName"));
+    read.LotNo = TextField(field("LotNo"));
+    read.Status = IntField(field("Status"));
+    read.TitrStartTime = DateField(field("TitrStartTime"));
+    read.HiSampleNo = IntField(field("HiSampleNo"));
+    read.LoSampleNo = IntField(field("LoSampleNo"));
+    read.MethodName = TextField(field("MethodName"));
+    static const char* const kResults[] = {"Result1", "Result2", "Result3", "Result4", "Result5"};
+    for (int i = 0; i < 5; ++i) read.Result[i] = TextField(field(kResults[i]));
+    read.ResultFilename = TextField(field("ResultFilename"));
+    read.ResultFilepath = TextField(field("ResultFilepath"));
+    read.ComPort = IntField(field("ComPort"));
+    read.LoginName = TextField(field("LoginName"));
+    read.Mode = IntField(field("Mode"));
+    read.Form = IntField(field("Form"));
+    read.ReagentName = TextField(field("ReagentName"));
+    read.PreampCode = IntField(field("PreampCode"));
+    read.MachineName = TextField(field("MachineName"));
+    record = read;
+    m_RememberedRow = read;
+    m_bPositionMoved = 0;
+    return 1;
+  } catch (const CDaoException& e) {
+    LogQueryFailure(e);
+  } catch (const std::bad_alloc& e) {
+    LogQueryFailure(e);
+  }
+  return -1;
+}
+
+int CTitrResultFileCache::AddResultFile(const char* path) {
+  orv::cache::PtRowValues row;
+  // The model is chosen by the extension as written: X.TDA7 goes to the
+  // PT-83 record, which then finds a document of another record.
+  const bool loaded =
+      EndsWith(path, ".tda7") ? orv::cache::ReadPT95Row(path, row) : orv::cache::ReadPT83Row(path, row);
+  if (!loaded) {
+    LogPath(1, "Load Titration data failed : %s", path);
+    return 0;
+  }
+  LogPath(2, "Load Titration data successed : %s", path);
+  return ExecuteLogged(orv::cache::BuildPtInsertStatement(row));
+}
+
+namespace orv::cache {
+
+bool ReadPT83Row(const char* path, PtRowValues& row) {
+  // A document of another record would load as nothing and give a row of an
+  // empty record: it is not this record's document.
+  const CString tag = ReadDocumentTag(path);
+  if (tag.str() != orv::tdoc::HeaderTag(RUNTIME_CLASS(CTdocPT83TitrData)->m_lpszClassName).str())
+    return false;
+  auto record = std::make_unique<CTdocPT83TitrData>();
+  try {
+    if (record->LoadTitrDataFile(path) != 0) return false;
+  } catch (const CException&) {
+    return false;  // a damaged document
+  }
+  row = PtRowFromPT83(*record, path);
+  return true;
+}
+
+bool ReadPT95Row(const char*, PtRowValues&) {
+  // TODO(PT-95 record): load the document with CTdocPT95TitrData after the
+  // same tag check as ReadPT83Row, then row = PtRowFromPT95(record, path).
+  // Until the record exists every .tda7 document is logged as not loaded.
+  return false;
+}
+
+}  // namespace orv::cache

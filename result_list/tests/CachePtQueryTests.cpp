@@ -1,0 +1,193 @@
+// The PT list query: counting, reading rows and fields, filters, orders and
+// the distinct values, over rows the refresh made from documents.
+#include <gtest/gtest.h>
+
+#include "CachePtTestSupport.h"
+
+namespace {
+
+using orv::test::PtCacheFixture;
+
+class PtQueryTest : public PtCacheFixture {
+ protected:
+  // Three results on two days; names differ in case only where noted.
+  void Fill() {
+    Save("a.tda", [](CTdocPT83TitrData& r) {
+      r.SetSampleName("O'Brien");
+      r.SetTitrDate(COleDateTime(2012, 5, 1, 9, 0, 0));
+      r.SetSampleHighSampleNo(3);
+      r.SetConnectCh(1);
+    });
+    Save("b.tda", [](CTdocPT83TitrData& r) {
+      r.SetSampleName("water");
+      r.SetTitrDate(COleDateTime(2012, 5, 2, 23, 59, 59));
+      r.SetSampleHighSampleNo(1);
+      r.SetEditInfoEditOprator("Op2");
+    });
+    Save("c.tda", [](CTdocPT83TitrData& r) {
+      r.SetSampleName("WATER");
+      r.SetTitrDate(COleDateTime(2012, 5, 3, 0, 0, 0));
+      r.SetSampleHighSampleNo(1);
+      r.SetSampleLowSampleNo(7);
+    });
+    cache_.Refresh(data_.c_str(), nullptr, 1);
+  }
+
+  std::vector<std::string> Column(int id) {
+    std::vector<std::string> values;
+    const int count = cache_.GetCount();
+    for (int row = 0; row < count; ++row) {
+      CResultCacheRecord record;
+      EXPECT_EQ(cache_.ReadRow(row, record, -1), 1);
+      values.push_back(id == 1 ? record.SampleName.str() : record.ResultFilename.str());
+    }
+    return values;
+  }
+};
+
+TEST_F(PtQueryTest, EmptyCacheCountsNoRowsAndReadsNone) {
+  EXPECT_EQ(cache_.Requery(1), 1);
+  EXPECT_EQ(cache_.GetCount(), 0);
+  CResultCacheRecord record;
+  EXPECT_EQ(cache_.ReadRow(0, record, -1), 0);
+  EXPECT_EQ(record.ID, -1);
+}
+
+TEST_F(PtQueryTest, RowsAreReadOnlyAfterTheyWereCounted) {
+  Fill();
+  EXPECT_EQ(cache_.Requery(1), 1);
+  EXPECT_TRUE(log_.Has("SQL Execute : " + cache_.GetListStatement().str()));
+  CResultCacheRecord record;
+  EXPECT_EQ(cache_.ReadRow(0, record, -1), 0);
+  EXPECT_EQ(cache_.GetCount(), 3);
+  EXPECT_EQ(cache_.ReadRow(3, record, -1), 0);
+  EXPECT_EQ(cache_.ReadRow(-1, record, -1), 0);
+  ASSERT_EQ(cache_.ReadRow(2, record, -1), 1);
+  // Newest first by default.
+  EXPECT_EQ(record.ResultFilename, "a.tda");
+  EXPECT_EQ(record.ResultFilepath, CString(data_.c_str()));
+  EXPECT_EQ(record.TitrStartTime, COleDateTime(2012, 5, 1, 9, 0, 0));
+  EXPECT_EQ(record.Result[0], "12.35");
+  EXPECT_EQ(record.MachineName, "PT-83");
+  EXPECT_GT(record.ID, 0);
+  cache_.Close();
+  EXPECT_EQ(cache_.ReadRow(0, record, -1), 0);
+}
+
+TEST_F(PtQueryTest, SecondReadOfTheSameRowCopiesOnlyTheAskedField) {
+  Fill();
+  ASSERT_EQ(cache_.GetCount(), 3);
+  CResultCacheRecord first;
+  ASSERT_EQ(cache_.ReadRow(1, first, 1), 1);
+  EXPECT_EQ(first.SampleName, "water");  // the whole row, whatever the id
+  EXPECT_EQ(first.ResultFilename, "b.tda");
+  CResultCacheRecord second;
+  second.ResultFilename = "untouched";
+  ASSERT_EQ(cache_.ReadRow(1, second, 5), 1);
+  EXPECT_EQ(second.HiSampleNo, 1);
+  EXPECT_EQ(second.LoSampleNo, 2);
+  EXPECT_EQ(second.ResultFilename, "untouched");
+  EXPECT_EQ(second.ID, -1);
+  ASSERT_EQ(cache_.ReadRow(1, second, 999), 1);
+  EXPECT_EQ(second.SampleName, "");
+  ASSERT_EQ(cache_.ReadRow(0, second, 12), 1);  // another row: read whole
+  EXPECT_EQ(second.ResultFilename, "c.tda");
+  EXPECT_EQ(second.SampleName, "WATER");
+}
+
+TEST_F(PtQueryTest, ConditionsFilterTheRows) {
+  Fill();
+  CResultFindCondition c;
+  c.m_bTitrDateTo = 1;
+  c.m_dtTitrDateTo = COleDateTime(2012, 5, 2, 0, 0, 0);
+  cache_.SetCondition(&c);
+  ASSERT_EQ(cache_.Requery(1), 1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"b.tda", "a.tda"}));  // the whole day
+
+  c.Initialize();
+  c.m_bSampleName = 1;
+  c.m_strSampleName = "o'brien";
+  cache_.SetCondition(&c);
+  cache_.Requery(1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"a.tda"}));
+
+  c.Initialize();
+  c.m_bComPort = 1;  // without a channel: no term
+  c.m_bHiSampleNo = 1;
+  c.m_nHiSampleNo = 1;
+  c.m_bLoginName = 1;
+  c.m_strLoginName = "op1";
+  cache_.SetCondition(&c);
+  cache_.Requery(1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"c.tda"}));
+}
+
+TEST_F(PtQueryTest, SortOrdersFollowTheSortKey) {
+  Fill();
+  cache_.SetSortColumn(5);  // high and low sample number, descending
+  cache_.Requery(1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"a.tda", "c.tda", "b.tda"}));
+  cache_.SetSortColumn(1);  // sample name, descending; names compare without case
+  cache_.SetSortColumn(1);
+  cache_.SetSortColumn(101);
+  cache_.Requery(1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"a.tda", "b.tda", "c.tda"}));
+  // Without Requery(1) the open query stays as it was opened.
+  cache_.SetSortColumn(101);
+  EXPECT_EQ(cache_.Requery(0), 1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"a.tda", "b.tda", "c.tda"}));
+}
+
+TEST_F(PtQueryTest, DistinctValuesAndTheirAnswer) {
+  Fill();
+  CStringArray values;
+  EXPECT_EQ(cache_.GetFileDistinctInfo(5, values), 0);
+  EXPECT_TRUE(log_.Has("CTitrResultFileCache::GetFileDistinctInfo(5) Failed.(Cannot build SQL)"));
+  EXPECT_EQ(values.GetSize(), 0);
+  // Not counted yet: the values come, the answer is -1.
+  EXPECT_EQ(cache_.GetFileDistinctInfo(6, values), -1);
+  EXPECT_TRUE(log_.Has("SQL Execute : SELECT DISTINCT HiSampleNo as Results FROM tblResultCache"));
+  ASSERT_EQ(values.GetSize(), 2);
+  EXPECT_EQ(cache_.GetCount(), 3);
+  EXPECT_EQ(cache_.GetFileDistinctInfo(1, values), 3);
+  EXPECT_EQ(values.GetSize(), 2);  // water and WATER are one value
+  EXPECT_EQ(cache_.GetFileDistinctInfo(17, values), 3);
+  EXPECT_EQ(values.GetSize(), 2);
+
+  // A filter without rows: the values of the whole table, the answer 0.
+  CResultFindCondition none;
+  none.m_bSampleName = 1;
+  none.m_strSampleName = "nothing";
+  cache_.SetCondition(&none);
+  cache_.Requery(1);
+  EXPECT_EQ(cache_.GetCount(), 0);
+  EXPECT_EQ(cache_.GetFileDistinctInfo(18, values), 0);
+  EXPECT_EQ(values.GetSize(), 2);
+}
+
+TEST_F(PtQueryTest, ClosedDatabaseAnswersMinusOne) {
+  Fill();
+  db_.Close();
+  CStringArray values;
+  values.Add("kept");
+  EXPECT_EQ(cache_.GetCount(), -1);
+  EXPECT_EQ(cache_.GetFileDistinctInfo(1, values), -1);
+  EXPECT_EQ(values.GetSize(), 1);
+  CTitrResultFileCache unbound;
+  EXPECT_EQ(unbound.GetCount(), -1);
+  EXPECT_EQ(unbound.Requery(1), 0);
+}
+
+TEST_F(PtQueryTest, ValuesOfTheWrongKindReadAsEmpty) {
+  // A cache file changed by hand: a NULL where a number stands.
+  db_.Execute("INSERT INTO tblResultCache(SampleName) VALUES ('bare')");
+  ASSERT_EQ(cache_.GetCount(), 1);
+  CResultCacheRecord record;
+  ASSERT_EQ(cache_.ReadRow(0, record, -1), 1);
+  EXPECT_EQ(record.SampleName, "bare");
+  EXPECT_EQ(record.Status, 0);
+  EXPECT_EQ(record.TitrStartTime.GetStatus(), COleDateTime::null);
+  EXPECT_EQ(record.LotNo, "");
+}
+
+}  // namespace
