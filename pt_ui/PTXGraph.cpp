@@ -54,6 +54,14 @@ int CPTXGraph::SetEPData(const CTdocPT83TitrData* r, int index) {
   return r ? SetEPDataFrom(*r, index) : 0;
 }
 
+int CPTXGraph::SetData(const CTdocPT95TitrData* r, int index) {
+  return r ? SetDataFrom(*r, index) : 0;
+}
+
+int CPTXGraph::SetEPData(const CTdocPT95TitrData* r, int index) {
+  return r ? SetEPDataFrom(*r, index) : 0;
+}
+
 template <class Record>
 int CPTXGraph::SetDataFrom(const Record& r, int index) {
   if (!ValidDataSet(index)) return 0;

@@ -9,7 +9,8 @@
 // of every line layer and four position marks. One graph shows one result
 // (data set 0) or up to ten overlaid results (data sets 0 to 9).
 //
-// The graph keeps no record: each operation reads the record it is handed.
+// The graph keeps no record: each operation reads the record it is handed,
+// a PT-83 (or PT-42) record or a PT-95 record, one overload each.
 // Texts it loads by id (volume dimension, label font) come from the string
 // table of the module in force at the call, the calling program's.
 //
@@ -24,6 +25,7 @@
 #include "OrvGraph.h"
 
 class CTdocPT83TitrData;
+class CTdocPT95TitrData;
 
 // One position mark, in the coordinates of the main layer of data set 0.
 struct CPTXGraphMark {
@@ -50,16 +52,20 @@ class CPTXGraph : public COrvGraph {
   // Loads the record's curve points and end points into data set index
   // (0 to 15); 0 and nothing changed for another index or no record.
   int SetData(const CTdocPT83TitrData* r, int index);
+  int SetData(const CTdocPT95TitrData* r, int index);
   // The end points alone.
   int SetEPData(const CTdocPT83TitrData* r, int index);
+  int SetEPData(const CTdocPT95TitrData* r, int index);
   // The record's graph settings become the look and ranges of data set
   // index; print nonzero takes the print styles with widths in device
   // pixels of the print resolution.
   int SetParameter(const CTdocPT83TitrData* r, int index, int print);
+  int SetParameter(const CTdocPT95TitrData* r, int index, int print);
 
   // Overlays.
   // Which curves and labels the ten data sets show, by the record's switches.
   void ShowMultiGraph(const CTdocPT83TitrData* r);
+  void ShowMultiGraph(const CTdocPT95TitrData* r);
   void SetMultiMode(int mode) { m_MultiMode = mode; }
   const CMultiGraphStyle& GetMultiGraphStyle() const { return m_MultiGraphStyle; }
   void SetMultiGraphStyle(const CMultiGraphStyle& style) { m_MultiGraphStyle = style; }
@@ -118,7 +124,9 @@ class CPTXGraph : public COrvGraph {
 
  protected:
   void SetGraphRangeStandardTitr(const CTdocPT83TitrData* r, int index);
+  void SetGraphRangeStandardTitr(const CTdocPT95TitrData* r, int index);
   void SetGraphRangeStatTitr(const CTdocPT83TitrData* r, int index);
+  void SetGraphRangeStatTitr(const CTdocPT95TitrData* r, int index);
   // The auto-range rules over the points of a layer. first, when given, is
   // in and out: nonzero moves the default range to the first point found.
   // Points that are not finite numbers are skipped.

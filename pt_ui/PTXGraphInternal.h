@@ -8,6 +8,7 @@
 #include "OrvString.h"
 #include "QVariant.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
 
 namespace orv::ptx {
 
@@ -24,6 +25,12 @@ inline int CurvePointCount(const CTdocPT83TitrData& r) {
 }
 inline int EndPointCount(const CTdocPT83TitrData& r) {
   return Clamped(r.GetEPCount(), CTdocPT83TitrData::kEPDataCount);
+}
+inline int CurvePointCount(const CTdocPT95TitrData& r) {
+  return Clamped(r.GetDataListCnt(), CTdocPT95TitrData::kDataListCount);
+}
+inline int EndPointCount(const CTdocPT95TitrData& r) {
+  return Clamped(r.GetEPCount(), CTdocPT95TitrData::kEPDataCount);
 }
 
 // Label values of the engine: position + 256 x label type.

@@ -15,6 +15,10 @@ void CPTXGraph::ShowMultiGraph(const CTdocPT83TitrData* r) {
   if (r) ShowMultiGraphFrom(*r);
 }
 
+void CPTXGraph::ShowMultiGraph(const CTdocPT95TitrData* r) {
+  if (r) ShowMultiGraphFrom(*r);
+}
+
 template <class Record>
 void CPTXGraph::ShowMultiGraphFrom(const Record& r) {
   const bool stat = r.IsStat() != 0;

@@ -104,6 +104,10 @@ int CPTXGraph::SetParameter(const CTdocPT83TitrData* r, int index, int print) {
   return r ? SetParameterFrom(*r, index, print) : 0;
 }
 
+int CPTXGraph::SetParameter(const CTdocPT95TitrData* r, int index, int print) {
+  return r ? SetParameterFrom(*r, index, print) : 0;
+}
+
 template <class Record>
 int CPTXGraph::SetParameterFrom(const Record& r, int index, int print) {
   if (!ValidDataSet(index)) return 0;
@@ -262,6 +266,14 @@ void CPTXGraph::SetGraphRangeStandardTitr(const CTdocPT83TitrData* r, int index)
 }
 
 void CPTXGraph::SetGraphRangeStatTitr(const CTdocPT83TitrData* r, int index) {
+  if (r && ValidDataSet(index)) SetGraphRangeStatFrom(*r, index);
+}
+
+void CPTXGraph::SetGraphRangeStandardTitr(const CTdocPT95TitrData* r, int index) {
+  if (r && ValidDataSet(index)) SetGraphRangeStandardFrom(*r, index);
+}
+
+void CPTXGraph::SetGraphRangeStatTitr(const CTdocPT95TitrData* r, int index) {
   if (r && ValidDataSet(index)) SetGraphRangeStatFrom(*r, index);
 }
 

@@ -188,7 +188,10 @@ TEST(PTXGraphMulti, ShowMultiGraphLabelsOnlyDataSetZero) {
     EXPECT_EQ(other->GetGraphViewMode(L(kDiff, i)), 0) << i;
   }
   // No record: nothing changes.
-  other->ShowMultiGraph(nullptr);
+  const CTdocPT83TitrData* none83 = nullptr;
+  const CTdocPT95TitrData* none95 = nullptr;
+  other->ShowMultiGraph(none83);
+  other->ShowMultiGraph(none95);
   EXPECT_EQ(other->GetGraphViewMode(L(kSub, 4)), 1);
 }
 

@@ -154,8 +154,10 @@ TEST(PTXGraphData, DataSetOutsideTheEngineIsRefused) {
     EXPECT_EQ(graph->EmphasisDisp(1, index), 0) << index;
   }
   EXPECT_EQ(graph->Points(CPTXGraph::GetLayer(kMain, 0)), before);
-  EXPECT_EQ(graph->SetData(nullptr, 0), 0);
-  EXPECT_EQ(graph->SetParameter(nullptr, 0, 0), 0);
+  const CTdocPT83TitrData* none = nullptr;
+  EXPECT_EQ(graph->SetData(none, 0), 0);
+  EXPECT_EQ(graph->SetEPData(none, 0), 0);
+  EXPECT_EQ(graph->SetParameter(none, 0, 0), 0);
   EXPECT_EQ(graph->Points(CPTXGraph::GetLayer(kMain, 0)), before);
 }
 

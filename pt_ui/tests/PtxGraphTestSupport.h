@@ -1,6 +1,7 @@
 // Helpers of the PT graph tests: a graph that opens its protected members
-// and range rules to the tests, the points of a layer, and PT-83 records
-// built in memory (a two-step mV titration, a stat titration).
+// and range rules to the tests, the points of a layer, and records built in
+// memory: PT-83 records (a two-step mV titration, a stat titration) and the
+// PT-95 record of the same result.
 #pragma once
 
 #include <cmath>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "PTXGraph.h"
+#include "QVariant.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
 
 namespace ptxtest {
 
@@ -141,6 +144,50 @@ inline std::unique_ptr<CTdocPT83TitrData> StatRecord(int count = 14) {
     r->SetDataListLevel(i, 500.0 + ((i % 2) ? 3.0 : -2.0));
     r->SetDataListDiff(i, 99.0);
   }
+  return r;
+}
+
+// The PT-95 record of the same result: points, times (whole seconds), end
+// points as the texts the instrument writes (4 decimals) and the graph
+// settings. The PT-83 record's end-point values are first rounded to those
+// texts, so that both records hold the same numbers.
+inline std::unique_ptr<CTdocPT95TitrData> Pt95Like(CTdocPT83TitrData& r83) {
+  auto r = std::make_unique<CTdocPT95TitrData>();
+  r->SetTitrParaTitrMode(r83.GetModeParaTitrMode());
+  r->SetTitrParaTitrForm(r83.GetModeParaTitrForm());
+  r->SetTitrParaDetectMain(r83.GetTitrParaDetectMain());
+  r->SetTitrParaDetectSub(r83.GetTitrParaDetectSub());
+  r->SetDataListCnt(r83.GetDataListCnt());
+  for (short i = 0; i < r83.GetDataListCnt(); ++i) {
+    r->SetDataListVolume(i, r83.GetDataListVolume(i));
+    r->SetDataListLevel(i, r83.GetDataListLevel(i));
+    r->SetDataListDiff(i, r83.GetDataListDiff(i));
+    r->SetDataListTime(i, static_cast<int>(r83.GetDataListTime(i)));
+  }
+  auto text = [](double v) { return CQVariant::DoubleToStr(v, 4, 0); };
+  auto round = [&](double v) { return CQVariant::StrToDouble(text(v)); };
+  r->SetEPDataEPCnt(r83.GetEPDataEPCnt());
+  for (short i = 0; i < r83.GetEPDataEPCnt(); ++i) {
+    r->SetEPDataEPType(i, r83.GetEPDataEPType(i));
+    r->SetEPDataEPEnable(i, r83.GetEPDataEPEnable(i));
+#define PTX_TEST_EP_VALUE(name83, name95)            \
+  r83.SetEPDataEP##name83(i, round(r83.GetEPDataEP##name83(i))); \
+  r->SetEPData##name95(i, text(r83.GetEPDataEP##name83(i)));
+    PTX_TEST_EP_VALUE(Volume, Volume)
+    PTX_TEST_EP_VALUE(Level, Level)
+    PTX_TEST_EP_VALUE(TanVol1, TanVol1)
+    PTX_TEST_EP_VALUE(TanLev1, TanLev1)
+    PTX_TEST_EP_VALUE(TanVol2, TanVol2)
+    PTX_TEST_EP_VALUE(TanLev2, TanLev2)
+    PTX_TEST_EP_VALUE(TanVol3, TanVol3)
+    PTX_TEST_EP_VALUE(TanLev3, TanLev3)
+    PTX_TEST_EP_VALUE(TanVol4, TanVol4)
+    PTX_TEST_EP_VALUE(TanLev4, TanLev4)
+#undef PTX_TEST_EP_VALUE
+  }
+#define PTX_TEST_GRAPH_FIELD(type, name, def) r->SetGraph##name(r83.GetGraph##name());
+  ORV_TDOC_GRAPH_FIELDS(PTX_TEST_GRAPH_FIELD)
+#undef PTX_TEST_GRAPH_FIELD
   return r;
 }
 
