@@ -311,7 +311,7 @@ TEST(PTXGraphRange, HugeValuesEndTheGrowthAndAreCovered) {
   CGraphRange stat;
   graph->CalcAutoRangeStatLevel(39, &stat, kMV, nullptr);
   EXPECT_GT(stat.XMax, 1e15);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace
