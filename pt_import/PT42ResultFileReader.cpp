@@ -184,6 +184,8 @@ int CPT42ResultFileReader::ListResultFiles() {
   namespace fs = std::filesystem;
   m_files.clear();
   std::memset(m_serial, 0, sizeof m_serial);
+  // No card chosen yet: nothing to read (not the file system's own root).
+  if (m_root.empty()) return 1;
 
   std::string folder;
   GetModelFolder(folder);

@@ -82,7 +82,7 @@ class CPT42ResultFileReader {
 
   // Reads DIRINFO (model text and serial) and lists MEASDATA's result files:
   // 0 listed, 1 DIRINFO does not open (or is too short or too long to be
-  // one), -1 DIRINFO names another model. A failed listing holds no file and
+  // one, or no root is set), -1 DIRINFO names another model. A failed listing holds no file and
   // no serial.
   int ListResultFiles();
   int GetFileCount() const { return static_cast<int>(m_files.size()); }

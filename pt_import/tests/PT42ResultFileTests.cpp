@@ -345,6 +345,7 @@ TEST(CPT42ResultFileReader, ListsTheResultFilesOfTheCard) {
   TempFolder root;
   Card card(root.Path());
   CPT42ResultFileReader reader;
+  EXPECT_EQ(reader.ListResultFiles(), 1);  // no root yet
   reader.SetDataRoot(root.Path().c_str());
   std::string folder;
   reader.GetModelFolder(folder);
