@@ -45,6 +45,11 @@ CPT42ImportEngine::CPT42ImportEngine()
 
 CPT42ImportEngine::~CPT42ImportEngine() = default;
 
+void CPT42ImportEngine::ScanListing(const char* root) {
+  if (root) m_reader->SetDataRoot(root);
+  ScanResultFiles();
+}
+
 void CPT42ImportEngine::ScanResultFiles() {
   m_listedCount = 0;
   m_reader->ListResultFiles();
@@ -57,10 +62,38 @@ int CPT42ImportEngine::ReadResult(short position) {
   return m_reader->ReadResultFile(position, *m_image, m_recordCount);
 }
 
-int CPT42ImportEngine::MapResult() {
-  if (!MapMethod()) return 0;
+bool CPT42ImportEngine::MapResult() {
+  // Only a file of one record is converted.
+  if (m_recordCount != 1 || !MapMethod()) return false;
   MapMeasured();
-  return 1;
+  return true;
+}
+
+CString CPT42ImportEngine::MakeDocumentName() {
+  return orv::ImportDocumentStem("PT42", m_record.GetUnitSerial(), m_record.GetTitrDate());
+}
+
+orv::ImportTarget CPT42ImportEngine::DocumentRule() {
+  orv::ImportTarget target;
+  target.extension = ".tda";
+  target.anyInfix = true;
+  target.replaceFound = true;
+  return target;
+}
+
+orv::OverwriteQuestion CPT42ImportEngine::MakeQuestion() {
+  return LibraryQuestion("PT-42", m_record.GetSampleName(), m_record.GetSampleID(),
+                         m_record.GetTitrDate());
+}
+
+int CPT42ImportEngine::WriteDocument(const char* path) {
+  return orv::WriteImportedDocument([this](const char* p) { return m_record.SaveTitrDataFile(p); },
+                                    path);
+}
+
+CPT42ImportEngine& PT42ImportEngine() {
+  static CPT42ImportEngine engine;
+  return engine;
 }
 
 short CPT42ImportEngine::MapTitrMode(int kind, int form) {

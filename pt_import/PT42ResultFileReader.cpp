@@ -99,17 +99,6 @@ float ReadBEFloat(const unsigned char* p) {
   return value;
 }
 
-bool EndsWithNoCase(const std::string& name, const char* suffix) {
-  const std::size_t n = std::strlen(suffix);
-  if (name.size() < n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(name[name.size() - n + i]);
-    const unsigned char upper = c >= 'a' && c <= 'z' ? c - 32 : c;
-    if (upper != static_cast<unsigned char>(suffix[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void PT42_RESULT_IMAGE::Clear() { *this = PT42_RESULT_IMAGE{}; }
@@ -210,7 +199,8 @@ int CPT42ResultFileReader::ListResultFiles() {
     if (name.empty() || name[0] == '.') continue;
     std::error_code statusError;
     if (!fs::is_regular_file(it->status(statusError)) || statusError) continue;
-    if (!EndsWithNoCase(name, ".OMD")) continue;
+    const CString text(name);
+    if (text.GetLength() < 4 || text.Right(4).CompareNoCase(".OMD") != 0) continue;
     if (GetFileCount() >= kMaxFiles) break;
     m_files.push_back(name);
   }

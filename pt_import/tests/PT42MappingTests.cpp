@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ImpPT42Ext.h"
 #include "NumText.h"
 #include "PT42CardBuilder.h"
 #include "PT42ImportEngine.h"
@@ -34,14 +35,6 @@ struct Importer {
     return engine->MapResult();
   }
   const R& Rec() const { return engine->GetRecord(); }
-  // The mapped record stored as a document and loaded into a new record.
-  std::unique_ptr<R> Document() {
-    const std::string path = folder.File("result.tda");
-    EXPECT_EQ(engine->GetRecord().SaveTitrDataFile(path.c_str()), 0);
-    auto loaded = std::make_unique<R>();
-    EXPECT_EQ(loaded->LoadTitrDataFile(path.c_str()), 0);
-    return loaded;
-  }
 
   TempFolder folder;
   Card card;
@@ -342,10 +335,19 @@ std::vector<std::string> VariableNames() {
   return names;
 }
 
+// The file through the importer into a document, loaded back.
 TEST(CPT42ImportEngine, EveryMappedFieldOfTheDocumentHoldsItsSentinel) {
-  Importer importer;
-  ASSERT_EQ(importer.Map(SentinelFile()), 1);
-  const std::unique_ptr<R> doc = importer.Document();
+  TempFolder cardFolder;
+  TempFolder data;
+  Card card(cardFolder.Path());
+  card.WriteDirInfo("SN000042");
+  card.WriteResult("001.OMD", SentinelFile());
+  CImpPT42Ext importer;
+  importer.GetTitrDataDirInfo(cardFolder.Path().c_str());
+  ASSERT_EQ(importer.ConvertTitrData(nullptr, CString(data.Path().c_str())), 0);
+  ASSERT_EQ(data.Entries(), std::vector<std::string>{"PT42SN00004220120502072100.tda"});
+  auto doc = std::make_unique<R>();
+  ASSERT_EQ(doc->LoadTitrDataFile(data.File(data.Entries()[0]).c_str()), 0);
   const R& r = *doc;
 
   // Header.

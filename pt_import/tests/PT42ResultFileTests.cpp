@@ -382,6 +382,9 @@ TEST(CPT42ResultFileReader, ListsTheResultFilesOfTheCard) {
   for (short i = 0; i < reader.GetFileCount(); ++i) {
     EXPECT_EQ(reader.ReadResultFile(i, *image, count), DPU_READ_OK);
   }
+  // A listed file gone since the listing does not open.
+  std::filesystem::remove(card.MeasData() + "/" + reader.GetFileName(0));
+  EXPECT_EQ(reader.ReadResultFile(0, *image, count), DPU_READ_NOT_OPENED);
 
   // A serial of 8 characters is read without what follows it; DIRINFO too
   // short to hold one is refused.
