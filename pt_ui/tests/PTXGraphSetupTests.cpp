@@ -329,8 +329,11 @@ TEST(PTXGraphSetup, PrintJobOfAResultAtPrinterResolution) {
   ASSERT_EQ(std::sscanf(arc->c_str(), "Arc(%d,%d,%d,%d", &x1, &y1, &x2, &y2), 4);
   EXPECT_EQ(x2 - x1, 2 * s);
   EXPECT_EQ(count("Text("), 6);
-  for (const std::string& c : commands)
-    if (c.rfind("Text(", 0) == 0) EXPECT_NE(c.find("\"Times New Roman\",100,0,"), std::string::npos) << c;
+  for (const std::string& c : commands) {
+    if (c.rfind("Text(", 0) == 0) {
+      EXPECT_NE(c.find("\"Times New Roman\",100,0,"), std::string::npos) << c;
+    }
+  }
 }
 
 }  // namespace
