@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRatio.h"
 #include "Log.h"
 #include "PtCacheRow.h"
 #include "TdocPT83TitrData.h"
@@ -138,31 +139,12 @@ void BulkInsertPass() {
   sqlite3_close(db);
 }
 
-// Seconds per pass, over at least two passes and a second.
-template <typename Pass>
-double SecondsPerPass(Pass pass) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  long long passes = 0;
-  double elapsed = 0;
-  do {
-    pass();
-    ++passes;
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (passes < 2 || elapsed < 1.0);
-  return elapsed / static_cast<double>(passes);
-}
-
 template <typename Pass, typename Baseline>
 void Measure(benchmark::State& state, Pass pass, Baseline baseline) {
   Documents();
   CLog::SetLogLevel(0);
-  const double base = SecondsPerPass(baseline);
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  for (auto _ : state) pass();
-  const double own = std::chrono::duration<double>(Clock::now() - start).count() /
-                     static_cast<double>(state.iterations());
+  const double base = orv::bench::SecondsPerPass(baseline, 1.0);
+  const double own = orv::bench::SecondsPerIteration(state, pass);
   state.counters["ratio_to_raw"] = own / base;
   state.counters["documents"] = kDocuments;
 }

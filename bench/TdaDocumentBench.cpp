@@ -1,8 +1,9 @@
-// Cost of the .tda document: loading and saving 1,000 PT-83 result documents
-// through LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to
-// reading and writing the same bytes of the same files raw (whole-file
-// read, then write in place). The save's share-mode lock, temporary file,
-// flush to disk and rename are part of its cost.
+// Cost of the result documents: loading and saving 1,000 PT-83 result
+// documents (.tda) and 1,000 PT-95 result documents (.tda7) through
+// LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to reading and
+// writing the same bytes of the same files raw (whole-file read, then write
+// in place). The save's share-mode lock, temporary file, flush to disk and
+// rename are part of its cost.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -13,25 +14,41 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "Tda7DocumentBuilder.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr int kDocuments = 1000;
 
+// The two documents: record class, extension and the full values of the
+// test-side document writers.
+struct Tda {
+  using Record = CTdocPT83TitrData;
+  static constexpr const char* kExtension = ".tda";
+  static void Fill(Record& r) { orv::test::tda::FillRecord(r, orv::test::tda::FullValues()); }
+};
+struct Tda7 {
+  using Record = CTdocPT95TitrData;
+  static constexpr const char* kExtension = ".tda7";
+  static void Fill(Record& r) { orv::test::tda7::FillRecord(r, orv::test::tda7::FullValues()); }
+};
+
 // 1,000 documents of results with every field set, in a folder of their own.
+template <typename Doc>
 class Corpus {
  public:
   Corpus() {
     std::string pattern = (fs::temp_directory_path() / "orv-tda-bench-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
-    CTdocPT83TitrData record;
-    orv::test::tda::FillRecord(record, orv::test::tda::FullValues());
+    typename Doc::Record record;
+    Doc::Fill(record);
     for (int k = 0; k < kDocuments; ++k) {
       record.SetSampleHighSampleNo(static_cast<short>(k));
-      paths_.push_back(folder_ + "/result" + std::to_string(k) + ".tda");
+      paths_.push_back(folder_ + "/result" + std::to_string(k) + Doc::kExtension);
       record.SaveTitrDataFile(paths_.back().c_str());
     }
   }
@@ -46,8 +63,9 @@ class Corpus {
   std::vector<std::string> paths_;
 };
 
-const Corpus& Documents() {
-  static const Corpus corpus;
+template <typename Doc>
+const Corpus<Doc>& Documents() {
+  static const Corpus<Doc> corpus;
   return corpus;
 }
 
@@ -64,22 +82,25 @@ void RawWrite(const std::string& path, const std::vector<char>& bytes) {
   ::close(fd);
 }
 
+template <typename Doc>
 void RawReadPass() {
   std::vector<char> bytes;
-  for (const std::string& path : Documents().Paths()) RawRead(path, bytes);
+  for (const std::string& path : Documents<Doc>().Paths()) RawRead(path, bytes);
 }
 
+template <typename Doc>
 void RawWritePass() {
   static std::vector<std::vector<char>> contents;
   if (contents.empty()) {
-    for (const std::string& path : Documents().Paths()) RawRead(path, contents.emplace_back());
+    for (const std::string& path : Documents<Doc>().Paths()) RawRead(path, contents.emplace_back());
   }
-  for (size_t k = 0; k < contents.size(); ++k) RawWrite(Documents().Paths()[k], contents[k]);
+  for (size_t k = 0; k < contents.size(); ++k) RawWrite(Documents<Doc>().Paths()[k], contents[k]);
 }
 
+template <typename Doc>
 void RawReadWritePass() {
   std::vector<char> bytes;
-  for (const std::string& path : Documents().Paths()) {
+  for (const std::string& path : Documents<Doc>().Paths()) {
     RawRead(path, bytes);
     RawWrite(path, bytes);
   }
@@ -88,9 +109,9 @@ void RawReadWritePass() {
 // Reports seconds per pass of `pass` as a ratio to `baseline`. Written-back
 // data of one measurement is flushed before the next, so that neither pays
 // for the other's disk writes.
-template <typename Pass, typename Baseline>
+template <typename Doc, typename Pass, typename Baseline>
 void Measure(benchmark::State& state, Pass pass, Baseline baseline) {
-  Documents();
+  Documents<Doc>();
   ::sync();
   // Seconds per pass over all documents, over at least half a second.
   const double raw = orv::bench::SecondsPerPass(baseline, 0.5);
@@ -100,49 +121,59 @@ void Measure(benchmark::State& state, Pass pass, Baseline baseline) {
   state.counters["documents"] = kDocuments;
 }
 
+template <typename Doc>
 void BM_RawReadWrite(benchmark::State& state) {
-  Documents();
-  for (auto _ : state) RawReadWritePass();
+  Documents<Doc>();
+  for (auto _ : state) RawReadWritePass<Doc>();
 }
-BENCHMARK(BM_RawReadWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tda7)->Unit(benchmark::kMillisecond);
 
+template <typename Doc>
 void BM_LoadAndSave(benchmark::State& state) {
-  CTdocPT83TitrData record;
-  Measure(
+  typename Doc::Record record;
+  Measure<Doc>(
       state,
       [&] {
-        for (const std::string& path : Documents().Paths()) {
+        for (const std::string& path : Documents<Doc>().Paths()) {
           record.LoadTitrDataFile(path.c_str());
           record.SaveTitrDataFile(path.c_str());
         }
       },
-      RawReadWritePass);
+      RawReadWritePass<Doc>);
 }
-BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tda7)->Unit(benchmark::kMillisecond);
 
 // The two halves apart, each against its raw counterpart.
+template <typename Doc>
 void BM_Load(benchmark::State& state) {
-  CTdocPT83TitrData record;
-  Measure(
+  typename Doc::Record record;
+  Measure<Doc>(
       state,
       [&] {
-        for (const std::string& path : Documents().Paths()) record.LoadTitrDataFile(path.c_str());
+        for (const std::string& path : Documents<Doc>().Paths())
+          record.LoadTitrDataFile(path.c_str());
       },
-      RawReadPass);
+      RawReadPass<Doc>);
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tda7)->Unit(benchmark::kMillisecond);
 
+template <typename Doc>
 void BM_Save(benchmark::State& state) {
-  CTdocPT83TitrData record;
-  orv::test::tda::FillRecord(record, orv::test::tda::FullValues());
-  Measure(
+  typename Doc::Record record;
+  Doc::Fill(record);
+  Measure<Doc>(
       state,
       [&] {
-        for (const std::string& path : Documents().Paths()) record.SaveTitrDataFile(path.c_str());
+        for (const std::string& path : Documents<Doc>().Paths())
+          record.SaveTitrDataFile(path.c_str());
       },
-      RawWritePass);
+      RawWritePass<Doc>);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tda)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tda7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

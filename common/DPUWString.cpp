@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "CodePage.h"
 #include "DPUWFormat.h"
 
 namespace {
@@ -153,4 +154,8 @@ char* DPUWStrToAscii(char* dst, const char16_t* src) {
   for (; src && src[i]; ++i) dst[i] = static_cast<char>(src[i] & 0xFF);
   dst[i] = 0;
   return dst;
+}
+
+CString DPUWStrToText(const CDPUWString& text) {
+  return CString(orv::FromUtf16(std::u16string_view(text.GetText())));
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "OrvString.h"
+
 class CDPUWString {
  public:
   CDPUWString();
@@ -56,3 +58,6 @@ char16_t* DPUWStrCat(char16_t* dst, const char16_t* src);
 char16_t* DPUAsciiToWStr(char16_t* dst, const char* src);
 // Narrows to 8 bits by keeping the low byte of each character.
 char* DPUWStrToAscii(char* dst, const char16_t* src);
+// The text in the active code page, as the suite keeps texts; a character
+// the code page cannot hold becomes "?".
+CString DPUWStrToText(const CDPUWString& text);

@@ -42,3 +42,26 @@ class CTdocEditInformation : public CObject {
   void SetEditInfoEditOprator(const CString& v) { (member).SetEditOprator(v); }          \
   int GetEditInfoEditCount() const { return (member).GetEditCount(); }                   \
   void SetEditInfoEditCount(const int& v) { (member).SetEditCount(v); }
+
+// A record's accessors of its method's edit information under the names
+// MEditInfo and the field; dates as day numbers (the method's accessors).
+#define ORV_TDOC_MEDITINFO_ACCESSORS                                                            \
+  double GetMEditInfoCreateDate() const { return m_Method.GetEditInfoCreateDate(); }            \
+  void SetMEditInfoCreateDate(const double& v) { m_Method.SetEditInfoCreateDate(v); }           \
+  CString GetMEditInfoCreateOprator() const { return m_Method.GetEditInfoCreateOprator(); }     \
+  void SetMEditInfoCreateOprator(const CString& v) { m_Method.SetEditInfoCreateOprator(v); }    \
+  double GetMEditInfoEditDate() const { return m_Method.GetEditInfoEditDate(); }                \
+  void SetMEditInfoEditDate(const double& v) { m_Method.SetEditInfoEditDate(v); }               \
+  CString GetMEditInfoEditOprator() const { return m_Method.GetEditInfoEditOprator(); }         \
+  void SetMEditInfoEditOprator(const CString& v) { m_Method.SetEditInfoEditOprator(v); }        \
+  int GetMEditInfoEditCount() const { return m_Method.GetEditInfoEditCount(); }                 \
+  void SetMEditInfoEditCount(const int& v) { m_Method.SetEditInfoEditCount(v); }
+
+// A record's accessors of its own edit information m_EditInfo under the
+// names EditInfo and the field.
+#define ORV_TDOC_RECORD_EDITINFO_ACCESSORS                                \
+  ORV_TDOC_PART_FIELD(EditInfo, EditInfo, COleDateTime, CreateDate, CreateDate) \
+  ORV_TDOC_PART_FIELD(EditInfo, EditInfo, CString, CreateOprator, CreateOprator) \
+  ORV_TDOC_PART_FIELD(EditInfo, EditInfo, COleDateTime, EditDate, EditDate)     \
+  ORV_TDOC_PART_FIELD(EditInfo, EditInfo, CString, EditOprator, EditOprator)    \
+  ORV_TDOC_PART_FIELD(EditInfo, EditInfo, int, EditCount, EditCount)

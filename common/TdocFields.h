@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "Archive.h"
+#include "OleDateTime.h"
 #include "OrvString.h"
 #include "OrvTypes.h"
 #include "TdocSerialize.h"
@@ -26,6 +27,23 @@ inline void LoadValue(CArchive& ar, int& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, double& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, CString& value) { ar >> value; }
 inline void LoadValue(CArchive& ar, COLORREF& value) { ar >> value; }
+// Date-time members travel as status and day number.
+inline void StoreValue(CArchive& ar, const COleDateTime& value) { ar << value; }
+inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
+
+// One member in either direction of the archive.
+template <typename T>
+void Transfer(CArchive& ar, T& value) {
+  if (ar.IsStoring())
+    StoreValue(ar, value);
+  else
+    LoadValue(ar, value);
+}
+// A fixed array, element by element in index order.
+template <typename T, std::size_t N>
+void TransferArray(CArchive& ar, T (&array)[N]) {
+  for (T& element : array) Transfer(ar, element);
+}
 
 // Whole-element access of a record's own array: an index outside the array
 // reads element 0 and writes nothing.
@@ -150,6 +168,33 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
   void Set##prefix##name(short index, const type& value) {                                 \
     if (auto* element = ::orv::tdoc::ElementToWrite(array, index)) element->Set##name(value); \
   }
+
+// A whole part held by value as member m_<name>: Get<name> answers a copy,
+// Set<name> assigns one.
+#define ORV_TDOC_PART_ACCESSORS(Class, name)   \
+  Class Get##name() const { return m_##name; } \
+  void Set##name(const Class& value) { m_##name = value; }
+#define ORV_TDOC_PART_MEMBER(Class, name) Class m_##name;
+
+// Flat accessors Get<prefix><flat> and Set<prefix><flat> reaching field
+// <field> of part member m_<part>.
+#define ORV_TDOC_PART_FIELD(part, prefix, type, flat, field)       \
+  type Get##prefix##flat() const { return m_##part.Get##field(); } \
+  void Set##prefix##flat(const type& value) { m_##part.Set##field(value); }
+// The three texts of a unit information part.
+#define ORV_TDOC_UNIT_FIELDS(part, prefix)                     \
+  ORV_TDOC_PART_FIELD(part, prefix, CString, Model, Model)     \
+  ORV_TDOC_PART_FIELD(part, prefix, CString, Serial, Serial)   \
+  ORV_TDOC_PART_FIELD(part, prefix, CString, Version, Version)
+
+// A record's flat accessors into a block of its method m_Method, which keeps
+// the same names; indexed ones take the index first.
+#define ORV_TDOC_METHOD_FIELD(block, type, name)                        \
+  type Get##block##name() const { return m_Method.Get##block##name(); } \
+  void Set##block##name(const type& value) { m_Method.Set##block##name(value); }
+#define ORV_TDOC_METHOD_INDEXED(block, type, name)                                        \
+  type Get##block##name(short i) const { return m_Method.Get##block##name(i); }           \
+  void Set##block##name(short i, const type& value) { m_Method.Set##block##name(i, value); }
 
 // An owner's accessors that reach field `name` of its block member m_<block>
 // under the names Get<block><name> and Set<block><name>.

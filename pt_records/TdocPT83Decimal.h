@@ -3,15 +3,9 @@
 #pragma once
 
 #include "Object.h"
-#include "TdocBlock.h"
+#include "TdocSharedParts.h"
 
-// Fields in class and stored order: X(type, Name, default). -1 until the
-// instrument's settings are known.
-#define ORV_PT83_DECIMAL_FIELDS(X) \
-  X(short, SampDigit, -1)          \
-  X(short, SampFraction, -1)       \
-  X(short, StatisDigit, -1)        \
-  X(short, StatisFraction, -1)
+#define ORV_PT83_DECIMAL_FIELDS(X) ORV_TDOC_DECIMAL_FIELDS(X)
 
 class CTdocPT83Decimal : public CObject {
   ORV_TDOC_DECLARE_BLOCK(CTdocPT83Decimal, ORV_PT83_DECIMAL_FIELDS)

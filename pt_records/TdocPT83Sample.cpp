@@ -4,6 +4,7 @@
 
 #include "QVariant.h"
 #include "TdocBlock.h"
+#include "TdocSharedParts.h"
 
 ORV_TDOC_IMPLEMENT_BLOCK(CTdocPT83Sample, ORV_PT83_SAMPLE_FIELDS, "1.00")
 
@@ -11,9 +12,7 @@ double CTdocPT83Sample::GetSampleSize() const { return std::fabs(m_Size1 - m_Siz
 
 CString CTdocPT83Sample::GetFormattedSampleNo() const {
   IMPDPUPT83_MANAGE_STATE();
-  CString text;
-  text.Format("%02d - %02d", static_cast<int>(m_HighSampleNo), static_cast<int>(m_LowSampleNo));
-  return text;
+  return orv::tdoc::FormattedSampleNo(m_HighSampleNo, m_LowSampleNo);
 }
 
 CString CTdocPT83Sample::GetFormattedSize(short n, short mode) const {

@@ -1,17 +1,15 @@
 #include "TdocPT83TitrData.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "DPUDate.h"
-#include "SharedFileReplace.h"
+#include "TdocDocumentFile.h"
+#include "TdocRecordOps.h"
 
 namespace {
 
 constexpr const char* kClassName = "CTdocPT83TitrData";
 constexpr const char* kVersionWritten = "2.00";
-// A document is read or written in few large file operations.
-constexpr int kArchiveBufferSize = 102400;
 
 // MeasTime of a new record: second 0 of the instruments' clock.
 COleDateTime InstrumentClockZero() {
@@ -19,31 +17,6 @@ COleDateTime InstrumentClockZero() {
   DPUDateFromSeconds(0.0, year, month, day, hour, minute, second);
   return COleDateTime(year, month, day, hour, minute, second);
 }
-
-// One member in either direction of the archive.
-template <typename T>
-void Transfer(CArchive& ar, T& value) {
-  if (ar.IsStoring())
-    orv::tdoc::StoreValue(ar, value);
-  else
-    orv::tdoc::LoadValue(ar, value);
-}
-
-// The archive's file side of a save: the bytes go to the replacement's
-// temporary file; a refused write is the file exception of a failed write.
-class ReplacementFile : public CFile {
- public:
-  ReplacementFile(orv::SharedFileReplacer& replacer, const char* path) : replacer_(replacer) {
-    m_strFileName = path;
-  }
-  void Write(const void* buffer, UINT count) override {
-    if (!replacer_.Write(buffer, count))
-      CFileException::ThrowOsError(errno, m_strFileName.GetString());
-  }
-
- private:
-  orv::SharedFileReplacer& replacer_;
-};
 
 }  // namespace
 
@@ -54,8 +27,8 @@ ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83TitrData)
 #define ORV_PT83_TITRDATA_INIT_PART(Class, name) m_##name.InitParameter();
 #define ORV_PT83_TITRDATA_INIT_COUNT(name, limit) m_##name = 0;
 #define ORV_PT83_TITRDATA_SERIALIZE_PART(Class, name) m_##name.Serialize(ar);
-#define ORV_PT83_TITRDATA_TRANSFER(type, name, def) Transfer(ar, m_##name);
-#define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) TransferCount(ar, m_##name, limit);
+#define ORV_PT83_TITRDATA_TRANSFER(type, name, def) orv::tdoc::Transfer(ar, m_##name);
+#define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) orv::tdoc::TransferCount(ar, m_##name, limit);
 #define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) \
   for (type & element : m_##name) element.Serialize(ar);
 
@@ -132,64 +105,30 @@ void CTdocPT83TitrData::TransferMembers(CArchive& ar) {
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_SERIALIZE_PART)
-  for (double& blank : m_CommonBlank) Transfer(ar, blank);
-  TransferCount(ar, m_BefoRsltCnt, kBefoCount);
+  orv::tdoc::TransferArray(ar, m_CommonBlank);
+  orv::tdoc::TransferCount(ar, m_BefoRsltCnt, kBefoCount);
   for (int k = 0; k < kBefoCount; ++k) {
-    Transfer(ar, m_BefoBuretNo[k]);
-    Transfer(ar, m_BefoVolume[k]);
+    orv::tdoc::Transfer(ar, m_BefoBuretNo[k]);
+    orv::tdoc::Transfer(ar, m_BefoVolume[k]);
   }
   ORV_PT83_TITRDATA_FINAL_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   for (int k = 0; k < kCalcResultCount; ++k) {
-    Transfer(ar, m_CalcResult[k]);
-    Transfer(ar, m_CalcError[k]);
+    orv::tdoc::Transfer(ar, m_CalcResult[k]);
+    orv::tdoc::Transfer(ar, m_CalcError[k]);
   }
   ORV_PT83_TITRDATA_LIST_COUNTS(ORV_PT83_TITRDATA_TRANSFER_COUNT)
-  for (double& result : m_BeforeResult) Transfer(ar, result);
+  orv::tdoc::TransferArray(ar, m_BeforeResult);
   ORV_PT83_TITRDATA_BEFORE_FVOLUME_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_ELEMENT_ARRAYS(ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS)
   m_EditInfo.Serialize(ar);
 }
 
-// A count from a document is held to its array, so that a damaged file
-// cannot lead any operation outside it.
-void CTdocPT83TitrData::TransferCount(CArchive& ar, short& count, short limit) {
-  Transfer(ar, count);
-  if (ar.IsLoading()) count = KeptInRange(count, limit);
-}
-
 int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  CFile file;
-  if (!path || !file.Open(path, CFile::modeRead | CFile::shareExclusive)) return -1;
-  CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-  try {
-    Serialize(ar);
-  } catch (...) {
-    ar.Abort();
-    file.Abort();
-    throw;
-  }
-  ar.Close();
-  file.Close();
-  return 0;
+  return orv::tdoc::LoadDocumentFile(*this, path);
 }
 
-// The record goes to a temporary file beside the document, which replaces
-// the document only when complete; meanwhile the document is held with the
-// exclusive share mode a save in place would take.
 int CTdocPT83TitrData::SaveTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  orv::SharedFileReplacer replacer;
-  if (!path || !*path || !replacer.Open(path, CFile::shareExclusive, false)) return -1;
-  ReplacementFile file(replacer, path);
-  CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-  try {
-    Serialize(ar);
-    ar.Close();
-  } catch (...) {
-    ar.Abort();
-    throw;
-  }
-  if (!replacer.Commit()) CFileException::ThrowOsError(errno, path);
-  return 0;
+  return orv::tdoc::SaveDocumentFile(*this, path);
 }

@@ -42,12 +42,7 @@
 #include "TdocPT83TitrDataUnitInfo.h"
 #include "TdocPT83Variable.h"
 #include "TdocPT83VariableList.h"
-
-namespace orv::tdoc {
-// Date-time members travel as status and day number.
-inline void StoreValue(CArchive& ar, const COleDateTime& value) { ar << value; }
-inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
-}  // namespace orv::tdoc
+#include "TdocRecordOps.h"
 
 // The record's own plain members, X(type, Name, default), in groups that
 // follow the stored order. TitrDate and RecalcDate default to the clock
@@ -123,33 +118,22 @@ inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
   X(CTdocPT83EPData, EPDataLv, kEPDataCount)
 
 // Accessor expansions of the lists above.
-#define ORV_PT83_TITRDATA_PART_ACCESSORS(Class, name)  \
-  Class Get##name() const { return m_##name; }         \
-  void Set##name(const Class& value) { m_##name = value; }
-#define ORV_PT83_TITRDATA_PART_MEMBER(Class, name) Class m_##name;
 #define ORV_PT83_TITRDATA_COUNT_ACCESSORS(name, limit) \
   short Get##name() const { return m_##name; }         \
-  void Set##name(const short& value) { m_##name = KeptInRange(value, limit); }
+  void Set##name(const short& value) { m_##name = ::orv::tdoc::KeptInRange(value, limit); }
 #define ORV_PT83_TITRDATA_COUNT_MEMBER(name, limit) short m_##name;
 
-// Flat accessors into a block of the method, which keeps the same names.
-#define ORV_PT83_TITRDATA_METHOD_FIELD(block, type, name)                   \
-  type Get##block##name() const { return m_Method.Get##block##name(); }     \
-  void Set##block##name(const type& value) { m_Method.Set##block##name(value); }
-#define ORV_PT83_TITRDATA_METHOD_INDEXED(block, type, name)                               \
-  type Get##block##name(short i) const { return m_Method.Get##block##name(i); }           \
-  void Set##block##name(short i, const type& value) { m_Method.Set##block##name(i, value); }
-#define ORV_PT83_TITRDATA_MODE(type, name, def) ORV_PT83_TITRDATA_METHOD_FIELD(ModePara, type, name)
-#define ORV_PT83_TITRDATA_TITR(type, name, def) ORV_PT83_TITRDATA_METHOD_FIELD(TitrPara, type, name)
-#define ORV_PT83_TITRDATA_DOSE(type, name, def) ORV_PT83_TITRDATA_METHOD_FIELD(DosePara, type, name)
-#define ORV_PT83_TITRDATA_CTRL(type, name, def) ORV_PT83_TITRDATA_METHOD_FIELD(CtrlPara, type, name)
-#define ORV_PT83_TITRDATA_CALC(type, name, def) ORV_PT83_TITRDATA_METHOD_FIELD(CalcPara, type, name)
+#define ORV_PT83_TITRDATA_MODE(type, name, def) ORV_TDOC_METHOD_FIELD(ModePara, type, name)
+#define ORV_PT83_TITRDATA_TITR(type, name, def) ORV_TDOC_METHOD_FIELD(TitrPara, type, name)
+#define ORV_PT83_TITRDATA_DOSE(type, name, def) ORV_TDOC_METHOD_FIELD(DosePara, type, name)
+#define ORV_PT83_TITRDATA_CTRL(type, name, def) ORV_TDOC_METHOD_FIELD(CtrlPara, type, name)
+#define ORV_PT83_TITRDATA_CALC(type, name, def) ORV_TDOC_METHOD_FIELD(CalcPara, type, name)
 #define ORV_PT83_TITRDATA_CALC_ARRAY(type, name, count) \
-  ORV_PT83_TITRDATA_METHOD_INDEXED(CalcPara, type, name)
+  ORV_TDOC_METHOD_INDEXED(CalcPara, type, name)
 #define ORV_PT83_TITRDATA_PRINT(type, name, def) \
-  ORV_PT83_TITRDATA_METHOD_FIELD(PrintPara, type, name)
+  ORV_TDOC_METHOD_FIELD(PrintPara, type, name)
 #define ORV_PT83_TITRDATA_CHECK80(type, name, def) \
-  ORV_PT83_TITRDATA_METHOD_FIELD(Check80Para, type, name)
+  ORV_TDOC_METHOD_FIELD(Check80Para, type, name)
 #define ORV_PT83_TITRDATA_CTRL_STR(name, itoa) \
   CString GetStrCtrlPara##name() const { return m_Method.GetStrCtrlPara##name(); }
 #define ORV_PT83_TITRDATA_CTRL_UNITVOL_STR(name) \
@@ -157,21 +141,10 @@ inline void LoadValue(CArchive& ar, COleDateTime& value) { ar >> value; }
 #define ORV_PT83_TITRDATA_CTRL_FORMATTED(name, decimals) \
   CString GetFormattedCtrlPara##name() const { return m_Method.GetFormattedCtrlPara##name(); }
 
-// Flat accessors Get<prefix><flat> reaching field <field> of part m_<part>.
-#define ORV_PT83_TITRDATA_PART_FIELD(part, prefix, type, flat, field)   \
-  type Get##prefix##flat() const { return m_##part.Get##field(); }      \
-  void Set##prefix##flat(const type& value) { m_##part.Set##field(value); }
-#define ORV_PT83_TITRDATA_UNIT_FIELDS(part, prefix)                       \
-  ORV_PT83_TITRDATA_PART_FIELD(part, prefix, CString, Model, Model)       \
-  ORV_PT83_TITRDATA_PART_FIELD(part, prefix, CString, Serial, Serial)     \
-  ORV_PT83_TITRDATA_PART_FIELD(part, prefix, CString, Version, Version)
 #define ORV_PT83_TITRDATA_DECIMAL(type, name, def) \
-  ORV_PT83_TITRDATA_PART_FIELD(Decimal, Decimal, type, name, name)
+  ORV_TDOC_PART_FIELD(Decimal, Decimal, type, name, name)
 #define ORV_PT83_TITRDATA_GRAPH(type, name, def) \
-  ORV_PT83_TITRDATA_PART_FIELD(Graph, Graph, type, name, name)
-#define ORV_PT83_TITRDATA_EDITINFO(type, name) \
-  ORV_PT83_TITRDATA_PART_FIELD(EditInfo, EditInfo, type, name, name)
-
+  ORV_TDOC_PART_FIELD(Graph, Graph, type, name, name)
 // Field <name> of element i of an element array. The index is held to the
 // array like the whole-element accessors (element 0 read, nothing written),
 // so a stray index never reaches outside the record.
@@ -229,9 +202,9 @@ class CTdocPT83TitrData : public CObject {
   ORV_TDOC_ARRAY_ACCESSORS(double, BeforeResult, kCalcResultCount)
 
   // Whole parts and elements, by value.
-  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_PT83_TITRDATA_PART_ACCESSORS)
-  ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_PART_ACCESSORS)
-  ORV_PT83_TITRDATA_PART_ACCESSORS(CTdocEditInformation, EditInfo)
+  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_ACCESSORS)
+  ORV_PT83_TITRDATA_BODY_PARTS(ORV_TDOC_PART_ACCESSORS)
+  ORV_TDOC_PART_ACCESSORS(CTdocEditInformation, EditInfo)
   ORV_TDOC_ARRAY_ACCESSORS(CTdocPT83DataListData, DataList, kDataListCount)
   ORV_TDOC_ARRAY_ACCESSORS(CTdocPT83CandidateData, Candidate, kCandidateCount)
   ORV_TDOC_ARRAY_ACCESSORS(CTdocPT83EPData, EPDataEP, kEPDataCount)
@@ -244,19 +217,19 @@ class CTdocPT83TitrData : public CObject {
   ORV_PT83_MODE_FIELDS(ORV_PT83_TITRDATA_MODE)
 
   // Pre-titration steps: the step index 0..9 comes first.
-  ORV_PT83_TITRDATA_METHOD_FIELD(BefoPara, short, Count)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, short, DoseMode)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, short, BuretteNo)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, short, DetectMode)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, double, MaxVolume)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, double, StopLev)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, double, DiffStopLev)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, int, CutOffTime)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, double, DispVolume)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, short, DispSpeed)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, short, DispDirec)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, int, WaitTime)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(BefoPara, int, StirSpeed)
+  ORV_TDOC_METHOD_FIELD(BefoPara, short, Count)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, short, DoseMode)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, short, BuretteNo)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, short, DetectMode)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, double, MaxVolume)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, double, StopLev)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, double, DiffStopLev)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, int, CutOffTime)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, double, DispVolume)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, short, DispSpeed)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, short, DispDirec)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, int, WaitTime)
+  ORV_TDOC_METHOD_INDEXED(BefoPara, int, StirSpeed)
 
   ORV_PT83_TITR_FIELDS(ORV_PT83_TITRDATA_TITR)
   ORV_PT83_DOSE_FIELDS(ORV_PT83_TITRDATA_DOSE)
@@ -266,60 +239,51 @@ class CTdocPT83TitrData : public CObject {
   ORV_PT83_CALC_FIELDS(ORV_PT83_TITRDATA_CALC)
   ORV_PT83_CALC_ARRAYS(ORV_PT83_TITRDATA_CALC_ARRAY)
   ORV_PT83_PRINT_FIELDS(ORV_PT83_TITRDATA_PRINT)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(ReagentPara, short, ReagentNo)
-  ORV_PT83_TITRDATA_METHOD_FIELD(OptionPara, short, A2Sequence)
-  ORV_PT83_TITRDATA_METHOD_INDEXED(OptionPara, short, A2SeqStep)
+  ORV_TDOC_METHOD_INDEXED(ReagentPara, short, ReagentNo)
+  ORV_TDOC_METHOD_FIELD(OptionPara, short, A2Sequence)
+  ORV_TDOC_METHOD_INDEXED(OptionPara, short, A2SeqStep)
   ORV_PT83_CHECK80_FIELDS(ORV_PT83_TITRDATA_CHECK80)
 
   // The method's edit information; dates as day numbers, a date set is valid.
-  double GetMEditInfoCreateDate() const { return m_Method.GetEditInfoCreateDate(); }
-  void SetMEditInfoCreateDate(const double& v) { m_Method.SetEditInfoCreateDate(v); }
-  CString GetMEditInfoCreateOprator() const { return m_Method.GetEditInfoCreateOprator(); }
-  void SetMEditInfoCreateOprator(const CString& v) { m_Method.SetEditInfoCreateOprator(v); }
-  double GetMEditInfoEditDate() const { return m_Method.GetEditInfoEditDate(); }
-  void SetMEditInfoEditDate(const double& v) { m_Method.SetEditInfoEditDate(v); }
-  CString GetMEditInfoEditOprator() const { return m_Method.GetEditInfoEditOprator(); }
-  void SetMEditInfoEditOprator(const CString& v) { m_Method.SetEditInfoEditOprator(v); }
-  int GetMEditInfoEditCount() const { return m_Method.GetEditInfoEditCount(); }
-  void SetMEditInfoEditCount(const int& v) { m_Method.SetEditInfoEditCount(v); }
+  ORV_TDOC_MEDITINFO_ACCESSORS
 
-  ORV_PT83_TITRDATA_UNIT_FIELDS(DPUInfo, DPU)
-  ORV_PT83_TITRDATA_UNIT_FIELDS(UnitInfo, Unit)
-  ORV_PT83_TITRDATA_UNIT_FIELDS(PAmpInfo, PAmp)
-  ORV_PT83_TITRDATA_UNIT_FIELDS(NUXInfo, NUX)
-  ORV_PT83_TITRDATA_UNIT_FIELDS(DRUInfo, DRU)
+  ORV_TDOC_UNIT_FIELDS(DPUInfo, DPU)
+  ORV_TDOC_UNIT_FIELDS(UnitInfo, Unit)
+  ORV_TDOC_UNIT_FIELDS(PAmpInfo, PAmp)
+  ORV_TDOC_UNIT_FIELDS(NUXInfo, NUX)
+  ORV_TDOC_UNIT_FIELDS(DRUInfo, DRU)
 
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, CString, Name, ReagentName)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, Factor, Factor)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, Rest, ReagentRest)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, short, RestAlarm, ReagentRestAlarm)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, RestLimit, ReagentRestLimit)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, short, NextExchgAlarm, NextExchgAlarm)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, NextExchg, NextExchg)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, short, ExchgInterval, ExchgInterval)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, short, ExchgPistonAlarm, ExchgPistonAlarm)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, ExchgPiston, ExchgPiston)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, short, ExchgPistonInt, ExchgPistonInt)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, ConstN, ConstN)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, ConstMW, ConstMW)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, ConstEQN, ConstEQN)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, TempCoefA, TempCoefA)
-  ORV_PT83_TITRDATA_PART_FIELD(Reagent, Reagent, double, TempCoefB, TempCoefB)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, CString, Name, ReagentName)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, Factor, Factor)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, Rest, ReagentRest)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, short, RestAlarm, ReagentRestAlarm)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, RestLimit, ReagentRestLimit)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, short, NextExchgAlarm, NextExchgAlarm)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, NextExchg, NextExchg)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, short, ExchgInterval, ExchgInterval)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, short, ExchgPistonAlarm, ExchgPistonAlarm)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, ExchgPiston, ExchgPiston)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, short, ExchgPistonInt, ExchgPistonInt)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, ConstN, ConstN)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, ConstMW, ConstMW)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, ConstEQN, ConstEQN)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, TempCoefA, TempCoefA)
+  ORV_TDOC_PART_FIELD(Reagent, Reagent, double, TempCoefB, TempCoefB)
 
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, HighSampleNo, HighSampleNo)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, LowSampleNo, LowSampleNo)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, CString, Name, SampleName)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, CString, ID, SampleID)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, MethodNo, MethodNo)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, double, Size1, Size1)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, Size1Input, Size1Input)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, double, Size2, Size2)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, Size2Input, Size2Input)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, double, ConstMW, ConstMW)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, double, ConstEQN, ConstEQN)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, CString, SizeUnit, SizeUnit)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, Changer, Changer)
-  ORV_PT83_TITRDATA_PART_FIELD(Sample, Sample, short, SeqMode, SeqMode)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, HighSampleNo, HighSampleNo)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, LowSampleNo, LowSampleNo)
+  ORV_TDOC_PART_FIELD(Sample, Sample, CString, Name, SampleName)
+  ORV_TDOC_PART_FIELD(Sample, Sample, CString, ID, SampleID)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, MethodNo, MethodNo)
+  ORV_TDOC_PART_FIELD(Sample, Sample, double, Size1, Size1)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, Size1Input, Size1Input)
+  ORV_TDOC_PART_FIELD(Sample, Sample, double, Size2, Size2)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, Size2Input, Size2Input)
+  ORV_TDOC_PART_FIELD(Sample, Sample, double, ConstMW, ConstMW)
+  ORV_TDOC_PART_FIELD(Sample, Sample, double, ConstEQN, ConstEQN)
+  ORV_TDOC_PART_FIELD(Sample, Sample, CString, SizeUnit, SizeUnit)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, Changer, Changer)
+  ORV_TDOC_PART_FIELD(Sample, Sample, short, SeqMode, SeqMode)
   // |Size1 - Size2|.
   double GetSampleSize() const { return m_Sample.GetSampleSize(); }
 
@@ -347,34 +311,15 @@ class CTdocPT83TitrData : public CObject {
   ORV_PT83_EPDATA_FIELDS(ORV_PT83_TITRDATA_EPDATAEP)
   ORV_PT83_EPDATA_FIELDS(ORV_PT83_TITRDATA_EPDATALV)
 
-  ORV_PT83_TITRDATA_EDITINFO(COleDateTime, CreateDate)
-  ORV_PT83_TITRDATA_EDITINFO(CString, CreateOprator)
-  ORV_PT83_TITRDATA_EDITINFO(COleDateTime, EditDate)
-  ORV_PT83_TITRDATA_EDITINFO(CString, EditOprator)
-  ORV_PT83_TITRDATA_EDITINFO(int, EditCount)
+  ORV_TDOC_RECORD_EDITINFO_ACCESSORS
 
   // --- Display texts that forward to the code tables and the parts ----------
-  CString GetStrPreamp() const { return CTdocPT83Common::ItoaPreamp(m_PreampCode); }
+  ORV_TDOC_RECORD_CODE_TEXTS
   CString GetStrModeParaTitrMode() const {
     return CTdocPT83Common::ItoaMethodModeParaTitrMode(GetModeParaTitrMode());
   }
   CString GetStrModeParaTitrForm() const {
     return CTdocPT83Common::ItoaMethodModeParaTitrForm(GetModeParaTitrForm());
-  }
-  CString GetStrTitrParaDetectMain() const {
-    return CTdocPT83Common::ItoaMethodTitrParaDetectMode(GetTitrParaDetectMain());
-  }
-  CString GetStrTitrParaDetectSub() const {
-    return CTdocPT83Common::ItoaMethodTitrParaDetectMode(GetTitrParaDetectSub());
-  }
-  CString GetStrTitrParaDetectMainUnit() const {
-    return CTdocPT83Common::GetStrUnitFromDetectMode(GetTitrParaDetectMain());
-  }
-  CString GetStrTitrParaDetectSubUnit() const {
-    return CTdocPT83Common::GetStrUnitFromDetectMode(GetTitrParaDetectSub());
-  }
-  CString GetStrTitrParaDetectMainUnitDiff() const {
-    return CTdocPT83Common::GetStrUnitDiffFromDetectMode(GetTitrParaDetectMain());
   }
   CString GetStrCalcParaMeasContents() const {
     return CTdocPT83Common::ItoaMethodCalcParaMeasContents(GetCalcParaMeasContents());
@@ -475,7 +420,6 @@ class CTdocPT83TitrData : public CObject {
   double GraphMinLevFromDetectMode(int mode) const;
   double GraphMaxLevFromDetectMode(int mode) const;
 
-  CString GetStrTitrParaDetectMainCh() const;
 
   // Levels of the method with the decimals of the main detection mode.
   CString GetFormattedDoseParaStopLev() const;
@@ -526,17 +470,13 @@ class CTdocPT83TitrData : public CObject {
   void SetUseConstFlag();
 
  private:
-  static short KeptInRange(short count, short limit) {
-    return count < 0 ? 0 : (count > limit ? limit : count);
-  }
   void TransferMembers(CArchive& ar);
-  static void TransferCount(CArchive& ar, short& count, short limit);
 
-  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_PT83_TITRDATA_PART_MEMBER)
+  ORV_PT83_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_MEMBER)
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_TDOC_MEMBER)
   ORV_PT83_TITRDATA_ADDED_FIELDS(ORV_TDOC_MEMBER)
   ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_TDOC_MEMBER)
-  ORV_PT83_TITRDATA_BODY_PARTS(ORV_PT83_TITRDATA_PART_MEMBER)
+  ORV_PT83_TITRDATA_BODY_PARTS(ORV_TDOC_PART_MEMBER)
   double m_CommonBlank[kCommonBlankCount];
   short m_BefoRsltCnt;
   short m_BefoBuretNo[kBefoCount];

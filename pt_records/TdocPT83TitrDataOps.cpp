@@ -1,80 +1,32 @@
 // Record operations of CTdocPT83TitrData: comparisons, tests, the end-point
 // and candidate lists, interpolation over the curve, corrected end-point
 // volumes, graph ranges and the display texts of the record's own values.
-#include <climits>
-#include <cmath>
 #include <cstddef>
-#include <utility>
 
 #include "QVariant.h"
 #include "TdocPT83TitrData.h"
 
 namespace {
 
-// End-point types: 1 found by level, 5 and 6 set by the user.
+using orv::tdoc::Append;
+using orv::tdoc::Index16;
+using orv::tdoc::InRange;
+using orv::tdoc::IsForcedType;
+using orv::tdoc::IsIntersecType;
+using orv::tdoc::RemoveAt;
+using orv::tdoc::RemoveNthForced;
+using orv::tdoc::Used;
+
+// End-point type 1: found by level.
 constexpr short kTypeLevel = 1;
-bool IsForcedType(short type) { return type == 5 || type == 6; }
-// Candidate types of an intersection.
-bool IsIntersecType(short type) { return type == 3 || type == 6; }
-
-// An int index as the 16-bit index of the whole-element rule: an int beyond
-// the 16-bit range stays outside every array instead of wrapping into it.
-short Index16(int i) { return (i < SHRT_MIN || i > SHRT_MAX) ? short{-1} : static_cast<short>(i); }
-
-bool InRange(int i, int count) { return i >= 0 && i < count; }
-
-// The record keeps every count within 0 and its array's length; holding it
-// once more here keeps each list edit safe on its own.
-template <typename T, std::size_t N>
-int Used(const T (&)[N], short count) {
-  return count < 0 ? 0 : (static_cast<std::size_t>(count) > N ? static_cast<int>(N) : count);
-}
-
-template <typename T, std::size_t N>
-void Append(T (&list)[N], short& count, const T& element) {
-  const int used = Used(list, count);
-  if (static_cast<std::size_t>(used) >= N) return;
-  list[used] = element;
-  count = static_cast<short>(used + 1);
-}
 
 // Entries of equal volume stay before the new one, so a list in ascending
 // order of volume stays so.
 template <std::size_t N>
 void InsertByVolume(CTdocPT83EPData (&list)[N], short& count, const CTdocPT83EPData& ep) {
-  int place = Used(list, count);
-  if (static_cast<std::size_t>(place) >= N || !IsForcedType(ep.GetType())) return;
-  const int used = place;
-  while (place > 0 && list[place - 1].GetVolume() > ep.GetVolume()) {
-    list[place] = list[place - 1];
-    --place;
-  }
-  list[place] = ep;
-  count = static_cast<short>(used + 1);
-}
-
-// Removes the entry at a zero-based place; the freed last place returns to
-// the defaults.
-template <std::size_t N>
-void RemoveAt(CTdocPT83EPData (&list)[N], short& count, int place) {
-  const int used = Used(list, count);
-  if (!InRange(place, used)) return;
-  for (int k = place; k + 1 < used; ++k) list[k] = list[k + 1];
-  list[used - 1].InitParameter();
-  count = static_cast<short>(used - 1);
-}
-
-// n counts from 1.
-template <std::size_t N>
-void RemoveNthForced(CTdocPT83EPData (&list)[N], short& count, short n) {
-  const int used = Used(list, count);
-  int seen = 0;
-  for (int place = 0; place < used; ++place) {
-    if (IsForcedType(list[place].GetType()) && ++seen == n) {
-      RemoveAt(list, count, place);
-      return;
-    }
-  }
+  orv::tdoc::InsertForced(list, count, ep, [](const CTdocPT83EPData& a, const CTdocPT83EPData& b) {
+    return a.GetVolume() > b.GetVolume();
+  });
 }
 
 // The lists a titration form edits: Level Stop the level list, Level&EP
@@ -89,29 +41,6 @@ void OnListsOfForm(CTdocPT83TitrData& record, void (CTdocPT83TitrData::*onLevelL
 
 CString LevelText(double value, short detectMode) {
   return CQVariant::DoubleToStr(value, CTdocPT83Common::GetDecimalFromDetectMode(detectMode), 0);
-}
-
-// The graph settings' level axis (minimum, maximum) for the unit of a
-// detection mode; mV for any mode without a range of its own.
-std::pair<double, double> LevelRange(const CTdocPT83GraphPara& graph, int mode) {
-  switch (CTdocPT83Common::GetUnitFromDetectMode(Index16(mode))) {
-    case CTdocPT83Common::kUnitPH:
-      return {graph.GetMinLevPH(), graph.GetMaxLevPH()};
-    case CTdocPT83Common::kUnitT:
-      return {graph.GetMinLevPT(), graph.GetMaxLevPT()};
-    case CTdocPT83Common::kUnitAbs:
-      return {graph.GetMinLevABS(), graph.GetMaxLevABS()};
-    case CTdocPT83Common::kUnitUA:
-      return {graph.GetMinLevUA(), graph.GetMaxLevUA()};
-    case CTdocPT83Common::kUnitUS100:
-    case CTdocPT83Common::kUnitUS1000:
-    case CTdocPT83Common::kUnitUS10000:
-      return {graph.GetMinLevUS(), graph.GetMaxLevUS()};
-    case CTdocPT83Common::kUnitTemp:
-      return {graph.GetMinTemp(), graph.GetMaxTemp()};
-    default:
-      return {graph.GetMinLevMV(), graph.GetMaxLevMV()};
-  }
 }
 
 }  // namespace
@@ -337,62 +266,21 @@ int CTdocPT83TitrData::GetAutoEPCandidateCount() const {
 
 int CTdocPT83TitrData::GetIntersecCandidateCount() const {
   IMPDPUPT83_MANAGE_STATE();
-  const int used = Used(m_Candidate, m_CandidateCnt);
-  int count = 0;
-  for (int i = 0; i < used; ++i)
-    if (IsIntersecType(m_Candidate[i].GetType())) ++count;
-  return count;
+  return orv::tdoc::CountIntersec(m_Candidate, m_CandidateCnt);
 }
 
 // --- Interpolation over the curve points --------------------------------------------
 
-// The level between the two points around the volume, kept to 2 decimals
-// through its text as the pK values always were.
 double CTdocPT83TitrData::GetLevelFromVolume(double volume) const {
   IMPDPUPT83_MANAGE_STATE();
-  if (std::isnan(volume) || volume < m_DataList[0].GetVolume()) return 0.0;
-  const int used = Used(m_DataList, m_DataListCnt);
-  double prevVolume = m_DataList[0].GetVolume();
-  double prevLevel = m_DataList[0].GetLevel();
-  double curVolume = 0.0;
-  double curLevel = 0.0;
-  bool stopped = false;
-  for (int i = 1; i < used; ++i) {
-    curVolume = m_DataList[i].GetVolume();
-    curLevel = m_DataList[i].GetLevel();
-    if (volume <= curVolume) {
-      stopped = true;
-      break;
-    }
-    prevVolume = curVolume;
-    prevLevel = curLevel;
-  }
-  if (!stopped && volume > curVolume) return 0.0;
-  const double level =
-      (curVolume != prevVolume)
-          ? prevLevel + (curLevel - prevLevel) / (curVolume - prevVolume) * (volume - prevVolume)
-          : prevLevel;
-  return CQVariant::StrToDouble(CQVariant::DoubleToStr(level, 2, 0));
+  return orv::tdoc::LevelFromVolume(m_DataList, m_DataListCnt, volume);
 }
 
-// The volume at a time, on the line through the first point later than the
-// time and the point before it (or the start of the titration).
+// Two points of one time give no slope: the later point's volume.
 double CTdocPT83TitrData::GetVTFromDataList(int time) const {
   IMPDPUPT83_MANAGE_STATE();
-  const int used = Used(m_DataList, m_DataListCnt);
-  for (int i = 0; i < used; ++i) {
-    const double t = m_DataList[i].GetTime();
-    // Compared as doubles: a damaged time cannot be cast to an integer.
-    if (!(std::trunc(t) > time)) continue;
-    const double v = m_DataList[i].GetVolume();
-    const double prevTime = i > 0 ? m_DataList[i - 1].GetTime() : 0.0;
-    const double prevVolume = i > 0 ? m_DataList[i - 1].GetVolume() : 0.0;
-    // Two points of one time give no slope: the later point's volume.
-    if (t == prevTime) return v;
-    const double slope = (v - prevVolume) / (t - prevTime);
-    return v - t * slope + slope * time;
-  }
-  return 0.0;
+  return orv::tdoc::VolumeAtTime(m_DataList, m_DataListCnt, time,
+                                 [](double laterVolume) { return laterVolume; });
 }
 
 int CTdocPT83TitrData::GetDataListLevelfromVolume(double volume, double* level) const {
@@ -416,8 +304,7 @@ int CTdocPT83TitrData::GetDataListLevelfromVolume(double volume, double* level) 
 
 double CTdocPT83TitrData::GetDataListUnitVol(int i) const {
   IMPDPUPT83_MANAGE_STATE();
-  if (!InRange(i, Used(m_DataList, m_DataListCnt))) return 0.0;
-  return m_DataList[i].GetVolume() - (i > 0 ? m_DataList[i - 1].GetVolume() : 0.0);
+  return orv::tdoc::UnitVolume(m_DataList, m_DataListCnt, i);
 }
 
 // --- Liquid temperature and corrected volumes ------------------------------------------
@@ -440,36 +327,9 @@ double CTdocPT83TitrData::GetCorrectedEPVolume(int i) const {
 
 // --- Graph ranges ---------------------------------------------------------------------
 
-double CTdocPT83TitrData::GraphMinLevFromDetectMode(int mode) const {
-  IMPDPUPT83_MANAGE_STATE();
-  return LevelRange(m_Graph, mode).first;
-}
-
-double CTdocPT83TitrData::GraphMaxLevFromDetectMode(int mode) const {
-  IMPDPUPT83_MANAGE_STATE();
-  return LevelRange(m_Graph, mode).second;
-}
-
-double CTdocPT83TitrData::GraphMinLevMain() const {
-  return GraphMinLevFromDetectMode(GetTitrParaDetectMain());
-}
-double CTdocPT83TitrData::GraphMaxLevMain() const {
-  return GraphMaxLevFromDetectMode(GetTitrParaDetectMain());
-}
-double CTdocPT83TitrData::GraphMinLevSub() const {
-  return GraphMinLevFromDetectMode(GetTitrParaDetectSub());
-}
-double CTdocPT83TitrData::GraphMaxLevSub() const {
-  return GraphMaxLevFromDetectMode(GetTitrParaDetectSub());
-}
+ORV_TDOC_IMPLEMENT_GRAPH_RANGES(CTdocPT83TitrData)
 
 // --- Display texts ------------------------------------------------------------------------
-
-CString CTdocPT83TitrData::GetStrTitrParaDetectMainCh() const {
-  IMPDPUPT83_MANAGE_STATE();
-  const int channel = CTdocPT83Common::GetStrChNoFromDetectMode(GetTitrParaDetectMain());
-  return channel != 0 ? CQVariant::IntToStr(channel) : CString("-");
-}
 
 // A level of the method with the decimals of the main detection mode.
 #define ORV_PT83_METHOD_LEVEL_TEXT(name)                         \
@@ -566,41 +426,10 @@ CString CTdocPT83TitrData::GetFormattedCorrectedEPDataVolume(int i) const {
   return CQVariant::DoubleToStr(corrected, 4, 0);
 }
 
-// A text of curve point i, or the placeholder for a point not in use.
-#define ORV_PT83_DATALIST_TEXT(name, text, placeholder)                    \
-  CString CTdocPT83TitrData::GetFormattedDataList##name(int i) const {     \
-    IMPDPUPT83_MANAGE_STATE();                                             \
-    if (!InRange(i, Used(m_DataList, m_DataListCnt))) return placeholder;  \
-    return m_DataList[i].text;                                             \
-  }
-ORV_PT83_DATALIST_TEXT(Volume, GetFormattedVolume(), CQVariant::NoNumericStr(4, 4))
-ORV_PT83_DATALIST_TEXT(Level,
-                       GetFormattedLevel(
-                           CTdocPT83Common::GetDecimalFromDetectMode(GetTitrParaDetectMain())),
-                       CQVariant::NoNumericStr(5, 0))
-ORV_PT83_DATALIST_TEXT(Diff, GetFormattedDiff(), CQVariant::NoNumericStr(5, 0))
-ORV_PT83_DATALIST_TEXT(DegVal, GetFormattedDegVal(), CQVariant::NoNumericStr(3, 1))
-ORV_PT83_DATALIST_TEXT(Time, GetFormattedTime(), CString("--:--:--"))
-ORV_PT83_DATALIST_TEXT(SubVal,
-                       GetFormattedSubVal(
-                           CTdocPT83Common::GetDecimalFromDetectMode(GetTitrParaDetectSub())),
-                       CQVariant::NoNumericStr(5, 0))
-ORV_PT83_DATALIST_TEXT(Status, GetFormattedStatus(), CString("-"))
-#undef ORV_PT83_DATALIST_TEXT
-
-CString CTdocPT83TitrData::GetFormattedDataListUnitVol(int i) const {
-  IMPDPUPT83_MANAGE_STATE();
-  if (!InRange(i, Used(m_DataList, m_DataListCnt))) return CQVariant::NoNumericStr(4, 4);
-  return CQVariant::DoubleToStr(GetDataListUnitVol(i), 4, 0);
-}
-
-#define ORV_PT83_CANDIDATE_TEXT(name, placeholder)                            \
-  CString CTdocPT83TitrData::GetFormattedCandidate##name(int i) const {       \
-    IMPDPUPT83_MANAGE_STATE();                                                \
-    if (!InRange(i, Used(m_Candidate, m_CandidateCnt))) return placeholder;   \
-    return m_Candidate[i].GetFormatted##name();                               \
-  }
-ORV_PT83_CANDIDATE_TEXT(E6Val, CQVariant::NoNumericStr(5, 0))
-ORV_PT83_CANDIDATE_TEXT(E7Val, CQVariant::NoNumericStr(5, 0))
-ORV_PT83_CANDIDATE_TEXT(DegVal, CQVariant::NoNumericStr(3, 1))
-#undef ORV_PT83_CANDIDATE_TEXT
+ORV_TDOC_IMPLEMENT_CURVE_TEXTS(CTdocPT83TitrData)
+ORV_TDOC_ELEMENT_TEXT(CTdocPT83TitrData, GetFormattedDataListDegVal, ORV_TDOC_POINTS_USED,
+                      m_DataList[i].GetFormattedDegVal(), CQVariant::NoNumericStr(3, 1))
+ORV_TDOC_ELEMENT_TEXT(CTdocPT83TitrData, GetFormattedDataListSubVal, ORV_TDOC_POINTS_USED,
+                      m_DataList[i].GetFormattedSubVal(
+                          CTdocPT83Common::GetDecimalFromDetectMode(GetTitrParaDetectSub())),
+                      CQVariant::NoNumericStr(5, 0))

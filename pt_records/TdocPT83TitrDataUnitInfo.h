@@ -4,18 +4,10 @@
 
 #include "Object.h"
 #include "OrvString.h"
-#include "TdocBlock.h"
+#include "TdocSharedParts.h"
 
-// Fields in class and stored order: X(type, Name, default).
-#define ORV_PT83_UNIT_INFO_FIELDS(X) \
-  X(CString, Model, CString())       \
-  X(CString, Serial, CString())      \
-  X(CString, Version, CString())
+#define ORV_PT83_UNIT_INFO_FIELDS(X) ORV_TDOC_UNIT_INFO_FIELDS(X)
 
 class CTdocPT83TitrDataUnitInfo : public CObject {
-  ORV_TDOC_DECLARE_BLOCK(CTdocPT83TitrDataUnitInfo, ORV_PT83_UNIT_INFO_FIELDS)
-
-  // 1 when the three texts are equal byte for byte (case counts), else 0.
-  int operator==(const CTdocPT83TitrDataUnitInfo& other) const;
-  int operator!=(const CTdocPT83TitrDataUnitInfo& other) const;
+  ORV_TDOC_DECLARE_UNIT_INFO(CTdocPT83TitrDataUnitInfo)
 };

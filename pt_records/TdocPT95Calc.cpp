@@ -23,11 +23,17 @@ CBCD BCDFromText(const char* text) {
 // for any other text, instead of overrunning a buffer.
 CBCD BCDFromDouble(double value) { return BCDFromText(orv::FormatC("%lf", value).c_str()); }
 
+bool IsFinite(const CBCD& value) {
+  const decNumber number = value.GetBCDValue();
+  return decNumberIsFinite(&number);
+}
+
 }  // namespace orv::pt95
 
 namespace {
 
 using orv::pt95::BCDFromText;
+using orv::pt95::IsFinite;
 
 // CBCD's context, set field by field (decNumber's default context traps).
 decContext NumberContext() {
@@ -39,11 +45,6 @@ decContext NumberContext() {
   context.round = DEC_ROUND_HALF_UP;
   context.clamp = 1;
   return context;
-}
-
-bool IsFinite(const CBCD& value) {
-  const decNumber number = value.GetBCDValue();
-  return decNumberIsFinite(&number);
 }
 
 double ToDouble(const decNumber& number) {

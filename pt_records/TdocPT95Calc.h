@@ -30,6 +30,8 @@ namespace orv::pt95 {
 CBCD BCDFromText(const char* text);
 // The double written with "%lf" (six decimals), read as text.
 CBCD BCDFromDouble(double value);
+// False for NaN and the infinities.
+bool IsFinite(const CBCD& value);
 }  // namespace orv::pt95
 
 class CTdocPT95Calc {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "OrvString.h"
 #include "Rect.h"
@@ -19,6 +20,11 @@ using FolderBrowser = std::function<bool(CString& folder, const CString& title, 
 // Installs the browser and answers the one it replaced; an empty one removes it.
 FolderBrowser SetFolderBrowser(FolderBrowser browser);
 bool BrowseForFolder(CString& folder, const CString& title, CWnd* owner);
+
+// Opens a document with the desktop's program for its type (xdg-open), as
+// the shell's open verb does. Answers above 32 on success; 2 when the file
+// does not exist, 31 when no program could open it.
+int ShellOpenDocument(const std::string& path);
 
 struct ScreenGeometry {
   RECT virtualScreen{0, 0, 0, 0};  // bounds of all monitors together

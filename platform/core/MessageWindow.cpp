@@ -157,13 +157,15 @@ bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline, bool u
   for (;;) {
     int wait = -1;
     if (!unlimited) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      // Rounded up: a wait cut to whole milliseconds would end before the limit.
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
       wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
     pollfd p{fd, POLLIN, 0};
     const int rc = ::poll(&p, 1, wait);
     if (rc > 0) return true;
+    if (rc == 0 && !unlimited && std::chrono::steady_clock::now() < deadline) continue;
     if (rc == 0) {
       errno = ETIMEDOUT;
       return false;

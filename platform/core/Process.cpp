@@ -42,6 +42,24 @@ int WaitForExit(pid_t pid) {
   return WEXITSTATUS(status);
 }
 
+// Waits at most limitMs; false when the program still runs then.
+bool WaitForExitWithin(pid_t pid, int limitMs, int& exitCode) {
+  for (int waited = 0;; waited += 10) {
+    int status = 0;
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) {
+      exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return true;
+    }
+    if (r < 0 && errno != EINTR) {
+      exitCode = -1;
+      return true;
+    }
+    if (waited >= limitMs) return false;
+    ::usleep(10000);
+  }
+}
+
 class SpawnSetup {
  public:
   SpawnSetup() {
@@ -128,7 +146,15 @@ ProcessResult StartProcess(const std::string& program, const std::vector<std::st
   }
   result.started = true;
   result.pid = pid;
-  if (options.wait) result.exitCode = WaitForExit(pid);
+  if (options.wait && options.waitLimitMs > 0) {
+    if (!WaitForExitWithin(pid, options.waitLimitMs, result.exitCode)) {
+      result.running = true;
+      std::lock_guard<std::mutex> lock(g_detachedMutex);
+      g_detached.push_back(pid);
+    }
+  } else if (options.wait) {
+    result.exitCode = WaitForExit(pid);
+  }
   return result;
 }
 

@@ -31,6 +31,9 @@ struct ProcessOptions {
   bool searchPath = false;
   // Folder the program starts in; empty: the caller's current folder.
   std::string workingFolder;
+  // With wait: stop waiting after this many milliseconds (0: no limit); a
+  // program still running then runs on on its own (ProcessResult::running).
+  int waitLimitMs = 0;
 };
 
 struct ProcessResult {
@@ -41,6 +44,8 @@ struct ProcessResult {
   int exitCode = -1;
   // errno of a failed start (ENOENT: no such program, EACCES: not runnable).
   int error = 0;
+  // The wait limit passed while the program still ran.
+  bool running = false;
 };
 
 // Starts program with args (the arguments behind the program name: argv[0]

@@ -197,6 +197,22 @@ std::unique_ptr<CairoBackend> CairoBackend::CreateImage(int width, int height, i
   return backend;
 }
 
+std::unique_ptr<CairoBackend> CairoBackend::CreatePreviewPage(const DeviceCaps& printerCaps, int width,
+                                                              int height) {
+  if (width < 1 || height < 1 || printerCaps.physicalWidth < 1 || printerCaps.physicalHeight < 1) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  std::unique_ptr<CairoBackend> backend(new CairoBackend(Kind::Image, printerCaps));
+  backend->Target(surface, static_cast<double>(width) / printerCaps.physicalWidth,
+                  static_cast<double>(height) / printerCaps.physicalHeight);
+  cairo_set_source_rgb(backend->cr_, 1, 1, 1);
+  cairo_paint(backend->cr_);
+  return backend;
+}
+
 std::unique_ptr<CairoBackend> CairoBackend::CreateMemory(int dpi) {
   if (dpi < 1) return nullptr;
   DeviceCaps caps;

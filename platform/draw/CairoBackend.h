@@ -38,6 +38,10 @@ class CairoBackend : public DrawBackend {
  public:
   // An image of width x height pixels, white.
   static std::unique_ptr<CairoBackend> CreateImage(int width, int height, int dpi);
+  // A print preview page: a white image of width x height pixels that
+  // answers the printer's caps, its device pixels scaled down onto the
+  // image, so a page drawn for the printer shows whole.
+  static std::unique_ptr<CairoBackend> CreatePreviewPage(const DeviceCaps& printerCaps, int width, int height);
   // A memory device: draws into the bitmap selected (1 x 1 before).
   static std::unique_ptr<CairoBackend> CreateMemory(int dpi);
   // A printer: PDF pages of pageWidthPt x pageHeightPt points (the paper),

@@ -8,7 +8,11 @@
 #include <wx/init.h>
 
 #include "DC.h"
+#include "DocWinApp.h"
+#include "FrameworkIds.h"
 #include "MessageDialog.h"
+#include "UiModule.h"
+#include "Wnd.h"
 #include "WxText.h"
 
 namespace orv {
@@ -21,16 +25,31 @@ void PrepareToolkit() {
 
 class WinAppBridge : public wxApp {
  public:
-  explicit WinAppBridge(CWinApp& app) : app_(app) {}
+  WinAppBridge(CWinApp& app, int& exitCode) : app_(app), exitCode_(exitCode) {}
 
   bool OnInit() override {
     PrepareToolkit();
     InstallMessageDialogPrompt();
+    // Without a name of its own the program is called by its string
+    // table's application title.
+    if (app_.m_strAppName.IsEmpty()) app_.m_strAppName = LoadProgramString(AFX_IDS_APP_TITLE);
     if (!app_.m_strAppName.IsEmpty()) SetAppName(ToWx(app_.m_strAppName));
+    Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
+      CWnd* main = app_.m_pMainWnd;
+      if (main && main->SendMessage(WM_QUERYENDSESSION) == 0 && event.CanVeto()) {
+        event.Veto();
+        return;
+      }
+      event.Skip();
+    });
     if (!app_.InitInstance()) {
-      app_.ExitInstance();
+      // The program ends at once, with the code its exit answers.
+      exitCode_ = app_.ExitInstance();
       return false;
     }
+    // A program whose start already closed its main window (it printed and
+    // ended) leaves the loop at once.
+    if (!app_.m_pMainWnd) CallAfter([this] { ExitMainLoop(); });
     return true;
   }
 
@@ -42,16 +61,22 @@ class WinAppBridge : public wxApp {
 
  private:
   CWinApp& app_;
+  int& exitCode_;
 };
 
 }  // namespace
 
 int RunWinApp(CWinApp& app, int argc, char** argv) {
   SetProgramApp(&app);
-  wxApp::SetInstance(new WinAppBridge(app));
+  if (auto* docApp = dynamic_cast<CDocWinApp*>(&app)) {
+    docApp->m_argc = argc;
+    docApp->m_argv = argv;
+  }
+  int initExitCode = -1;
+  wxApp::SetInstance(new WinAppBridge(app, initExitCode));
   const int code = wxEntry(argc, argv);
   SetProgramApp(nullptr);
-  return code;
+  return initExitCode != -1 ? initExitCode : code;
 }
 
 bool StartToolkit(int& argc, char** argv) {

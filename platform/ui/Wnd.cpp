@@ -1,6 +1,9 @@
 #include "Wnd.h"
 
 #include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <string>
 #include <cstring>
 #include <unordered_map>
 
@@ -33,7 +36,16 @@ struct CWndAccess {
 };
 
 namespace orv::detail {
+
+void ReleaseTree(wxWindow* root, bool destroy);
+
 namespace {
+
+// Every window of the tree, parents before their children.
+void CollectTreeOf(wxWindow* window, std::vector<wxWeakRef<wxWindow>>& out) {
+  out.emplace_back(window);
+  for (wxWindow* child : window->GetChildren()) CollectTreeOf(child, out);
+}
 
 std::unordered_map<const wxWindow*, WindowEntry>& Registry() {
   static std::unordered_map<const wxWindow*, WindowEntry> registry;
@@ -45,17 +57,14 @@ void WindowGone(wxWindow* window) {
   auto& registry = Registry();
   auto it = registry.find(window);
   if (it == registry.end()) return;
-  CWnd* permanent = it->second.permanent;
+  const bool hasPermanent = it->second.permanent != nullptr;
   std::unique_ptr<CWnd> temporary = std::move(it->second.temporary);
-  registry.erase(it);
   if (temporary) temporary->m_hWnd = nullptr;
-  if (permanent) {
-    // The toolkit destroyed it without DestroyWindow (its parent went, the
-    // program ended): the object still hears WM_DESTROY.
-    orv::DeliverMessage(permanent, WM_DESTROY, 0, 0, nullptr);
-    permanent->Detach();
-    CWndAccess::PostNcDestroy(permanent);
-  }
+  // The toolkit destroyed it without DestroyWindow (its parent went, the
+  // program ended): the objects of the window and of its children, which
+  // still exist, hear WM_DESTROY and let go before any of them is deleted.
+  if (hasPermanent) ReleaseTree(window, false);
+  registry.erase(window);
 }
 
 }  // namespace
@@ -76,6 +85,31 @@ WindowEntry& EnsureEntry(wxWindow* window) {
     event.Skip();
   });
   return entry;
+}
+
+void ReleaseTree(wxWindow* root, bool destroy) {
+  std::vector<wxWeakRef<wxWindow>> tree;
+  CollectTreeOf(root, tree);
+  // WM_DESTROY while the windows still exist, parents first.
+  for (auto& w : tree) {
+    auto* entry = w ? FindEntry(w.get()) : nullptr;
+    if (entry && entry->permanent) orv::DeliverMessage(entry->permanent, WM_DESTROY, 0, 0, nullptr);
+  }
+  // The objects let go now; a top-level window is only deleted later by the
+  // toolkit, and nothing must reach them meanwhile.
+  std::vector<CWnd*> detached;
+  for (auto& w : tree) {
+    auto* entry = w ? FindEntry(w.get()) : nullptr;
+    if (entry && entry->permanent) {
+      CWnd* wnd = entry->permanent;
+      wnd->Detach();
+      detached.push_back(wnd);
+    }
+  }
+  if (destroy && tree.front()) tree.front()->Destroy();
+  // Children first: a parent's object may own its children's objects and
+  // delete them with itself.
+  for (auto it = detached.rbegin(); it != detached.rend(); ++it) CWndAccess::PostNcDestroy(*it);
 }
 
 }  // namespace orv::detail
@@ -294,11 +328,6 @@ bool IsMultiLineEdit(wxWindow* window) {
   return text && text->IsMultiLine();
 }
 
-// Every window of the tree, parents before their children.
-void CollectTree(wxWindow* window, std::vector<wxWeakRef<wxWindow>>& out) {
-  out.emplace_back(window);
-  for (wxWindow* child : window->GetChildren()) CollectTree(child, out);
-}
 
 }  // namespace
 
@@ -425,26 +454,7 @@ BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT
 BOOL CWnd::DestroyWindow() {
   wxWindow* window = GetWx();
   if (!window) return FALSE;
-  std::vector<wxWeakRef<wxWindow>> tree;
-  orv::CollectTree(window, tree);
-  // WM_DESTROY while the windows still exist, parents first.
-  for (auto& w : tree) {
-    if (CWnd* wnd = w ? orv::Permanent(w.get()) : nullptr) {
-      orv::DeliverMessage(wnd, WM_DESTROY, 0, 0, nullptr);
-    }
-  }
-  // The objects let go now; a top-level window is only deleted later by the
-  // toolkit, and nothing must reach them meanwhile.
-  std::vector<CWnd*> detached;
-  for (auto& w : tree) {
-    if (!w) continue;
-    if (CWnd* wnd = orv::Permanent(w.get())) {
-      wnd->Detach();
-      detached.push_back(wnd);
-    }
-  }
-  if (tree.front()) tree.front()->Destroy();
-  for (CWnd* wnd : detached) wnd->PostNcDestroy();
+  orv::detail::ReleaseTree(window, true);
   return TRUE;
 }
 
@@ -912,6 +922,20 @@ CString AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
   CString name;
   name.Format("OrvWnd:%x:%p:%p:%p", classStyle, cursor, static_cast<void*>(background), icon);
   return name;
+}
+
+UINT RegisterWindowMessage(LPCTSTR name) {
+  static std::mutex mutex;
+  static std::map<std::string, UINT> ids;
+  if (!name || !*name) return 0;
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = ids.find(key);
+  if (it != ids.end()) return it->second;
+  const UINT id = 0xC000 + static_cast<UINT>(ids.size());
+  ids.emplace(key, id);
+  return id;
 }
 
 CWnd* AfxGetMainWnd() {

@@ -195,6 +195,9 @@ CString AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH ba
                             HICON icon = nullptr);
 // The main window of the program (null without one).
 CWnd* AfxGetMainWnd();
+// The process-wide id of a named message (0xC000 and above), the same for
+// every call with the same name (letter case ignored).
+UINT RegisterWindowMessage(LPCTSTR name);
 
 namespace orv {
 

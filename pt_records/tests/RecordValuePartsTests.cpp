@@ -1,5 +1,6 @@
 // Sample, reagent information, unit information, decimals and graph
-// settings: field tables, stored forms, versions and display texts.
+// settings of the PT-83 and PT-95 records: field tables, stored forms,
+// versions and display texts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,10 @@
 #include "TdocPT83ReagentInfo.h"
 #include "TdocPT83Sample.h"
 #include "TdocPT83TitrDataUnitInfo.h"
+#include "TdocPT95Decimal.h"
+#include "TdocPT95GraphPara.h"
+#include "TdocPT95Sample.h"
+#include "TdocPT95TitrDataUnitInfo.h"
 
 namespace {
 
@@ -85,10 +90,9 @@ struct Layout<CTdocPT83ReagentInfo> {
   }
 };
 
-template <>
-struct Layout<CTdocPT83TitrDataUnitInfo> {
-  using T = CTdocPT83TitrDataUnitInfo;
-  static constexpr const char* kClass = "CTdocPT83TitrDataUnitInfo";
+// The parts both records share keep one field table; each class its own tag.
+template <typename T>
+struct UnitInfoLayout {
   static constexpr const char* kVersion = "1.00";
   static const std::vector<FieldRow<T>>& Rows() {
     static const std::vector<FieldRow<T>> rows = {
@@ -99,11 +103,17 @@ struct Layout<CTdocPT83TitrDataUnitInfo> {
     return rows;
   }
 };
-
 template <>
-struct Layout<CTdocPT83Decimal> {
-  using T = CTdocPT83Decimal;
-  static constexpr const char* kClass = "CTdocPT83Decimal";
+struct Layout<CTdocPT83TitrDataUnitInfo> : UnitInfoLayout<CTdocPT83TitrDataUnitInfo> {
+  static constexpr const char* kClass = "CTdocPT83TitrDataUnitInfo";
+};
+template <>
+struct Layout<CTdocPT95TitrDataUnitInfo> : UnitInfoLayout<CTdocPT95TitrDataUnitInfo> {
+  static constexpr const char* kClass = "CTdocPT95TitrDataUnitInfo";
+};
+
+template <typename T>
+struct DecimalLayout {
   static constexpr const char* kVersion = "1.00";
   static const std::vector<FieldRow<T>>& Rows() {
     static const std::vector<FieldRow<T>> rows = {
@@ -115,6 +125,14 @@ struct Layout<CTdocPT83Decimal> {
     return rows;
   }
 };
+template <>
+struct Layout<CTdocPT83Decimal> : DecimalLayout<CTdocPT83Decimal> {
+  static constexpr const char* kClass = "CTdocPT83Decimal";
+};
+template <>
+struct Layout<CTdocPT95Decimal> : DecimalLayout<CTdocPT95Decimal> {
+  static constexpr const char* kClass = "CTdocPT95Decimal";
+};
 
 #define PEN_ROWS(Kind, Curve, color, n)                            \
   ORV_NUM_ROW(T, 'u', Kind##Color##Curve, color, 0x80000000u + n), \
@@ -124,10 +142,8 @@ struct Layout<CTdocPT83Decimal> {
   ORV_NUM_ROW(T, 'd', Min##Name, min, -n - 0.25), \
       ORV_NUM_ROW(T, 'd', Max##Name, max, n + 1000.5)
 
-template <>
-struct Layout<CTdocPT83GraphPara> {
-  using T = CTdocPT83GraphPara;
-  static constexpr const char* kClass = "CTdocPT83GraphPara";
+template <typename T>
+struct GraphLayout {
   static constexpr const char* kVersion = "1.10";
   // Members up to MaxUniVol; PLOTMode, the last row, came with "1.10".
   static constexpr size_t kRowsV100 = 52;
@@ -163,8 +179,40 @@ struct Layout<CTdocPT83GraphPara> {
     return rows;
   }
 };
+template <>
+struct Layout<CTdocPT83GraphPara> : GraphLayout<CTdocPT83GraphPara> {
+  static constexpr const char* kClass = "CTdocPT83GraphPara";
+};
+template <>
+struct Layout<CTdocPT95GraphPara> : GraphLayout<CTdocPT95GraphPara> {
+  static constexpr const char* kClass = "CTdocPT95GraphPara";
+};
 #undef PEN_ROWS
 #undef RANGE_ROWS
+
+// The PT-95 sample: its size and constants are texts.
+template <>
+struct Layout<CTdocPT95Sample> {
+  using T = CTdocPT95Sample;
+  static constexpr const char* kClass = "CTdocPT95Sample";
+  static constexpr const char* kVersion = "1.00";
+  static const std::vector<FieldRow<T>>& Rows() {
+    static const std::vector<FieldRow<T>> rows = {
+        ORV_NUM_ROW(T, 's', HighSampleNo, 1, -2),  // stored FE FF FF FF
+        ORV_NUM_ROW(T, 's', LowSampleNo, 1, 302),
+        ORV_TEXT_ROW(T, Size, "", "0.5012"),
+        ORV_TEXT_ROW(T, SampleUnit, "", "g"),
+        ORV_TEXT_ROW(T, SampleName, "", "Edible oil"),
+        ORV_NUM_ROW(T, 's', MethodNo, 0, 12),
+        ORV_TEXT_ROW(T, MethodName, "", "Acid value"),
+        ORV_NUM_ROW(T, 's', Changer, 0, 3),
+        ORV_NUM_ROW(T, 's', SeqMode, 0, -1),
+        ORV_TEXT_ROW(T, ConstMW, "", "56.11"),
+        ORV_TEXT_ROW(T, ConstEQN, "", "1"),
+    };
+    return rows;
+  }
+};
 
 template <typename T>
 ByteBuilder Stream(bool defaults, const char* version = Layout<T>::kVersion,
@@ -179,7 +227,8 @@ template <typename T>
 class RecordValuePart : public ::testing::Test {};
 
 using Parts = ::testing::Types<CTdocPT83Sample, CTdocPT83ReagentInfo, CTdocPT83TitrDataUnitInfo,
-                               CTdocPT83Decimal, CTdocPT83GraphPara>;
+                               CTdocPT83Decimal, CTdocPT83GraphPara, CTdocPT95Sample,
+                               CTdocPT95TitrDataUnitInfo, CTdocPT95Decimal, CTdocPT95GraphPara>;
 TYPED_TEST_SUITE(RecordValuePart, Parts);
 
 TYPED_TEST(RecordValuePart, DefaultsAndStoredFormFollowTheTable) {
@@ -245,12 +294,17 @@ TEST(PT83ReagentInfo, FactorShowsFiveDecimals) {
 
 // --- Unit information, decimals, graph settings ----------------------------
 
-TEST(PT83UnitInfo, EqualOnlyWhenAllThreeTextsMatchByteForByte) {
-  CTdocPT83TitrDataUnitInfo a;
+template <typename T>
+class UnitInfo : public ::testing::Test {};
+using UnitInfos = ::testing::Types<CTdocPT83TitrDataUnitInfo, CTdocPT95TitrDataUnitInfo>;
+TYPED_TEST_SUITE(UnitInfo, UnitInfos);
+
+TYPED_TEST(UnitInfo, EqualOnlyWhenAllThreeTextsMatchByteForByte) {
+  TypeParam a;
   a.SetModel("PT-83");
   a.SetSerial("ab12345");
   a.SetVersion("1.00");
-  CTdocPT83TitrDataUnitInfo b(a);
+  TypeParam b(a);
   EXPECT_EQ(a == b, 1);
   EXPECT_EQ(a != b, 0);
 
@@ -265,24 +319,29 @@ TEST(PT83UnitInfo, EqualOnlyWhenAllThreeTextsMatchByteForByte) {
   EXPECT_EQ(a == b, 0);
 }
 
-TEST(PT83GraphPara, NewSettingsAnswerTheirDefaults) {
-  CTdocPT83GraphPara graph;
+template <typename T>
+class GraphPara : public ::testing::Test {};
+using GraphParas = ::testing::Types<CTdocPT83GraphPara, CTdocPT95GraphPara>;
+TYPED_TEST_SUITE(GraphPara, GraphParas);
+
+TYPED_TEST(GraphPara, NewSettingsAnswerTheirDefaults) {
+  TypeParam graph;
   EXPECT_EQ(graph.GetMaxTime(), 60.0);
   EXPECT_EQ(graph.GetLColorDiff(), 0xFF0000u);
   EXPECT_EQ(graph.GetLColorMain(), RGB(255, 0, 0));
   EXPECT_EQ(graph.GetPColorTang(), RGB(0, 100, 0));
   // 6 shorts, 24 pens of 4 bytes, 22 doubles and the plot mode.
   EXPECT_EQ(StoreBytes(graph).size(),
-            ByteBuilder().Header("CTdocPT83GraphPara", "1.10").Size() + 300u);
+            ByteBuilder().Header(Layout<TypeParam>::kClass, "1.10").Size() + 300u);
 }
 
-TEST(PT83GraphPara, Version100ReadsAllButThePlotModeAndResetsIt) {
-  using L = Layout<CTdocPT83GraphPara>;
+TYPED_TEST(GraphPara, Version100ReadsAllButThePlotModeAndResetsIt) {
+  using L = Layout<TypeParam>;
   ASSERT_EQ(L::Rows().size(), L::kRowsV100 + 1);
-  CTdocPT83GraphPara graph;
+  TypeParam graph;
   graph.SetPLOTMode(5);
 
-  ByteBuilder stream = Stream<CTdocPT83GraphPara>(false, "1.00", L::kRowsV100);
+  ByteBuilder stream = Stream<TypeParam>(false, "1.00", L::kRowsV100);
   const size_t size = stream.Size();
   stream.Short(7);  // what follows is the next object's, not a plot mode
   EXPECT_EQ(LoadBytes(graph, stream.Bytes()), size);
@@ -290,18 +349,28 @@ TEST(PT83GraphPara, Version100ReadsAllButThePlotModeAndResetsIt) {
   EXPECT_EQ(graph.GetPLOTMode(), 0);
 }
 
-TEST(PT83GraphPara, OtherVersionsReadNothing) {
+TYPED_TEST(GraphPara, OtherVersionsReadNothing) {
   for (const char* version : {"1.01", "2.00", "1.1"}) {
     SCOPED_TRACE(version);
-    CTdocPT83GraphPara graph;
+    TypeParam graph;
     graph.SetPLOTMode(5);
     graph.SetMaxVolume(20.0);
-    const ByteBuilder stream = Stream<CTdocPT83GraphPara>(false, version);
+    const ByteBuilder stream = Stream<TypeParam>(false, version);
     EXPECT_EQ(LoadBytes(graph, stream.Bytes()),
-              ByteBuilder().Header("CTdocPT83GraphPara", version).Size());
+              ByteBuilder().Header(Layout<TypeParam>::kClass, version).Size());
     EXPECT_EQ(graph.GetPLOTMode(), 5);
     EXPECT_EQ(graph.GetMaxVolume(), 20.0);
   }
+}
+
+// --- PT-95 sample -------------------------------------------------------------
+
+TEST(PT95Sample, FormatsSampleNumbersAsTwoDigitPairs) {
+  CTdocPT95Sample sample;
+  EXPECT_EQ(sample.GetFormattedSampleNo(), "01 - 01");
+  sample.SetHighSampleNo(123);
+  sample.SetLowSampleNo(-2);
+  EXPECT_EQ(sample.GetFormattedSampleNo(), "123 - -2");
 }
 
 }  // namespace

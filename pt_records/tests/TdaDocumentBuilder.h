@@ -73,10 +73,11 @@ class Values {
         return static_cast<double>(h % 1000000) / 64.0 + 0.125;
     }
   }
-  std::string Text(const std::string& key) const {
+  // A text field's value; def is its default (a new object's text).
+  std::string Text(const std::string& key, const std::string& def = std::string()) const {
     auto fixed = texts_.find(key);
     if (fixed != texts_.end()) return fixed->second;
-    return kind_ == kDefaults ? std::string() : kCp932Prefix + key;
+    return kind_ == kDefaults ? def : kCp932Prefix + key;
   }
 
  private:

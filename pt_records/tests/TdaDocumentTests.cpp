@@ -1,29 +1,22 @@
 // The .tda document of a PT-83 result: its bytes against the hand-built
-// layout, the versions it reads, damaged and foreign files, file access and
-// the crash-safe save. The fixtures in testdata/pt83/ are this builder's
-// output; ORV_WRITE_TESTDATA=1 rewrites them.
+// layout, the versions it reads, damaged and foreign files (file access and
+// the crash-safe save: DocumentFileTests.cpp). The fixtures in
+// testdata/pt83/ are this builder's output; ORV_WRITE_TESTDATA=1 rewrites
+// them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ByteBuilder.h"
 #include "File.h"
+#include "FileBytes.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
 #include "TestSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using orv::test::ByteBuilder;
 using orv::test::LoadBytes;
 using orv::test::StoreBytes;
@@ -36,17 +29,9 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr double kFixedDay = 45429.5;  // 17 May 2024 12:00
 
+using orv::test::ReadFile;
 using orv::test::TempFolder;
-
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using orv::test::WriteFile;
 
 Bytes Build(const Values& values, const std::string& version = "2.00", bool waitSkip = true) {
   DocumentBuilder builder(values);
@@ -212,91 +197,6 @@ TEST(TdaDocument, CountsFromADocumentAreHeldToTheirArrays) {
   }
 }
 
-TEST(TdaDocument, FilesThatDoNotOpenAnswerMinusOne) {
-  TempFolder folder;
-  CTdocPT83TitrData r = FullRecord();
-  const Bytes before = StoreBytes(r);
-  EXPECT_EQ(r.LoadTitrDataFile(folder.File("missing.tda").c_str()), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(folder.File("no-folder/new.tda").c_str()), -1);
-  fs::create_directory(folder.File("a-folder.tda"));
-  EXPECT_EQ(r.LoadTitrDataFile(folder.File("a-folder.tda").c_str()), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(folder.File("a-folder.tda").c_str()), -1);
-  EXPECT_EQ(r.LoadTitrDataFile(nullptr), -1);
-  EXPECT_EQ(r.SaveTitrDataFile(""), -1);
-  EXPECT_EQ(StoreBytes(r), before);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a-folder.tda"});
-}
-
-// Exclusive access: while another open holds the document, neither a load
-// nor a save gets in, and the document stays as it was.
-TEST(TdaDocument, ADocumentHeldByAnotherOpenIsRefused) {
-  TempFolder folder;
-  const std::string path = folder.File("held.tda");
-  const Bytes stored = Build(FullValues());
-  WriteFile(path, stored);
-  CTdocPT83TitrData r;
-  const Bytes fresh = StoreBytes(r);
-
-  for (UINT share : {UINT(CFile::shareDenyWrite), UINT(CFile::shareDenyNone)}) {
-    SCOPED_TRACE(share);
-    CFile holder;
-    ASSERT_TRUE(holder.Open(path.c_str(), CFile::modeRead | share));
-    EXPECT_EQ(r.LoadTitrDataFile(path.c_str()), -1);
-    EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), -1);
-    holder.Close();
-  }
-  EXPECT_EQ(StoreBytes(r), fresh);
-  EXPECT_EQ(ReadFile(path), stored);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"held.tda"});
-}
-
-TEST(TdaDocument, SaveReplacesTheDocumentAndKeepsItsPermissions) {
-  TempFolder folder;
-  const std::string path = folder.File("result.tda");
-  WriteFile(path, Build(DefaultValues(kFixedDay)));
-  ::chmod(path.c_str(), 0640);
-  CTdocPT83TitrData r = FullRecord();
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFile(path), Build(FullValues()));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"result.tda"});
-}
-
-// A write that fails part way (here the file-size limit, as a full disk
-// would) raises the file exception and leaves the stored document intact.
-TEST(TdaDocument, AFailedWriteLeavesTheStoredDocumentIntact) {
-  TempFolder folder;
-  const std::string path = folder.File("result.tda");
-  const Bytes stored = Build(DefaultValues(kFixedDay));
-  WriteFile(path, stored);
-  CTdocPT83TitrData r = FullRecord();
-
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, &previous);
-  struct rlimit small = saved;
-  small.rlim_cur = 8192;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool threw = false;
-  try {
-    r.SaveTitrDataFile(path.c_str());
-  } catch (const CFileException&) {
-    threw = true;
-  }
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
-
-  EXPECT_TRUE(threw);
-  EXPECT_EQ(ReadFile(path), stored);
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"result.tda"});
-  // The document is free again for the next save.
-  EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-}
-
 // The fixtures that later importers, programs and result lists read.
 TEST(TdaDocument, FixturesInTestdataAreTheBuildersDocuments) {
   const struct {
@@ -311,15 +211,7 @@ TEST(TdaDocument, FixturesInTestdataAreTheBuildersDocuments) {
       {"cut-in-curve.tda", CutInsideCurvePoints()},
   };
   const std::string folder = std::string(ORV_TESTDATA_DIR) + "/pt83/";
-  const char* write = std::getenv("ORV_WRITE_TESTDATA");
-  for (const auto& f : fixtures) {
-    SCOPED_TRACE(f.name);
-    if (write && *write == '1') {
-      fs::create_directories(folder);
-      WriteFile(folder + f.name, f.bytes);
-    }
-    EXPECT_EQ(ReadFile(folder + f.name), f.bytes) << "rebuild with ORV_WRITE_TESTDATA=1";
-  }
+  for (const auto& f : fixtures) orv::test::ExpectFixture(folder + f.name, f.bytes);
 
   // Each loads as stored.
   CTdocPT83TitrData r;

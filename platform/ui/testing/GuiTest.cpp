@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -56,6 +57,20 @@ void Focus(wxWindow* window) {
   window->SetFocus();
   WaitFor([window] { return wxWindow::FindFocus() == window; }, 1000);
   Pump(30);
+}
+
+void WhenModalShows(std::function<void(wxWindow* dialog)> script) {
+  wxTheApp->CallAfter([script] {
+    wxDialog* shown = nullptr;
+    WaitFor([&] {
+      for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->IsModal() && dialog->IsShown()) shown = dialog;
+      }
+      return shown != nullptr;
+    });
+    if (shown) script(shown);
+  });
 }
 
 int CountDarkPixels(wxWindow* window) {

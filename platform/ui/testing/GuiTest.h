@@ -27,6 +27,10 @@ void ClickAt(wxWindow* window, int x, int y);
 // Focus to the window, its top-level window brought to the front.
 void Focus(wxWindow* window);
 
+// Runs script on the next modal dialog once it shows (the caller then
+// starts what opens it).
+void WhenModalShows(std::function<void(wxWindow* dialog)> script);
+
 // Pixels of the window's area on the screen that are much darker than white
 // and grey backgrounds: the ink of its texts and lines.
 int CountDarkPixels(wxWindow* window);

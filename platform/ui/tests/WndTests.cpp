@@ -57,6 +57,9 @@ using WndTest = UiTest;
 
 }  // namespace
 
+// WM_DESTROY goes to the parent first, PostNcDestroy to the children
+// first: a parent (a frame) may own its children's objects and delete them
+// in its own PostNcDestroy.
 TEST_F(WndTest, DestroyingAParentTellsItThenItsChildrenAndLetsGo) {
   g_events.clear();
   Tracked frame("frame");
@@ -66,7 +69,7 @@ TEST_F(WndTest, DestroyingAParentTellsItThenItsChildrenAndLetsGo) {
   EXPECT_EQ(frame.GetDlgItem(5), &child);
   EXPECT_EQ(CWnd::FromHandlePermanent(child.m_hWnd), &child);
   EXPECT_TRUE(frame.DestroyWindow());
-  EXPECT_EQ(g_events, (std::vector<std::string>{"destroy frame", "destroy child", "gone frame", "gone child"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"destroy frame", "destroy child", "gone child", "gone frame"}));
   EXPECT_EQ(frame.m_hWnd, nullptr);
   EXPECT_EQ(child.m_hWnd, nullptr);
   EXPECT_FALSE(frame.DestroyWindow());

@@ -1,0 +1,36 @@
+#include "PictureBitmap.h"
+
+#include <wx/image.h>
+
+#include "CairoBackend.h"
+
+namespace orv::detail {
+
+wxBitmap PictureBitmap(const PictureDrawer& draw, int size) {
+  ImageDC dc(size, size);
+  if (!dc.GetSafeHdc()) return wxBitmap();
+  if (draw) draw(dc, size);
+  ImageView view;
+  if (!dc.Backend().ReadPixels(view)) return wxBitmap();
+  wxImage image(view.width, view.height);
+  unsigned char* rgb = image.GetData();
+  for (int y = 0; y < view.height; ++y) {
+    for (int x = 0; x < view.width; ++x) {
+      const std::uint32_t pixel = view.pixels[static_cast<size_t>(y) * view.stride + x];
+      unsigned char* p = rgb + 3 * (static_cast<size_t>(y) * view.width + x);
+      p[0] = static_cast<unsigned char>(pixel >> 16);
+      p[1] = static_cast<unsigned char>(pixel >> 8);
+      p[2] = static_cast<unsigned char>(pixel);
+    }
+  }
+  image.SetMaskColour(255, 255, 255);
+  return wxBitmap(image);
+}
+
+wxIcon PictureIcon(const PictureDrawer& draw, int size) {
+  wxIcon icon;
+  icon.CopyFromBitmap(PictureBitmap(draw, size));
+  return icon;
+}
+
+}  // namespace orv::detail

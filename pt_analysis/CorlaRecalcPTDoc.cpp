@@ -1,0 +1,234 @@
+#include "CorlaRecalcPTDoc.h"
+
+#include "Archive.h"
+#include "File.h"
+#include "FrameworkIds.h"
+#include "MainFrameIds.h"
+#include "MessageBox.h"
+#include "OperatorCtrl.h"
+#include "PrivateProfile.h"
+#include "QFile.h"
+#include "View.h"
+
+namespace {
+constexpr const char* kReportSection = "RecalMode";
+}  // namespace
+
+namespace orv::pt {
+UINT CopyGraphMessage() {
+  static const UINT id = RegisterWindowMessage("ORV::PTX::CoptGraphToClipboard");
+  return id;
+}
+}  // namespace orv::pt
+
+CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
+  OnCommandId(ID_FILE_SAVE, [this] { OnFileSaveConfirm(); });
+  OnUpdateCommandUI(ID_FILE_SAVE, [this](CCmdUI* ui) { OnUpdateFileSave(ui); });
+  OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
+  OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
+  // Commands whose update handler does nothing: they are always enabled.
+  for (UINT id : {ID_FILE_PRINT_LAYOUT, ID_FILE_PRINT_PREVIEW, ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT,
+                  ID_RECALC_ALL_CONSTANT, ID_METHOD_VIEW, ID_FILE_WORD_REPORT, ID_SETUP_DECIMAL,
+                  ID_SETUP_TITRATION_CURVE})
+    OnUpdateCommandUI(id, [](CCmdUI*) {});
+}
+
+CCorlaRecalcPTDoc::~CCorlaRecalcPTDoc() {
+  if (m_pPinPointEPDlg) {
+    if (m_pPinPointEPDlg->m_hWnd) m_pPinPointEPDlg->DestroyWindow();
+    delete m_pPinPointEPDlg;
+    m_pPinPointEPDlg = nullptr;
+  }
+}
+
+void CCorlaRecalcPTDoc::PrepareReportBuilder() {
+  m_Print.SetIniFileName(orv::pt::ProgramIniPath());
+  m_Print.SetIniSection(kReportSection);
+}
+
+// --- Questions and the operator --------------------------------------------------
+
+int CCorlaRecalcPTDoc::AskSaveQuestion() {
+  COperatorCtrl op;
+  const CString name = op.GetNowOperator();
+  CString text;
+  if (name.IsEmpty()) {
+    text.LoadString(IDS_SAVE_QUESTION_NO_OPERATOR);
+  } else {
+    CString format;
+    format.LoadString(IDS_SAVE_QUESTION);
+    text.Format(format.GetString(), name.GetString());
+  }
+  return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+}
+
+int CCorlaRecalcPTDoc::AskDiscardQuestion() {
+  return AfxMessageBox(IDS_DISCARD_QUESTION, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+}
+
+void CCorlaRecalcPTDoc::StampOperator() {
+  COperatorCtrl op;
+  const CString name = op.GetNowOperator();
+  if (name.IsEmpty()) return;
+  m_PT83.SetEditInfoEditOprator(name);
+}
+
+void CCorlaRecalcPTDoc::CommitEdit(LPARAM hint, bool recalculate) {
+  if (recalculate) m_PT83.ConcCalculation(1);
+  StampOperator();
+  SetModifiedFlag(TRUE);
+  UpdateAllViews(nullptr, hint);
+}
+
+void CCorlaRecalcPTDoc::CopyGraphToClipboard(int mode) {
+  const UINT message = orv::pt::CopyGraphMessage();
+  for (CView* view : GetViews()) view->SendMessage(message, static_cast<WPARAM>(mode), 0);
+}
+
+// --- Framework steps -----------------------------------------------------------------
+
+BOOL CCorlaRecalcPTDoc::OnNewDocument() {
+  if (!CDocument::OnNewDocument()) return FALSE;
+  PrepareReportBuilder();
+  m_PT83.InitParameter();
+  return TRUE;
+}
+
+BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
+  m_nTitrDataKind = orv::pt::TitrDataKindFromPath(path);
+  // From here on the document no longer holds what it held: a failure
+  // leaves it changed, so the framework empties it instead of showing the
+  // old content under its old name.
+  SetModifiedFlag(TRUE);
+  m_PT83.InitParameter();
+
+  orv::pt::DocumentHeader header;
+  const int probe = orv::pt::ReadDocumentHeader(path, header);
+  if (probe < 0) {
+    CFileException error(CQFile::IsExist(path) ? CFileException::sharingViolation : CFileException::fileNotFound, -1,
+                         path);
+    ReportSaveLoadException(path, &error, FALSE, 0);
+    return FALSE;
+  }
+  if (probe == 0 || !orv::pt::IsReadableHeader(m_nTitrDataKind, header)) {
+    // The record would read nothing of it and answer it as read.
+    CArchiveException error(CArchiveException::badSchema, path);
+    ReportSaveLoadException(path, &error, FALSE, 0);
+    return FALSE;
+  }
+  try {
+    if (m_PT83.LoadTitrDataFile(path) != 0) {
+      m_PT83.InitParameter();
+      CFileException error(CFileException::sharingViolation, -1, path);
+      ReportSaveLoadException(path, &error, FALSE, 0);
+      return FALSE;
+    }
+  } catch (const CException& e) {
+    // Whatever was read before the damage goes.
+    m_PT83.InitParameter();
+    ReportSaveLoadException(path, &e, FALSE, 0);
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  PrepareReportBuilder();
+  CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
+  ini.Set("File", "Folder", CQFile::GetFolderFromPath(path));
+  UpdateAllViews(nullptr, HINT_OPENED);
+  return TRUE;
+}
+
+BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
+  int answer = -1;
+  try {
+    answer = m_PT83.SaveTitrDataFile(path);
+  } catch (const CException& e) {
+    ReportSaveLoadException(path, &e, TRUE, 0);
+    return FALSE;
+  }
+  if (answer != 0) {
+    const CFileException error(CFileException::accessDenied, -1, path);
+    ReportSaveLoadException(path, &error, TRUE, 0);
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CCorlaRecalcPTDoc::CanCloseFrame(CFrameWnd* frame) {
+  FlushPrintOut();
+  if (IsModified()) {
+    if (AskSaveQuestion() == IDYES) {
+      DoFileSave();
+    } else {
+      if (AskDiscardQuestion() != IDYES) return FALSE;
+      SetModifiedFlag(FALSE);
+    }
+  }
+  // The framework asks its own question only when a save failed.
+  return CDocument::CanCloseFrame(frame);
+}
+
+void CCorlaRecalcPTDoc::Serialize(CArchive& ar) { m_PT83.Serialize(ar); }
+
+// --- Commands -------------------------------------------------------------------------
+
+void CCorlaRecalcPTDoc::OnFileSaveConfirm() {
+  if (AskSaveQuestion() != IDNO) DoFileSave();
+}
+
+void CCorlaRecalcPTDoc::OnUpdateFileSave(CCmdUI* cmdUI) {
+  const bool dialogShown = m_pPinPointEPDlg && m_pPinPointEPDlg->m_hWnd && m_pPinPointEPDlg->IsWindowVisible();
+  cmdUI->Enable(IsModified() && !dialogShown);
+}
+
+void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
+
+void CCorlaRecalcPTDoc::OnPersonResponsible() {
+  COperatorCtrl op;
+  op.SelectOperator();
+}
+
+// --- Printing -------------------------------------------------------------------------
+
+int CCorlaRecalcPTDoc::FlushPrintOut() {
+  COrvPrintJobDocumentData& job = m_Print.GetPrintJob();
+  if (job.IsPrintOutBlockExist() && job.PrintOut()) m_Print.Initialize();
+  return 1;
+}
+
+int CCorlaRecalcPTDoc::PreparePrintPages(CPrintInfo* info) {
+  CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
+  m_nPrintLayout = ini.Get(kReportSection, "PrintLayout", 1);
+  int pages = 0;
+  if (m_nPrintLayout == 1) {
+    pages = m_Print.GetPrintLayout1DataPageCount(
+        m_PT83, ini.Get(kReportSection, "Print1ResultResultBlock", 1), ini.Get(kReportSection, "Print1ResultCalcBlock", 0),
+        ini.Get(kReportSection, "Print1ResultDataListBlock", 0), ini.Get(kReportSection, "Print1ResultEPInfoBlock", 0));
+  } else if (m_nPrintLayout == 4) {
+    pages = m_Print.GetPrintLayout1DataPageCount(m_PT83, ini.Get(kReportSection, "Print1ResultResultBlock2", 1), 0,
+                                                 ini.Get(kReportSection, "Print1ResultDataListBlock2", 0),
+                                                 ini.Get(kReportSection, "Print1ResultEPInfoBlock2", 0));
+  } else if (m_nPrintLayout == 2) {
+    pages = m_Print.GetPrintJob().GetBlockCount() >= 1 ? 1 : 0;
+  } else if (m_nPrintLayout == 3) {
+    pages = m_Print.GetPrintJob().GetBlockCount() >= 3 ? 1 : 0;
+  }
+  info->SetMaxPage(static_cast<UINT>(pages));
+  if (pages == 0) {
+    info->SetMinPage(0);
+    info->m_pPD->m_nFromPage = 0;
+    info->m_pPD->m_nToPage = 0;
+  }
+  return pages > 0 ? 1 : 0;
+}
+
+void CCorlaRecalcPTDoc::PrintPage(CDC* dc, CPrintInfo* info) {
+  m_Print.Initialize();
+  // Every layout prints the one-result page until the report builder with
+  // its layouts takes the stand-in's place.
+  if (m_nPrintLayout >= 1 && m_nPrintLayout <= 4) m_Print.PrintPage1Data(dc, info, m_PT83);
+}
+
+void CCorlaRecalcPTDoc::OnPrint(CDC* dc, CPrintInfo* info) { m_Print.OnPrint(dc, info); }
+
+void CCorlaRecalcPTDoc::InitializePrint() { m_Print.Initialize(); }

@@ -1,0 +1,90 @@
+// CCorlaRecalcPTDoc: the one document of the PT analysis program. It owns
+// the PT-83 record (PT-83 and PT-42 results) and the report builder, picks
+// the record by the document's name, loads and saves the document through
+// the record, asks the operator before a save and before changes are
+// dropped, stamps the current operator into every changed result, and tells
+// the views what changed through update hints.
+#pragma once
+
+#include "AnalysisLogic.h"
+#include "Document.h"
+#include "PrintInfo.h"
+#include "ReportStandIn.h"
+#include "TdocPT83EPData.h"
+#include "TdocPT83TitrData.h"
+
+class CWnd;
+class CFrameWnd;
+
+// Update hints.
+constexpr LPARAM HINT_REDRAW = 0;
+constexpr LPARAM HINT_RESULT = 4;
+constexpr LPARAM HINT_COLOR = 6;
+constexpr LPARAM HINT_OPENED = 9;
+constexpr LPARAM HINT_NEW = 10;
+
+class CCorlaRecalcPTDoc : public CDocument {
+ public:
+  CCorlaRecalcPTDoc();
+  ~CCorlaRecalcPTDoc() override;
+
+  int GetTitrDataKind() const { return m_nTitrDataKind; }
+  CTdocPT83TitrData* GetPT83TitrData() { return &m_PT83; }
+
+  // The current operator's name as the editing operator of the current
+  // record; nothing without a current operator.
+  void StampOperator();
+  // Steps 2 to 5 of every accepted edit, after the change was written into
+  // the record: recalculation when results depend on it, the operator
+  // stamp, the modified flag and the views' update with hint.
+  void CommitEdit(LPARAM hint, bool recalculate);
+  // Asks the views to put the titration curve on the clipboard.
+  void CopyGraphToClipboard(int mode);
+  // Prints what the report builder still holds; always 1.
+  int FlushPrintOut();
+
+  // Printing (the views hand their print steps here).
+  int PreparePrintPages(CPrintInfo* info);
+  void PrintPage(CDC* dc, CPrintInfo* info);
+  void OnPrint(CDC* dc, CPrintInfo* info);
+  void InitializePrint();
+
+  // The question before a save or before changes are dropped: 408 with the
+  // current operator's name, 409 without one (Yes/No, No the default).
+  int AskSaveQuestion();
+  // 410: dropping the changes (Yes/No, No the default).
+  int AskDiscardQuestion();
+
+  BOOL OnNewDocument() override;
+  BOOL OnOpenDocument(LPCTSTR path) override;
+  BOOL OnSaveDocument(LPCTSTR path) override;
+  BOOL CanCloseFrame(CFrameWnd* frame) override;
+  void Serialize(CArchive& ar) override;
+
+  // Command handlers.
+  void OnFileSaveConfirm();
+  void OnUpdateFileSave(CCmdUI* cmdUI);
+  void OnCopyTitrCurve();
+  void OnPersonResponsible();
+
+  // The modeless pin-point EP dialog while it exists, else null.
+  CWnd* m_pPinPointEPDlg = nullptr;
+  // Direct pin-point preview on: the curve view also draws a cross point.
+  int m_bEPPreview = 0;
+  CTdocPT83EPData m_EPPreview83[4];
+  // The report layout read at the start of a print (1 to 4).
+  int m_nPrintLayout = 1;
+  orv::pt::ReportStandIn m_Print;
+
+ private:
+  // Hands the module ini and its section "RecalMode" to the report builder.
+  void PrepareReportBuilder();
+
+  int m_nTitrDataKind = orv::pt::kTitrDataPT83;
+  CTdocPT83TitrData m_PT83;
+};
+
+namespace orv::pt {
+// The id of the message "ORV::PTX::CoptGraphToClipboard" the views answer.
+UINT CopyGraphMessage();
+}  // namespace orv::pt

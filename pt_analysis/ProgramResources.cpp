@@ -1,0 +1,265 @@
+#include "ProgramResources.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CodePage.h"
+#include "DialogTemplate.h"
+#include "MainFrameIds.h"
+#include "MessageBox.h"
+
+ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
+
+namespace orv::pt {
+namespace {
+
+using Item = MenuItem;
+
+MenuTemplate EnglishMenu() {
+  return {
+      Item::Popup("&File", {Item::Command(ID_FILE_SAVE, "&Save..."), Item::Separator(),
+                            Item::Command(ID_FILE_CSV, "&CSV format..."),
+                            Item::Command(ID_FILE_WORD_REPORT, "&Word report..."), Item::Separator(),
+                            Item::Command(ID_FILE_PRINT_LAYOUT, "Print &Layout..."),
+                            Item::Command(ID_FILE_PRINT, "&Print..."),
+                            Item::Command(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
+                            Item::Command(ID_FILE_PRINT_SETUP, "P&rinter setup..."), Item::Separator(),
+                            Item::Command(ID_APP_EXIT, "E&xit")}),
+      Item::Popup("&Edit", {Item::Command(ID_EDIT_COPY, "&Copy titration curve\tCtrl+C")}),
+      Item::Popup("&View", {Item::Popup("&Toolbar", {Item::Check(ID_VIEW_TOOLBAR_NONE, "&None"),
+                                                     Item::Check(ID_VIEW_TOOLBAR_SMALL, "&Small"),
+                                                     Item::Check(ID_VIEW_TOOLBAR_STANDARD, "Stan&dard")}),
+                            Item::Separator(), Item::Command(ID_VIEW_CLOSE_GRAPH, "Close &Graph"),
+                            Item::Command(ID_VIEW_CLOSE_INFORMATION, "Close &Information"),
+                            Item::Command(ID_VIEW_CLOSE_DATALIST, "Close &Data List"),
+                            Item::Command(ID_VIEW_ALL, "View &All"), Item::Separator(),
+                            Item::Check(ID_VIEW_STATUS_BAR, "&Statusbar")}),
+      Item::Popup("&Re-detection", {Item::Command(ID_REDETECT_EP_CONDITIONS, "&EP conditions..."),
+                                    Item::Command(ID_REDETECT_PINPOINT, "&Pin-point EP..."),
+                                    Item::Command(ID_REDETECT_COMPULSIVE, "&Compulsive intersection..."),
+                                    Item::Command(ID_REDETECT_DELETE_EP, "&Delete EP...")}),
+      Item::Popup("Re-&Calculation", {Item::Command(ID_RECALC_SAMPLE, "&Sample..."),
+                                      Item::Command(ID_RECALC_REAGENT, "&Reagent..."), Item::Separator(),
+                                      Item::Command(ID_RECALC_FORMULA, "&Formula..."),
+                                      Item::Command(ID_RECALC_CONSTANT, "&Constant list..."),
+                                      Item::Command(ID_RECALC_ALL_CONSTANT, "&All Constant list...")}),
+      Item::Popup("&Method", {Item::Command(ID_METHOD_VIEW, "&View Method")}),
+      Item::Popup("&Setup", {Item::Command(ID_SETUP_DECIMAL, "&Decimal..."),
+                             Item::Command(ID_SETUP_TITRATION_CURVE, "&Titration Curve..."), Item::Separator(),
+                             Item::Command(ID_SETUP_PERSON_RESPONSIBLE, "&Person responsible..."),
+                             Item::Command(ID_SETUP_OPTION, "&Option...")}),
+      Item::Popup("&Help", {Item::Command(ID_HELP_MANUAL, "&Manual"), Item::Separator(),
+                            Item::Command(ID_APP_ABOUT, "&About...")}),
+  };
+}
+
+// The same items with Japanese labels, the Open command at the top of the
+// File menu and the data-entry commands between Setup and Help.
+MenuTemplate JapaneseMenu() {
+  return {
+      Item::Popup("ファイル(&F)", {Item::Command(ID_FILE_OPEN, "開く(&O)"),
+                                  Item::Command(ID_FILE_SAVE, "上書き保存(&S)..."), Item::Separator(),
+                                  Item::Command(ID_FILE_CSV, "CSV 形式(&C)..."),
+                                  Item::Command(ID_FILE_WORD_REPORT, "Word レポート(&W)..."), Item::Separator(),
+                                  Item::Command(ID_FILE_PRINT_LAYOUT, "印刷の設定(&L)..."),
+                                  Item::Command(ID_FILE_PRINT, "印刷(&P)..."),
+                                  Item::Command(ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)"),
+                                  Item::Command(ID_FILE_PRINT_SETUP, "プリンタの設定(&R)..."), Item::Separator(),
+                                  Item::Command(ID_APP_EXIT, "終了(&X)")}),
+      Item::Popup("編集(&E)", {Item::Command(ID_EDIT_COPY, "滴定曲線のコピー(&C)\tCtrl+C")}),
+      Item::Popup("表示(&V)", {Item::Popup("ツールバー(&T)", {Item::Check(ID_VIEW_TOOLBAR_NONE, "なし(&N)"),
+                                                            Item::Check(ID_VIEW_TOOLBAR_SMALL, "小(&S)"),
+                                                            Item::Check(ID_VIEW_TOOLBAR_STANDARD, "標準(&D)")}),
+                              Item::Separator(), Item::Command(ID_VIEW_CLOSE_GRAPH, "グラフを閉じる(&G)"),
+                              Item::Command(ID_VIEW_CLOSE_INFORMATION, "情報を閉じる(&I)"),
+                              Item::Command(ID_VIEW_CLOSE_DATALIST, "データリストを閉じる(&D)"),
+                              Item::Command(ID_VIEW_ALL, "すべて表示(&A)"), Item::Separator(),
+                              Item::Check(ID_VIEW_STATUS_BAR, "ステータスバー(&S)")}),
+      Item::Popup("再検出(&R)", {Item::Command(ID_REDETECT_EP_CONDITIONS, "終点検出条件(&E)..."),
+                                Item::Command(ID_REDETECT_PINPOINT, "ピンポイント終点(&P)..."),
+                                Item::Command(ID_REDETECT_COMPULSIVE, "強制交点(&C)..."),
+                                Item::Command(ID_REDETECT_DELETE_EP, "終点の削除(&D)...")}),
+      Item::Popup("再計算(&C)", {Item::Command(ID_RECALC_SAMPLE, "サンプル(&S)..."),
+                                Item::Command(ID_RECALC_REAGENT, "試薬(&R)..."), Item::Separator(),
+                                Item::Command(ID_RECALC_FORMULA, "計算式(&F)..."),
+                                Item::Command(ID_RECALC_CONSTANT, "定数一覧(&C)..."),
+                                Item::Command(ID_RECALC_ALL_CONSTANT, "全定数一覧(&A)...")}),
+      Item::Popup("メソッド(&M)", {Item::Command(ID_METHOD_VIEW, "メソッドの表示(&V)")}),
+      Item::Popup("設定(&S)", {Item::Command(ID_SETUP_DECIMAL, "小数点桁数(&D)..."),
+                              Item::Command(ID_SETUP_TITRATION_CURVE, "滴定曲線(&T)..."), Item::Separator(),
+                              Item::Command(ID_SETUP_PERSON_RESPONSIBLE, "担当者(&P)..."),
+                              Item::Command(ID_SETUP_OPTION, "オプション(&O)...")}),
+      Item::Popup("拡張(&X)", {Item::Command(ID_DATA_NEW, "新規作成(&N)"), Item::Command(ID_DATA_EDIT, "データ編集(&E)"),
+                              Item::Command(ID_DATA_ZOOM_DIFF, "１次微分曲線の拡大(&Z)"), Item::Separator(),
+                              Item::Command(ID_DATA_READ_LIST, "データリスト読込(&R)")}),
+      Item::Popup("ヘルプ(&H)", {Item::Command(ID_HELP_MANUAL, "マニュアル(&M)"), Item::Separator(),
+                                Item::Command(ID_APP_ABOUT, "バージョン情報(&A)...")}),
+  };
+}
+
+// --- Pictures -------------------------------------------------------------------------
+
+// Coordinates of a 16-unit square scaled to the picture.
+struct Canvas {
+  CDC& dc;
+  int size;
+  int At(int units) const { return units * size / 16; }
+  void Box(int l, int t, int r, int b, COLORREF fill, COLORREF edge) {
+    CPen pen(PS_SOLID, std::max(1, size / 16), edge);
+    CBrush brush(fill);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Rectangle(At(l), At(t), At(r), At(b));
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+  }
+  void Round(int l, int t, int r, int b, COLORREF fill, COLORREF edge) {
+    CPen pen(PS_SOLID, std::max(1, size / 16), edge);
+    CBrush brush(fill);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Ellipse(At(l), At(t), At(r), At(b));
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+  }
+  void Line(int x1, int y1, int x2, int y2, COLORREF color, int width = 1) {
+    CPen pen(PS_SOLID, std::max(1, width * size / 16), color);
+    CPen* old = dc.SelectObject(&pen);
+    dc.MoveTo(At(x1), At(y1));
+    dc.LineTo(At(x2), At(y2));
+    dc.SelectObject(old);
+  }
+  void Label(const char* text, COLORREF color, bool bold) {
+    LOGFONT lf{};
+    std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Liberation Serif");
+    lf.lfHeight = -At(11);
+    lf.lfWeight = bold ? 700 : 400;
+    lf.lfItalic = bold ? 0 : 1;
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    CFont* old = dc.SelectObject(&font);
+    dc.SetTextColor(color);
+    dc.SetBkMode(TRANSPARENT);
+    CRect box(0, 0, size, size);
+    dc.DrawText(text, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectObject(old);
+  }
+  // An S-shaped titration curve over axes.
+  void Curve(COLORREF color) {
+    Line(2, 2, 2, 14, RGB(64, 64, 64));
+    Line(2, 14, 14, 14, RGB(64, 64, 64));
+    const int pts[][2] = {{3, 12}, {6, 11}, {7, 10}, {8, 6}, {9, 4}, {11, 3}, {14, 3}};
+    for (size_t i = 1; i < std::size(pts); ++i) Line(pts[i - 1][0], pts[i - 1][1], pts[i][0], pts[i][1], color, 2);
+  }
+};
+
+void DrawButton(CDC& dc, UINT id, int size) {
+  Canvas c{dc, size};
+  switch (id) {
+    case ID_FILE_OPEN:
+      c.Box(1, 4, 15, 14, RGB(240, 200, 80), RGB(150, 110, 20));
+      c.Box(1, 3, 7, 5, RGB(240, 200, 80), RGB(150, 110, 20));
+      break;
+    case ID_FILE_SAVE:
+      c.Box(2, 2, 14, 14, RGB(60, 90, 170), RGB(30, 45, 100));
+      c.Box(4, 2, 12, 7, RGB(255, 255, 254), RGB(30, 45, 100));
+      c.Box(5, 10, 11, 14, RGB(200, 200, 200), RGB(30, 45, 100));
+      break;
+    case ID_FILE_PRINT:
+      c.Box(4, 1, 12, 7, RGB(255, 255, 254), RGB(80, 80, 80));
+      c.Box(1, 6, 15, 12, RGB(150, 150, 150), RGB(60, 60, 60));
+      c.Box(4, 10, 12, 15, RGB(255, 255, 254), RGB(80, 80, 80));
+      break;
+    case ID_RECALC_SAMPLE:
+      c.Line(6, 1, 6, 6, RGB(40, 40, 40));
+      c.Line(10, 1, 10, 6, RGB(40, 40, 40));
+      c.Round(2, 5, 14, 15, RGB(120, 190, 240), RGB(40, 40, 40));
+      break;
+    case ID_RECALC_FORMULA:
+      c.Label("f(x)", RGB(0, 0, 120), false);
+      break;
+    case ID_RECALC_CONSTANT:
+      c.Box(2, 1, 14, 15, RGB(255, 255, 254), RGB(80, 80, 80));
+      for (int y : {4, 7, 10, 13}) c.Line(4, y, 12, y, RGB(0, 120, 0));
+      break;
+    case ID_METHOD_VIEW:
+      c.Box(3, 1, 13, 15, RGB(255, 255, 254), RGB(80, 80, 80));
+      c.Label("M", RGB(150, 0, 0), true);
+      break;
+    case ID_SETUP_TITRATION_CURVE:
+      c.Curve(RGB(200, 0, 0));
+      break;
+    case ID_SETUP_PERSON_RESPONSIBLE:
+      c.Round(5, 1, 11, 7, RGB(250, 210, 170), RGB(90, 60, 30));
+      c.Round(2, 8, 14, 18, RGB(70, 110, 180), RGB(30, 50, 90));
+      break;
+    default:
+      c.Box(3, 3, 13, 13, RGB(200, 200, 200), RGB(80, 80, 80));
+      break;
+  }
+}
+
+void DrawProgramIcon(CDC& dc, int size) {
+  Canvas c{dc, size};
+  c.Box(0, 0, 16, 16, RGB(255, 255, 254), RGB(0, 70, 160));
+  c.Curve(RGB(0, 70, 200));
+}
+
+// --- Dialogs ---------------------------------------------------------------------------
+
+DialogTemplate AboutTemplate() {
+  DialogTemplate t;
+  t.caption = ByLanguage("About", "バージョン情報");
+  t.cx = 240;
+  t.cy = 104;
+  t.items = {
+      {ControlKind::Plain, IDC_ABOUT_ICON, "", 10, 10, 22, 22, WS_VISIBLE},
+      {ControlKind::Static, IDC_ABOUT_PROGRAM, "", 42, 10, 190, 10, WS_VISIBLE | SS_NOPREFIX},
+      {ControlKind::Static, IDC_ABOUT_FILE_VERSION, "", 42, 22, 190, 10, WS_VISIBLE | SS_NOPREFIX},
+      {ControlKind::Static, IDC_ABOUT_SUITE_VERSION, "", 42, 34, 190, 10, WS_VISIBLE | SS_NOPREFIX},
+      {ControlKind::Static, IDC_ABOUT_DESCRIPTION, "Analysis Software for Titration Results", 42, 48, 190, 10,
+       WS_VISIBLE | SS_NOPREFIX},
+      {ControlKind::Static, IDC_ABOUT_OWNER, "Orvane CO.,LTD.", 42, 62, 190, 10, WS_VISIBLE | SS_NOPREFIX},
+      {ControlKind::Static, IDC_ABOUT_RIGHTS, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42, 74, 190, 10,
+       WS_VISIBLE | SS_NOPREFIX},
+      {ControlKind::Button, IDOK, "OK", 182, 86, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+  };
+  return t;
+}
+
+DialogTemplate OptionTemplate() {
+  DialogTemplate t;
+  t.caption = ByLanguage("Option", "オプション");
+  t.cx = 200;
+  t.cy = 58;
+  t.items = {
+      {ControlKind::Button, IDC_OPTION_WHITE, ByLanguage("Make the background color white", "背景色を白色にする"), 10,
+       10, 180, 12, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+      {ControlKind::Button, IDOK, "OK", 84, 36, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+      {ControlKind::Button, IDCANCEL, ByLanguage("Cancel", "キャンセル"), 140, 36, 50, 14, WS_VISIBLE | WS_TABSTOP},
+  };
+  return t;
+}
+
+}  // namespace
+
+std::vector<UINT> ToolbarButtons() {
+  return {ID_FILE_OPEN,     ID_FILE_SAVE,   ID_FILE_PRINT,   ID_SEPARATOR,
+          ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT, ID_SEPARATOR,
+          ID_METHOD_VIEW,   ID_SEPARATOR,   ID_SETUP_TITRATION_CURVE, ID_SEPARATOR,
+          ID_SETUP_PERSON_RESPONSIBLE};
+}
+
+MenuTemplate MainMenu() { return GetUILanguage() == UILanguage::Japanese ? JapaneseMenu() : EnglishMenu(); }
+
+void RegisterProgramResources(ModuleState& module) {
+  RegisterMenuTemplate(module, IDR_MAINFRAME, MainMenu);
+  RegisterToolbarTemplate(module, IDR_TOOLBAR_SMALL, ToolbarTemplate{16, ToolbarButtons(), DrawButton});
+  RegisterToolbarTemplate(module, IDR_TOOLBAR_STANDARD, ToolbarTemplate{32, ToolbarButtons(), DrawButton});
+  RegisterIcon(module, IDR_MAINFRAME, DrawProgramIcon);
+  RegisterIcon(module, IDI_PROGRAM, DrawProgramIcon);
+  RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
+  RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
+}
+
+}  // namespace orv::pt

@@ -1,0 +1,66 @@
+#include "TdocDocumentFile.h"
+
+#include <cerrno>
+
+#include "Archive.h"
+#include "File.h"
+#include "SharedFileReplace.h"
+
+namespace orv::tdoc {
+
+namespace {
+
+// A document is read or written in few large file operations.
+constexpr int kArchiveBufferSize = 102400;
+
+// The archive's file side of a save: the bytes go to the replacement's
+// temporary file; a refused write is the file exception of a failed write.
+class ReplacementFile : public CFile {
+ public:
+  ReplacementFile(SharedFileReplacer& replacer, const char* path) : replacer_(replacer) {
+    m_strFileName = path;
+  }
+  void Write(const void* buffer, UINT count) override {
+    if (!replacer_.Write(buffer, count))
+      CFileException::ThrowOsError(errno, m_strFileName.GetString());
+  }
+
+ private:
+  SharedFileReplacer& replacer_;
+};
+
+}  // namespace
+
+int LoadDocumentFile(CObject& record, const char* path) {
+  CFile file;
+  if (!path || !file.Open(path, CFile::modeRead | CFile::shareExclusive)) return -1;
+  CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+  try {
+    record.Serialize(ar);
+  } catch (...) {
+    ar.Abort();
+    file.Abort();
+    throw;
+  }
+  ar.Close();
+  file.Close();
+  return 0;
+}
+
+int SaveDocumentFile(CObject& record, const char* path) {
+  SharedFileReplacer replacer;
+  if (!path || !*path || !replacer.Open(path, CFile::shareExclusive, false)) return -1;
+  ReplacementFile file(replacer, path);
+  CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+  try {
+    record.Serialize(ar);
+    ar.Close();
+  } catch (...) {
+    ar.Abort();
+    throw;
+  }
+  if (!replacer.Commit()) CFileException::ThrowOsError(errno, path);
+  return 0;
+}
+
+}  // namespace orv::tdoc

@@ -1,0 +1,3 @@
+#include "TdocPT95CandidateData.h"
+
+ORV_TDOC_IMPLEMENT_CANDIDATE(CTdocPT95CandidateData)

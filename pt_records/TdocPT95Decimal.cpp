@@ -1,0 +1,3 @@
+#include "TdocPT95Decimal.h"
+
+ORV_TDOC_IMPLEMENT_BLOCK(CTdocPT95Decimal, ORV_PT95_DECIMAL_FIELDS, "1.00")

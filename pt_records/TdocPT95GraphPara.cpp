@@ -1,0 +1,3 @@
+#include "TdocPT95GraphPara.h"
+
+ORV_TDOC_IMPLEMENT_GRAPH_PARA(CTdocPT95GraphPara)
