@@ -2,14 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DPUPT83ImportTestSupport.h"
 #include "ImpPT95Ext.h"
 #include "OverwriteScript.h"
 #include "PT95ResultFileBuilder.h"
@@ -20,7 +19,9 @@ namespace {
 
 using orv::test::OverwriteScript;
 using orv::test::TempFolder;
+using orv::test::pt83card::ReadBytes;
 using orv::test::pt95::Card;
+using orv::test::pt95::HexByte;
 using orv::test::pt95::ResultFile;
 
 std::string Str(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
@@ -40,13 +41,6 @@ std::string Name(int seconds, const std::string& suffix = "") {
   char text[64];
   std::snprintf(text, sizeof text, "PT95SN000095201205020721%02d%s.tda7", seconds, suffix.c_str());
   return text;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 class PT95Importer : public ::testing::Test {
@@ -165,7 +159,7 @@ TEST_F(PT95Importer, DocumentNamesCarryTheAfterTitrationSuffixAndASafeSerial) {
 TEST_F(PT95Importer, TheOverwriteQuestionForAnExistingDocument) {
   card_.Write("A.pdf", Result(1, "Acid value"));
   ASSERT_EQ(ImportAll(), (std::vector<short>{0, 3}));
-  const std::string original = ReadAll(DataFile(Name(1)));
+  const std::string original = ReadBytes(DataFile(Name(1)));
 
   // Keep: answer 2, the document unchanged; the question shows the model,
   // sample name, no sample ID and the titration date in the library's words.
@@ -182,7 +176,7 @@ TEST_F(PT95Importer, TheOverwriteQuestionForAnExistingDocument) {
     EXPECT_EQ(Str(q.titrDate), "05/02/2012 07:21:01");
     EXPECT_EQ(Str(q.captionFormat), "Check if overwritten (%s)");
     EXPECT_EQ(q.overwrite, 0);
-    EXPECT_EQ(ReadAll(DataFile(Name(1))), original);
+    EXPECT_EQ(ReadBytes(DataFile(Name(1))), original);
   }
   // Overwrite: answer 0, the document holds the card's result.
   {
@@ -254,12 +248,6 @@ TEST_F(PT95Importer, ADocumentThatCannotBeWrittenIsReportedAsNotWritten) {
       importer.ConvertTitrData(Root().c_str(), CString((dataFolder_.Path() + "/missing").c_str())),
       2);
   EXPECT_TRUE(Documents().empty());
-}
-
-std::string HexByte(int value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-  return text;
 }
 
 // A result as the titrator reports it: one end point, a blank, a factor, a

@@ -5,7 +5,9 @@
 // folder <root>/PT-95.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +20,22 @@ inline std::string Hex(long value) {
   std::snprintf(text, sizeof text, "%lX", value);
   return text;
 }
+
+// The bytes of a number least significant first in hexadecimal, as the
+// instrument writes its byte strings.
+template <typename T>
+std::string HexBytes(T value) {
+  unsigned char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  std::string text;
+  for (unsigned char b : bytes) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02X", b);
+    text += pair;
+  }
+  return text;
+}
+inline std::string HexByte(int value) { return HexBytes(static_cast<std::uint8_t>(value)); }
 
 inline std::string DataLine(int group, int index, const std::string& value) {
   return "%" + Hex(group) + "-" + Hex(index) + "=" + value;

@@ -20,26 +20,12 @@ namespace {
 
 using orv::test::TempFolder;
 using orv::test::pt95::Card;
+using orv::test::pt95::HexByte;
+using orv::test::pt95::HexBytes;
 using orv::test::pt95::ResultFile;
 using Record = CTdocPT95TitrData;
 
 std::string Str(const CString& text) { return std::string(text.GetString(), text.GetLength()); }
-
-// The bytes of a number least significant first in hexadecimal, as the
-// instrument writes its byte strings.
-template <typename T>
-std::string HexBytes(T value) {
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));
-  std::string text;
-  for (unsigned char b : bytes) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02X", b);
-    text += pair;
-  }
-  return text;
-}
-std::string HexByte(int value) { return HexBytes(static_cast<std::uint8_t>(value)); }
 
 // Reads file from a card and maps it onto a record.
 struct Mapped {

@@ -2,12 +2,9 @@
 // with the library's own texts, in both languages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "CodePage.h"
 #include "Controls.h"
+#include "DPUPT83ImportTestSupport.h"
 #include "ImpPT95Ext.h"
 #include "MessageBox.h"
 #include "ModalDialogTest.h"
@@ -21,19 +18,14 @@ namespace {
 using orv::test::ClickControl;
 using orv::test::TempFolder;
 using orv::test::WhenModalDialogShows;
+using orv::test::pt83card::ReadBytes;
+using orv::test::pt83card::WriteBytes;
 using orv::test::pt95::Card;
 using orv::test::pt95::ResultFile;
 
 orv::ModuleState& Program() {
   static orv::ModuleState program("import test program", nullptr, 0);
   return program;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 class PT95ImportDialog : public ::testing::Test {
@@ -72,10 +64,7 @@ TEST_F(PT95ImportDialog, OverwriteInBothLanguages) {
       orv::SetACP(932);
     }
     TempFolder data;
-    {
-      std::ofstream old(data.File(kDocument), std::ios::binary);
-      old << "old";
-    }
+    WriteBytes(data.File(kDocument), "old");
     CString caption, sampleName, sampleID, titrDate;
     WhenModalDialogShows([&](CWnd& d) {
       d.GetWindowText(caption);
@@ -97,7 +86,7 @@ TEST_F(PT95ImportDialog, OverwriteInBothLanguages) {
     }
     EXPECT_EQ(sampleID, "");
     EXPECT_EQ(titrDate, ja ? "2012/05/02 07:21:30" : "05/02/2012 07:21:30");
-    EXPECT_NE(ReadAll(data.File(kDocument)), "old");
+    EXPECT_NE(ReadBytes(data.File(kDocument)), "old");
   }
 }
 
@@ -107,10 +96,7 @@ TEST_F(PT95ImportDialog, CancelLeavesTheDocument) {
       "R.pdf",
       ResultFile(3).Data(211, 0, "SN000095").Data(26, 0, "20120502").Data(27, 0, "072130"));
   TempFolder data;
-  {
-    std::ofstream old(data.File(kDocument), std::ios::binary);
-    old << "old";
-  }
+  WriteBytes(data.File(kDocument), "old");
   WhenModalDialogShows([&](CWnd& d) {
     ClickControl(d, COverwriteConfirmDlg::IDC_OVERWRITE);
     ClickControl(d, IDCANCEL);
@@ -118,7 +104,7 @@ TEST_F(PT95ImportDialog, CancelLeavesTheDocument) {
   CImpPT95Ext importer;
   importer.GetTitrDataDirInfo(card_.Path().c_str());
   EXPECT_EQ(importer.ConvertTitrData(nullptr, data.Path().c_str()), 3);
-  EXPECT_EQ(ReadAll(data.File(kDocument)), "old");
+  EXPECT_EQ(ReadBytes(data.File(kDocument)), "old");
 }
 
 }  // namespace
