@@ -22,7 +22,8 @@ endfunction()
 # an X server of the test's own (Xvfb), so GUI tests run in parallel without
 # meeting, and leaves a screenshot of a failed test in the test binary
 # folder; the leak checker skips the leaks of the toolkit's libraries listed
-# in cmake/lsan-gui.supp.
+# in cmake/lsan-gui.supp. A GUI program is also run whole, in one process
+# (test <name>.OneProcess, label one-process).
 function(orv_add_tests name)
   if(NOT ORV_BUILD_TESTS)
     return()
@@ -50,5 +51,14 @@ function(orv_add_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${extra_properties})
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  endif()
+  if(ARG_GUI)
+    # The whole program once more in a single process, as a user's session
+    # runs its windows: state that one window test leaves behind (focus,
+    # pointer, open windows) shows in the next. ctest -LE one-process skips it.
+    add_test(NAME ${name}.OneProcess
+      COMMAND /usr/bin/env ORV_LANGUAGE=en ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
+              LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.OneProcess PROPERTIES TIMEOUT 900 LABELS one-process)
   endif()
 endfunction()

@@ -19,6 +19,13 @@ bool AcceptedTag(const CString& tag) { return tag == kTag || tag == kOtherTag; }
 // A nonzero BOOL must never come back as FALSE from its one stored byte.
 BYTE FlagByte(BOOL flag) { return flag ? 1 : 0; }
 
+// The list's rounding flag is an int stored in one byte: its low byte, as
+// the original stored it, except that a flag that rounds keeps rounding.
+BYTE ListFlagByte(int flag) {
+  const auto low = static_cast<BYTE>(flag & 0xFF);
+  return flag != 0 && low == 0 ? 1 : low;
+}
+
 BOOL LoadFlag(CArchive& ar) {
   BYTE value = 0;
   ar >> value;
@@ -223,7 +230,7 @@ void CCalcVariableList::ReadVariables(CArchive& ar, DWORD count) {
 
 void CCalcVariableList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << CString(kTag) << CString(kListVersion) << FlagByte(RoundUpFlag) << RoundUpDigit
+    ar << CString(kTag) << CString(kListVersion) << ListFlagByte(RoundUpFlag) << RoundUpDigit
        << static_cast<DWORD>(m_Variables.size());
     for (CCalcVariable& variable : m_Variables) variable.Serialize(ar);
     return;

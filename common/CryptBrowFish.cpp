@@ -292,6 +292,8 @@ void CCryptBrowFish::Initialize(const unsigned char* key, int keyLength) {
 }
 
 std::uint32_t CCryptBrowFish::GetOutputLength(std::uint32_t length) {
+  // Above the last whole block below 2^32 the rounded length would wrap.
+  if (length > kMaxLength) return 0;
   return length % 8 == 0 ? length : length + (8 - length % 8);
 }
 
@@ -301,6 +303,7 @@ std::uint32_t CCryptBrowFish::GetOutputLength(std::uint32_t length) {
 template <typename BlockOperation>
 void CCryptBrowFish::ForEachBlock(const unsigned char* in, unsigned char* out,
                                   std::uint32_t length, bool whole, BlockOperation operation) const {
+  if (length > kMaxLength) return;
   for (std::uint32_t k = 0; k < length; k += 8) {
     const std::uint32_t n = std::min<std::uint32_t>(8, length - k);
     unsigned char block[8] = {0};

@@ -16,15 +16,18 @@ class CCryptBrowFish {
 
   // Builds the key schedule; at most the first 72 key bytes take part.
   void Initialize(const unsigned char* key, int keyLength);
-  // The length rounded up to a whole number of blocks.
+  // The longest input: its blocks end at the last whole block below 2^32.
+  static constexpr std::uint32_t kMaxLength = 0xFFFFFFF8u;
+  // The length rounded up to a whole number of blocks; 0 for a length above
+  // kMaxLength, which is refused.
   static std::uint32_t GetOutputLength(std::uint32_t length);
   // Enciphers GetOutputLength(length) bytes, the last block padded with zero
   // bytes; in and out may be the same buffer (which must then hold that many
-  // bytes). Returns the output length.
+  // bytes). Returns the output length; a refused length writes nothing.
   std::uint32_t Encode(const unsigned char* in, unsigned char* out, std::uint32_t length);
-  // Deciphers the blocks covering length; padding stays in place. A length
-  // that ends inside a block (a damaged input) reads and writes only length
-  // bytes.
+  // Deciphers the blocks covering length (nothing for a refused length);
+  // padding stays in place. A length that ends inside a block (a damaged
+  // input) reads and writes only length bytes.
   void Decode(const unsigned char* in, unsigned char* out, std::uint32_t length);
 
  private:

@@ -29,6 +29,8 @@ constexpr int kGraphDataMax = 512;
 constexpr int kGraphPixelLimit = 65530;
 // The whole part of a double, held to the int range; NaN gives 0.
 int TruncToInt(double value);
+// Axis view modes 1 to 4 place the axis's labels in a band beside the area.
+constexpr bool PlacesLabels(int viewMode) { return viewMode >= 1 && viewMode <= 4; }
 }  // namespace orv
 
 class COrvGraph {

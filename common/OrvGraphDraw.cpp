@@ -1,5 +1,5 @@
-// COrvGraph: the drawing steps, marks, lines, cross-hair and the rendering
-// into print jobs. Every primitive goes through the DC... operations so that
+// COrvGraph: the drawing steps, labels, marks, lines, cross-hair and the
+// rendering into print jobs. Every primitive goes through the DC... operations so that
 // a drawing inside GetPrintJob is recorded command by command.
 #include <algorithm>
 #include <climits>
@@ -189,6 +189,82 @@ void COrvGraph::DrawAxisFormattedValueMax(CDC* dc, CAxisStyle* axis, int x, int 
 void COrvGraph::DrawAxisDimStr(CDC* dc, CAxisStyle* axis, int x, int y) {
   DCTextOut(dc, x, y, axis->GetLabelFont().lfFaceName, axis->GetLabelFont().lfHeight,
             axis->GetDimColor(), axis->GetDimStr(), 0, -1, -1);
+}
+
+// ---- labels ----
+
+void COrvGraph::FrameDraw(CDC* dc, int x, int y) {
+  CRect totals(0, 0, 0, 0);
+  for (CGraphDataCtrl& series : DataCtrl) {
+    for (const CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
+      if (axis->GetViewMode() == 3) ++totals.left;
+      if (axis->GetViewMode() == 4) ++totals.right;
+    }
+  }
+  GetDrawArea(dc, x, y);
+  CRect counters(0, 0, 0, 0);
+  for (CGraphDataCtrl& series : DataCtrl) {
+    for (CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
+      if (orv::PlacesLabels(axis->GetViewMode())) FrameDrawSub(dc, *axis, &counters, &totals);
+    }
+  }
+  AxisDraw(dc);
+}
+
+void COrvGraph::FrameDrawSub(CDC* dc, CAxisStyle& axis, CRect* counters, CRect* totals) {
+  const CSize label = GetAxisLabelViewSize(dc, &axis);
+  const CSize dim = GetAxisDimViewSize(dc, &axis);
+  const long long lx = label.cx, ly = label.cy, dx = dim.cx, dy = dim.cy;
+  const long long mx = std::max(lx, dx), my = std::max(ly, dy);
+  const long long L = DrawArea.left, T = DrawArea.top, R = DrawArea.right, B = DrawArea.bottom;
+  const long long lsx = LabelSpaceX, lsy = LabelSpaceY;
+  // Unit mode 1 counts y upward: every vertical step changes its sign.
+  const long long up = UnitMode == 0 ? 1 : -1;
+  const int mode = axis.GetViewMode();
+  long long c = 0, n = 0;
+  if (mode == 3) {
+    c = counters->left++;
+    n = totals->left;
+  } else if (mode == 4) {
+    c = counters->right++;
+    n = totals->right;
+  }
+
+  struct Place {
+    long long x, y;
+  };
+  Place max{}, min{}, text{};
+  int maxPosition = 0, minPosition = 1;  // 0 right-justified, 1 left-justified
+  switch (mode) {
+    case 1:
+    case 2: {
+      // The band above the area grows away from it; the one below starts at it.
+      const long long band = mode == 1 ? T - up * (lsx + ly) : B + up * lsx;
+      max = {R - lx, band};
+      min = {L, band};
+      text = {std::llabs(L + R - mx) / 2, band + up * (std::llabs(my - dy) / 2)};
+      break;
+    }
+    case 3:
+    case 4: {
+      const long long column = mode == 3 ? L - lsy - lx : R + lsy;
+      max = {column, T + up * c * ly};
+      min = {column, B - up * (c + 1) * ly};
+      const long long textX =
+          mode == 3 ? L - lsy - dx - std::llabs(mx - dx) / 2 : R + lsy + std::llabs(mx - dx) / 2;
+      text = {textX, T + up * (std::llabs(T - B - n * dy) / 2) - c * ly};
+      if (mode == 3) minPosition = 0;
+      else maxPosition = 1;
+      break;
+    }
+    default:
+      return;
+  }
+  DrawAxisFormattedValueMax(dc, &axis, orv::ClampToInt(max.x), orv::ClampToInt(max.y), label.cx,
+                            label.cy, maxPosition);
+  DrawAxisFormattedValueMin(dc, &axis, orv::ClampToInt(min.x), orv::ClampToInt(min.y), label.cx,
+                            label.cy, minPosition);
+  DrawAxisDimStr(dc, &axis, orv::ClampToInt(text.x), orv::ClampToInt(text.y));
 }
 
 // ---- the drawing ----

@@ -113,9 +113,16 @@ UINT COrvPrintJobCommand::TextFormatFlags(int format) {
   return flags;
 }
 
+namespace {
+
+// A coordinate plus an offset, in 64 bits and held to the device range.
+int At(long long value, long long offset) { return orv::ClampDeviceCoordinate(value + offset); }
+
+}  // namespace
+
 int COrvPrintJobCommand::Draw(CDC* dc, int offsetX, int offsetY, CGDIObjects* state) const {
-  const int x1 = X1 + offsetX, y1 = Y1 + offsetY;
-  const int x2 = X2 + offsetX, y2 = Y2 + offsetY;
+  const int x1 = At(X1, offsetX), y1 = At(Y1, offsetY);
+  const int x2 = At(X2, offsetX), y2 = At(Y2, offsetY);
   switch (Kind) {
     case orv::kPrintJobText:
       DrawText(dc, x1, y1);
@@ -130,12 +137,14 @@ int COrvPrintJobCommand::Draw(CDC* dc, int offsetX, int offsetY, CGDIObjects* st
       dc->MoveTo(x1, y1);
       dc->LineTo(x2, y2);
       break;
-    case orv::kPrintJobCircle:
+    case orv::kPrintJobCircle: {
       // Drawn as the outline of a circle of Radius about its centre, so a job
       // that holds one does not print with a part missing.
-      dc->Arc(x1 - Radius, y1 - Radius, x1 + Radius, y1 + Radius, x1, y1 - Radius, x1,
-              y1 - Radius);
+      const int left = At(x1, -static_cast<long long>(Radius)), right = At(x1, Radius);
+      const int top = At(y1, -static_cast<long long>(Radius)), bottom = At(y1, Radius);
+      dc->Arc(left, top, right, bottom, x1, top, x1, top);
       break;
+    }
     case orv::kPrintJobSetPen:
       DrawPen(dc, state);
       break;
@@ -146,7 +155,7 @@ int COrvPrintJobCommand::Draw(CDC* dc, int offsetX, int offsetY, CGDIObjects* st
       dc->Rectangle(x1, y1, x2, y2);
       break;
     case orv::kPrintJobArc:
-      dc->Arc(x1, y1, x2, y2, X3 + offsetX, Y3 + offsetY, X4 + offsetX, Y4 + offsetY);
+      dc->Arc(x1, y1, x2, y2, At(X3, offsetX), At(Y3, offsetY), At(X4, offsetX), At(Y4, offsetY));
       break;
     default:
       break;
@@ -162,7 +171,7 @@ void COrvPrintJobCommand::DrawText(CDC* dc, int x, int y) const {
   if (X2 == -1 || Y2 == -1) {
     dc->TextOut(x, y, Text);
   } else {
-    CRect box(x, y, x + X2, y + Y2);
+    CRect box(x, y, At(x, X2), At(y, Y2));
     dc->DrawText(Text, &box, TextFormatFlags(Style));
   }
   dc->SetTextColor(oldColor);
@@ -187,7 +196,7 @@ void COrvPrintJobCommand::DrawPen(CDC* dc, CGDIObjects* state) const {
 
 void COrvPrintJobCommand::DrawRegion(CDC* dc, int offsetX, int offsetY,
                                      CGDIObjects* state) const {
-  CPoint corners[2] = {CPoint(X1 + offsetX, Y1 + offsetY), CPoint(X2 + offsetX, Y2 + offsetY)};
+  CPoint corners[2] = {CPoint(At(X1, offsetX), At(Y1, offsetY)), CPoint(At(X2, offsetX), At(Y2, offsetY))};
   dc->LPtoDP(corners, 2);
   if (state->ClipRegion) {
     dc->SelectClipRgn(nullptr);

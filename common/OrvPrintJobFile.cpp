@@ -1,5 +1,6 @@
 // The XML job file of a print-job queue: root "printjob", its page style under
 // "pagestyle" and its commands under "commands", numbers as "%d" decimals.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,9 @@ const char* const kCommandNames[] = {nullptr,  "unit",   "text",   "moveto",    
 constexpr int kCommandKinds = sizeof(kCommandNames) / sizeof(kCommandNames[0]);
 
 CString Number(int value) { return CString(orv::FormatC("%d", value)); }
+
+int Held(int value, int limit) { return std::clamp(value, -limit, limit); }
+int Coordinate(int value) { return Held(value, COrvPrintJobQueueData::kJobFileCoordinateLimit); }
 
 }  // namespace
 
@@ -188,10 +192,10 @@ void COrvPrintJobQueueData::ReadPageStyle(const CXmlNode& root,
     } else if (name == "dpi") {
       style.SetDpi(number);
     } else if (name == "margin") {
-      style.SetTopMargin(GetAttributeInt(e, "top", 0));
-      style.SetBottomMargin(GetAttributeInt(e, "bottom", 0));
-      style.SetLeftMargin(GetAttributeInt(e, "left", 0));
-      style.SetRightMargin(GetAttributeInt(e, "right", 0));
+      style.SetTopMargin(Coordinate(GetAttributeInt(e, "top", 0)));
+      style.SetBottomMargin(Coordinate(GetAttributeInt(e, "bottom", 0)));
+      style.SetLeftMargin(Coordinate(GetAttributeInt(e, "left", 0)));
+      style.SetRightMargin(Coordinate(GetAttributeInt(e, "right", 0)));
     }
   }
 }
@@ -202,15 +206,17 @@ void COrvPrintJobQueueData::ReadCommands(const CXmlNode& root,
   root.SelectAll("commands/*", nodes);
   for (const CXmlNode& e : nodes) {
     const CString name = e.GetName();
-    auto at = [&](const char* attribute) { return GetAttributeInt(e, attribute, 0); };
+    // Every coordinate and size is held to the limit; colours and styles
+    // are codes and stay as written.
+    auto at = [&](const char* attribute) { return Coordinate(GetAttributeInt(e, attribute, 0)); };
+    auto code = [&](const char* attribute) { return GetAttributeInt(e, attribute, 0); };
     COrvPrintJobCommand c;
     if (name == "unit") {
       c.SetUnit(orv::AtoI(e.GetText()));
     } else if (name == "text") {
-      c.SetText(at("x"), at("y"), GetAttributeString(e, "font", ""), at("size"),
-                static_cast<COLORREF>(at("color")), e.GetText(),
-                GetAttributeInt(e, "style", 1), GetAttributeInt(e, "width", -1),
-                GetAttributeInt(e, "height", -1));
+      c.SetText(at("x"), at("y"), GetAttributeString(e, "font", ""), Held(code("size"), kJobFileTextSizeLimit),
+                static_cast<COLORREF>(code("color")), e.GetText(), GetAttributeInt(e, "style", 1),
+                Coordinate(GetAttributeInt(e, "width", -1)), Coordinate(GetAttributeInt(e, "height", -1)));
     } else if (name == "moveto") {
       c.SetMoveTo(at("x"), at("y"));
     } else if (name == "lineto") {
@@ -220,7 +226,7 @@ void COrvPrintJobQueueData::ReadCommands(const CXmlNode& root,
     } else if (name == "circle") {
       c.SetCircle(at("x"), at("y"), at("r"));
     } else if (name == "setpen") {
-      c.SetPen(at("style"), at("width"), static_cast<COLORREF>(at("color")));
+      c.SetPen(code("style"), at("width"), static_cast<COLORREF>(code("color")));
     } else if (name == "setrgn") {
       c.SetRgn(at("x1"), at("y1"), at("x2"), at("y2"));
     } else if (name == "rectangle") {

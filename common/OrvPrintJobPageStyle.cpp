@@ -6,12 +6,6 @@
 
 namespace orv {
 
-int ClampToInt(long long value) {
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 int ScaleTruncated(long long value, long long mul, long long div) {
   if (div == 0) return 0;
   return ClampToInt(value * mul / div);  // callers pass 32-bit values: no overflow
@@ -117,19 +111,21 @@ void COrvPrintJobPageStyle::GetDevMode(const DEVMODE* settings, CDC* dc) {
   else
     Dpi = 0;
 
-  // Paper width and length of the settings are portrait like the paper
-  // table's sizes; both become the page as oriented, the way the printer
-  // context lays out its page. An unknown paper code without a size keeps the
-  // size held (turning it again would flip it on every page of a print loop).
+  // The size follows the rule the printer context follows. A code outside
+  // the paper table gives the context the printer's own paper, whose size
+  // the context tells; without a context the size held is kept (a print
+  // loop asks on every page, and turning it would flip it each time).
   CSize size;
-  bool known = true;
-  if (settings->dmPaperWidth != 0 && settings->dmPaperLength != 0)
-    size = CSize(settings->dmPaperWidth, settings->dmPaperLength);
-  else
-    known = orv::GetPaperSize(settings->dmPaperSize, size);
-  if (known) {
-    if (settings->dmOrientation == DMORIENT_LANDSCAPE) std::swap(size.cx, size.cy);
+  if (orv::GetSettingsPaperSize(*settings, size)) {
     PaperSize = size;
+  } else if (dc) {
+    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+    const long long width = dc->GetDeviceCaps(PHYSICALWIDTH);
+    const long long height = dc->GetDeviceCaps(PHYSICALHEIGHT);
+    if (dpiX > 0 && dpiY > 0 && width > 0 && height > 0)
+      PaperSize = CSize(orv::ClampToInt((width * 254 + dpiX / 2) / dpiX),
+                        orv::ClampToInt((height * 254 + dpiY / 2) / dpiY));
   }
   PaperForm = settings->dmPaperSize;
   PaperDirection = settings->dmOrientation;

@@ -15,9 +15,8 @@
 #include "Printer.h"
 
 namespace orv {
-// Page geometry is computed in 64 bits and held to the int range, so that
-// absurd values from a job file cannot overflow.
-int ClampToInt(long long value);
+// Page geometry is computed in 64 bits and held to the int range
+// (ClampToInt), so that absurd values from a job file cannot overflow.
 // value x mul / div, truncated toward zero; 0 when div is 0.
 int ScaleTruncated(long long value, long long mul, long long div);
 }  // namespace orv

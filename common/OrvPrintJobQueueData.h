@@ -52,7 +52,13 @@ class COrvPrintJobQueueData {
 
   // The XML job file. Save replaces path crash-safely; Load appends the
   // file's commands and takes the page-style values it names. Both answer 0
-  // on any failure, and a failed load leaves the queue as it was.
+  // on any failure, and a failed load leaves the queue as it was. A job file
+  // comes from outside: Load holds coordinates, sizes, radii, pen widths and
+  // margins to +-kJobFileCoordinateLimit and text sizes to
+  // +-kJobFileTextSizeLimit, so a damaged file still prints something
+  // bounded.
+  static constexpr int kJobFileCoordinateLimit = 1000000;
+  static constexpr int kJobFileTextSizeLimit = 10000;
   int SaveJobFile(const char* path);
   int LoadJobFile(const char* path);
 

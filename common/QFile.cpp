@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -553,9 +554,17 @@ int CQFile::MoveFileA(const char* source, const char* destination, int overwrite
   }
   // Moving a file onto itself must not end in deleting it.
   if (SameFile(source, destination)) return 1;
-  if (::stat(destination, &st) == 0 && !overwrite) return 0;
-  if (::rename(source, destination) == 0) return 1;
-  if (errno != EXDEV) return 0;
+  if (!overwrite) {
+    // The check and the rename are one step, so a file that appears
+    // meanwhile is not replaced either.
+    if (::renameat2(AT_FDCWD, source, AT_FDCWD, destination, RENAME_NOREPLACE) == 0) return 1;
+    if (errno == EEXIST) return 0;
+  } else if (::rename(source, destination) == 0) {
+    return 1;
+  }
+  // A rename fails across file systems, and also when the source's folder
+  // cannot be written though the file can be read: the move is then a copy,
+  // and the source's deletion may fail unreported.
   if (!CopyWholeFile(source, destination, overwrite != 0)) return 0;
   ::unlink(source);
   return 1;
@@ -567,12 +576,12 @@ int CQFile::MoveFileReboot(const char* source, const char* destination, char* te
   return MoveFileA(source, destination, 1) ? 0 : -2;
 }
 
-int CQFile::DeleteFileReboot(const char* path, int tryNow) {
-  if (tryNow && path) {
-    ::unlink(path);
-    if (!IsExist(path)) return 0;
-  }
-  return -2;
+int CQFile::DeleteFileReboot(const char* path, int) {
+  // Linux deletes a file in use at once, so a deletion for the next restart
+  // is done now as well.
+  if (!path || !*path) return -2;
+  ::unlink(path);
+  return IsExist(path) ? -2 : 0;
 }
 
 int CQFile::CompareFile(const char* pathA, const char* pathB) {

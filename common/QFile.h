@@ -107,12 +107,16 @@ class CQFile : public CFile {
   // Deletes the files matching the wildcards (* and ?, letter case ignored,
   // "*.*" for all) of the pattern's last part; 0 when a deletion failed.
   static int DeleteFiles(const char* pattern);
+  // Renames, else (another file system, a source folder that cannot be
+  // written) copies and deletes the source; 0 also when overwrite is 0 and
+  // the destination exists.
   static int MoveFileA(const char* source, const char* destination, int overwrite);
   // 0 moved now; -2 when it cannot be moved now (this system offers no
   // restart-time replacement); temporary receives an empty text.
   static int MoveFileReboot(const char* source, const char* destination, char* temporary,
                             int size);
-  // 0 deleted now; -2 otherwise (no restart-time deletion on this system).
+  // Deletes the file now, whatever tryNow says (a file in use can be deleted
+  // here): 0 when it is gone, -2 when it cannot be deleted.
   static int DeleteFileReboot(const char* path, int tryNow);
   static int CompareFile(const char* pathA, const char* pathB);
   static int GetFileCRC(const char* path, DWORD* result, DWORD length);

@@ -239,8 +239,11 @@ double CQVariant::StrToDouble(const CString& text) {
 }
 
 double CQVariant::StrToDouble(const char* text, int length) {
-  std::string work = LeadingBytes(text, length, kDoubleTextMax);
-  work += work.find('.') != std::string::npos ? "000" : ".000";
+  // The original appended "000" (or ".000") before reading. Behind the
+  // digits of a number such zeros change nothing; behind an exponent they
+  // would multiply it ("1.5e3" read as 1.5e3000), so none are appended.
+  const std::string work = LeadingBytes(text, length, kDoubleTextMax);
+  if (work.empty()) return 0.0;
   if (work[0] == '-') return -orv::AtoF(work.c_str() + 1);
   return orv::AtoF(work.c_str());
 }

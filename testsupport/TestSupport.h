@@ -1,6 +1,6 @@
 // Helpers every test program shares: a private temporary folder removed with
-// its contents, and environment variables set for the life of an object and
-// restored after.
+// its contents, environment variables set for the life of an object and
+// restored after, and where a test's output files go.
 #pragma once
 
 #include <stdlib.h>
@@ -77,5 +77,18 @@ class ScopedEnv {
  private:
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+
+// A file a test leaves for a person to look at (a picture, a PDF): in the
+// test program's build folder (ORV_TEST_BINARY_DIR of the environment, else
+// of the build), never in the folder the program was started from.
+inline std::string OutputPath(const std::string& name) {
+  const char* dir = std::getenv("ORV_TEST_BINARY_DIR");
+#ifdef ORV_TEST_BINARY_DIR
+  const std::string folder = dir && *dir ? dir : ORV_TEST_BINARY_DIR;
+#else
+  const std::string folder = dir && *dir ? dir : std::filesystem::temp_directory_path().string();
+#endif
+  return folder + "/" + name;
+}
 
 }  // namespace orv::test

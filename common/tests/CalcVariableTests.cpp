@@ -247,6 +247,24 @@ TEST(CalcVariableList, StoredFormFollowsTheLayoutAndReadsBack) {
   EXPECT_FALSE(read != list);
 }
 
+// The flag is stored as one byte, its low byte as the original stored it;
+// a nonzero flag whose low byte is 0 is stored as 1, so it still rounds.
+TEST(CalcVariableList, TheRoundingFlagIsStoredAsItsLowByte) {
+  for (auto [flag, stored] : {std::pair{2, 2}, {255, 255}, {256, 1}, {0x1200, 1}, {0x1234, 0x34}, {-1, 255}}) {
+    CCalcVariableList list;
+    list.SetRoundUpFlag(flag);
+    const std::string bytes = Store(list);
+    ASSERT_GT(bytes.size(), 12u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[12]), stored) << flag;  // behind "QWCalc" and "1.01"
+    CCalcVariableList read;
+    Load(read, bytes);
+    EXPECT_EQ(read.GetRoundUpFlag(), stored) << flag;
+    if (flag == stored) {
+      EXPECT_FALSE(read != list) << flag;
+    }
+  }
+}
+
 TEST(CalcVariableList, ReadsTheOlderForms) {
   const std::string variables = Bytes().Variable("A", 1.5, 0, 1, 0, 1, "").Variable("B", 2.5, 0, 0, 1, 0, "t").str();
   CCalcVariableList list;

@@ -141,6 +141,23 @@ TEST(CryptBrowFishTest, AgreesWithAnIndependentImplementation) {
   }
 }
 
+// A length whose blocks would end beyond 2^32 bytes has no output length:
+// it is refused (0) instead of wrapping to a short one, and nothing is
+// enciphered or deciphered.
+TEST(CryptBrowFishTest, LengthsBeyondTheLastWholeBlockAreRefused) {
+  EXPECT_EQ(CCryptBrowFish::GetOutputLength(0xFFFFFFF8u), 0xFFFFFFF8u);
+  for (std::uint32_t length : {0xFFFFFFF9u, 0xFFFFFFFCu, 0xFFFFFFFFu}) {
+    EXPECT_EQ(CCryptBrowFish::GetOutputLength(length), 0u) << length;
+    CCryptBrowFish cipher;
+    const unsigned char key[] = {7};
+    cipher.Initialize(key, 1);
+    Bytes buffer(16, 0x33);  // far too short: nothing may be touched
+    EXPECT_EQ(cipher.Encode(buffer.data(), buffer.data(), length), 0u);
+    cipher.Decode(buffer.data(), buffer.data(), length);
+    EXPECT_EQ(buffer, Bytes(16, 0x33));
+  }
+}
+
 TEST(CryptBrowFishTest, DamagedLengthNeverReadsBehindIt) {
   CCryptBrowFish cipher;
   const unsigned char key[] = {7};

@@ -11,6 +11,7 @@
 
 #include "CairoBackend.h"
 #include "SampleTitrationGraph.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ TEST(GraphEngineRender, TitrationCurveWithEndPointMarksAsPng) {
   graph->SetDrawSize(kWidth, kHeight);
   EXPECT_EQ(graph->GraphDraw(&image, 0, 0), 1);
 
-  const char* dir = std::getenv("ORV_TEST_BINARY_DIR");
-  const std::string path = std::string(dir && *dir ? dir : ".") + "/graph-titration-curve.png";
+  const std::string path = orv::test::OutputPath("graph-titration-curve.png");
   std::filesystem::remove(path);
   ASSERT_TRUE(image.SavePng(path));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);

@@ -137,6 +137,21 @@ TEST(PrintJobDocument, PrintOutPutsFiveBlocksOnThreePages) {
   EXPECT_EQ(loopDc.Recorder().Count("StartPage"), 0);
 }
 
+// A paper code outside the table (70) in the print loop's settings: the
+// blocks are placed on the context's page, not on a page of 0 x 0.
+TEST(PrintJobDocument, APaperCodeOutsideTheTablePrintsOnTheContextsPage) {
+  COrvPrintJobPageStyle style = ReportStyle(CSize(1, 2), 1);
+  COrvPrintJobDocumentData doc;
+  ASSERT_EQ(doc.CheckAndAddJobFile(Job(style, 1)), 1);
+  ASSERT_EQ(doc.CheckAndAddJobFile(Job(style, 2)), 1);
+  orv::RecordingDC dc(orv::RecordingBackend::PrinterPage(254, 2100, 2970));
+  CPrintInfo info;
+  doc.OnPrint(&dc, LoopInfo(info, MakeSettings(70, DMORIENT_PORTRAIT, 254), 1, FALSE));
+  EXPECT_EQ(doc.GetPageStyle().GetPaperSize(), CSize(2100, 2970));
+  EXPECT_EQ(orv_test::CallTexts(dc.Recorder(), "MoveTo"),
+            (std::vector<std::string>{"MoveTo(201,200)", "MoveTo(202,1485)"}));
+}
+
 TEST(PrintJobDocument, BlocksOfAnA4TwoByTwoGridInBothOrientationsAndOrders) {
   struct Case {
     short orientation;

@@ -189,6 +189,21 @@ TEST(PrintJobPageStyle, SettingsGivePaperOrientationAndResolution) {
   TakeSettings(s, unknown, nullptr);
   EXPECT_EQ(s.GetPaperSize(), CSize(2100, 2970));
 
+  // A code outside the table takes the size of the context's page, which
+  // is already oriented.
+  for (auto [width, height] : {std::pair{2100, 2970}, {2970, 2100}, {1000, 1500}}) {
+    RecordingPrinter page(600, width, height);
+    CDC pageDc;
+    pageDc.Attach(page.hdc);
+    COrvPrintJobPageStyle unusual;
+    for (short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+      TakeSettings(unusual, MakeSettings(70, orientation, 600), &pageDc);
+      EXPECT_EQ(unusual.GetPaperSize(), CSize(width, height)) << width << "/" << orientation;
+      EXPECT_EQ(unusual.GetPaperForm(), 70);
+    }
+    pageDc.DeleteDC();
+  }
+
   // A symbolic print quality: the context's vertical resolution, else 0.
   RecordingPrinter printer(360, 2100, 2970);
   CDC dc;
@@ -274,6 +289,23 @@ TEST(PrintJobPageStyle, PrinterContextFromStoredSettings) {
   // The context's page is the landscape paper.
   EXPECT_GT(::GetDeviceCaps(hdc, PHYSICALWIDTH), ::GetDeviceCaps(hdc, PHYSICALHEIGHT));
   ::DeleteDC(hdc);
+
+  // A code outside the table: the context gets the printer's own paper
+  // (A4 for the PDF-file printer), and the page style that context's size.
+  for (short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+    COrvPrintJobPageStyle unusual;
+    unusual.SetPrinterDevice(orv::kPdfFilePrinterName);
+    unusual.SetPaperForm(70);
+    unusual.SetPaperDirection(orientation);
+    HDC context = unusual.GetPrinterDC();
+    ASSERT_NE(context, nullptr);
+    const CSize a4 = orientation == DMORIENT_LANDSCAPE ? CSize(2970, 2100) : CSize(2100, 2970);
+    EXPECT_EQ(unusual.GetPaperSize(), a4) << orientation;
+    const int dpi = unusual.GetDpi();
+    EXPECT_EQ(::GetDeviceCaps(context, PHYSICALWIDTH), a4.cx * dpi / 254);
+    EXPECT_EQ(::GetDeviceCaps(context, PHYSICALHEIGHT), a4.cy * dpi / 254);
+    ::DeleteDC(context);
+  }
 }
 
 }  // namespace

@@ -76,9 +76,7 @@ struct Page {
 TEST(PrintJobPdf, SampleReportOnThePdfFilePrinter) {
   if (RunProgram({"pdftoppm", "-v"}, true) != 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   orv_test::TempFolder dir;
-  const char* binaryDir = std::getenv("ORV_TEST_BINARY_DIR");
-  const std::string out = binaryDir && *binaryDir ? binaryDir : dir.Path();
-  const std::string pdf = out + "/printjob-sample.pdf";
+  const std::string pdf = orv::test::OutputPath("printjob-sample.pdf");
   std::filesystem::remove(pdf);
 
   // The dialog chooses the PDF-file printer, A4 portrait at 300 dpi.
@@ -147,8 +145,29 @@ TEST(PrintJobPdf, SampleReportOnThePdfFilePrinter) {
     }
   }
   // The pages as PNG beside the PDF, for a person to look at.
-  EXPECT_EQ(RunProgram({"pdftoppm", "-r", "50", "-png", pdf, out + "/printjob-sample"}), 0);
-  EXPECT_TRUE(std::filesystem::exists(out + "/printjob-sample-1.png"));
+  EXPECT_EQ(RunProgram({"pdftoppm", "-r", "50", "-png", pdf, orv::test::OutputPath("printjob-sample")}), 0);
+  EXPECT_TRUE(std::filesystem::exists(orv::test::OutputPath("printjob-sample-1.png")));
+}
+
+// PrintOut without a dialog on the PDF-file printer named in the page style:
+// the printout is saved after its style name in the documents folder.
+TEST(PrintJobPdf, PrintOutWithoutADialogSavesTheDefaultFile) {
+  orv_test::TempFolder home;
+  orv::test::ScopedEnv env;
+  env.Set("HOME", home.Path()).Set("XDG_CONFIG_HOME", home.File("config"));
+  std::filesystem::create_directories(home.File("Documents"));
+  COrvPrintJobQueueData queue;
+  COrvPrintJobPageStyle& style = queue.GetPageStyle();
+  style.SetPrinterDevice(orv::kPdfFilePrinterName);
+  orv_test::SetReportLayout(style, CSize(1, 1), 1);
+  queue.AddMillimetreCommandLine(50, 50, 1650, 50);
+  COrvPrintJobDocumentData doc;
+  ASSERT_EQ(doc.CheckAndAddJobFile(queue), 1);
+  ASSERT_EQ(doc.PrintOut(), 1);
+  std::ifstream saved(home.File("Documents/ORV Test Report.pdf"));
+  std::string head(5, '\0');
+  saved.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
 }
 
 // The caches of the fonts the sample drew with end with the process.

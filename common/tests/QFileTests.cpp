@@ -14,6 +14,7 @@
 #include "DesktopServices.h"
 #include "ModulePath.h"
 #include "ORVLIB10.h"
+#include "ProcessTestSupport.h"
 #include "QFile.h"
 #include "TestSupport.h"
 
@@ -373,10 +374,43 @@ TEST_F(QFileTest, RestartTimeOperationsHappenNowOrNotAtAll) {
   EXPECT_EQ(Entries(), 1u);  // no temporary file left
   EXPECT_EQ(CQFile::MoveFileReboot((dir_ / "missing").c_str(), target.c_str(), nullptr, 0), -2);
 
-  EXPECT_EQ(CQFile::DeleteFileReboot(target.c_str(), FALSE), -2);
-  EXPECT_EQ(Read(target), "new");
-  EXPECT_EQ(CQFile::DeleteFileReboot(target.c_str(), TRUE), 0);
+  // A deletion for the next restart is done now, as a deletion tried now is.
+  const std::string other = Make("other.dll", "other");
+  EXPECT_EQ(CQFile::DeleteFileReboot(target.c_str(), FALSE), 0);
   EXPECT_EQ(CQFile::IsExist(target.c_str()), 0);
+  EXPECT_EQ(CQFile::DeleteFileReboot(other.c_str(), TRUE), 0);
+  EXPECT_EQ(CQFile::IsExist(other.c_str()), 0);
+  EXPECT_EQ(CQFile::DeleteFileReboot((dir_ / "missing").c_str(), FALSE), 0);
+  // Only what cannot be deleted answers -2.
+  fs::create_directories(dir_ / "folder.dll");
+  EXPECT_EQ(CQFile::DeleteFileReboot((dir_ / "folder.dll").c_str(), FALSE), -2);
+  EXPECT_EQ(CQFile::DeleteFileReboot((dir_ / "folder.dll").c_str(), TRUE), -2);
+}
+
+// A rename needs the source's folder to be writable; where it is not, the
+// file is still moved by a copy, and only the source stays behind. The
+// check runs as another user, for whom the folder is read-only (a test run
+// by root could write it anyway).
+TEST_F(QFileTest, AFileWhoseFolderCannotBeWrittenIsMovedByACopy) {
+  const std::string in = dir_ / "in";
+  const std::string out = dir_ / "out";
+  fs::create_directories(in);
+  fs::create_directories(out);
+  const std::string source = Make("in/source.tda", "result");
+  const std::string target = out + "/sub/target.tda";
+  ::chmod(dir_.Path().c_str(), 0755);
+  ::chmod(source.c_str(), 0644);
+  ::chmod(in.c_str(), 0555);
+  ::chmod(out.c_str(), 0777);
+  const pid_t child = orv::test::ForkChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+    if (::access(in.c_str(), W_OK) == 0) return 11;  // the folder must refuse this user
+    return CQFile::MoveFileA(source.c_str(), target.c_str(), 0) == 1 ? 0 : 12;
+  });
+  EXPECT_EQ(orv::test::WaitChild(child), 0);
+  ::chmod(in.c_str(), 0755);
+  EXPECT_EQ(Read(target), "result");
+  EXPECT_EQ(Read(source), "result");  // its folder kept it
 }
 
 TEST_F(QFileTest, ShellServicesOfTheOriginalSystem) {

@@ -166,6 +166,9 @@ TEST(QVariantNumberText, StrToDouble) {
   } cases[] = {
       {"", 0.0},      {"2.5", 2.5}, {"-2.5", -2.5}, {"1,5", 1.0}, {"12", 12.0},
       {"1e3", 1000.0}, {"abc", 0.0}, {" 0.125", 0.125},
+      // The appended zeros never reach an exponent; only decimal numbers count.
+      {"1.5e3", 1500.0}, {"-2.5E+2", -250.0}, {"1.5e", 1.5}, {"nan", 0.0}, {"inf", 0.0},
+      {"0x10", 0.0}, {"-infinity", 0.0},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(CQVariant::StrToDouble(CString(c.text)), c.expected)

@@ -569,7 +569,7 @@ CRect CGridControl::OutlineRect(CPoint cell) const {
   const int col = GetDispColumn(target);
   const int width = (col >= 0 && col <= static_cast<int>(kMaxColumns)) ? m_Style[col].Width : 0;
   const int y = (cell.y - m_nTopRow) * pitch;
-  return CRect(left - 1, y, left + width - 1, y + pitch + 1);
+  return CRect(left - 1, y, left + width - 1, y + pitch);
 }
 
 void CGridControl::DrawCellOutline(CPoint cell) {

@@ -52,9 +52,35 @@ double StrToDoubleC(const char* text, const char** end) {
   return value;
 }
 
+const char* ScanDecimal(const char* text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const char* p = text;
+  if (*p == '+' || *p == '-') ++p;
+  int digits = 0;
+  while (digit(*p)) ++p, ++digits;
+  if (*p == '.') {
+    ++p;
+    while (digit(*p)) ++p, ++digits;
+  }
+  if (digits == 0) return text;
+  if (*p == 'e' || *p == 'E') {
+    const char* e = p + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (digit(*e)) {
+      while (digit(*e)) ++e;
+      p = e;
+    }
+  }
+  return p;
+}
+
 double AtoF(const char* text) {
   if (!text) return 0.0;
-  return strtod_l(text, nullptr, CLocale());
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const char* end = ScanDecimal(text);
+  if (end == text) return 0.0;
+  // strtod reads exactly the decimal number, nothing the scan did not take.
+  return strtod_l(std::string(text, end).c_str(), nullptr, CLocale());
 }
 
 long long AtoLL(const char* text) {

@@ -16,7 +16,15 @@ std::string VFormatC(const char* format, va_list args);
 
 // strtod in the C locale; *end (when given) points behind the text read.
 double StrToDoubleC(const char* text, const char** end = nullptr);
-// atof: as far as the text forms a number, 0 when nothing is readable.
+// The decimal number that begins at text: [sign] digits [. digits]
+// [e [sign] digits], with digits on at least one side of the point; an
+// exponent mark without digits is not part of it. Answers where the number
+// ends, text itself when none begins there.
+const char* ScanDecimal(const char* text);
+// atof of a decimal number: leading blanks skipped, then as far as the text
+// forms a decimal number (ScanDecimal); 0 when none is readable. Texts such
+// as "nan", "inf" or "0x10" are no decimal numbers: they read as 0 (the
+// last as far as its "0").
 double AtoF(const char* text);
 // atoi/atol: leading blanks and a sign, then digits up to the first other
 // character; 0 when nothing is readable. Values beyond 32 bits wrap as the

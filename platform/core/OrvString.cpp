@@ -57,6 +57,18 @@ int MbsCompareNoCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+std::string MbsFoldCase(std::string_view text) {
+  const UINT cp = GetACP();
+  std::string folded(text);
+  bool trail = false;
+  for (char& ch : folded) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!trail) ch = static_cast<char>(FoldAscii(c));
+    trail = !trail && IsLeadByte(c, cp);
+  }
+  return folded;
+}
+
 void MbsNCopy(char* dest, const char* src, size_t n) {
   UINT cp = GetACP();
   size_t i = 0;

@@ -161,6 +161,10 @@ namespace orv {
 // the case-insensitive one folds ASCII letters that are not trail bytes).
 int MbsCompare(std::string_view a, std::string_view b);
 int MbsCompareNoCase(std::string_view a, std::string_view b);
+// The text with the ASCII letters that MbsCompareNoCase folds made lower
+// case: two texts compare equal without case exactly when their folded
+// forms are equal (a key for look-ups).
+std::string MbsFoldCase(std::string_view text);
 // Copies at most n bytes, never the lead byte of a double-byte character
 // without its trail byte; fills the rest of the n bytes with zero bytes.
 void MbsNCopy(char* dest, const char* src, size_t n);

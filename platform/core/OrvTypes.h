@@ -2,6 +2,7 @@
 // its stored files rely on (a LONG is 32 bits on every system).
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -53,6 +54,14 @@ constexpr COLORREF RGB(int r, int g, int b) {
 constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+namespace orv {
+// A 64-bit result held to the int range: sums and products of values from
+// outside (files) are taken in 64 bits and held by this.
+constexpr int ClampToInt(long long value) {
+  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+}  // namespace orv
 
 #if defined(__GNUC__)
 #define ORV_PRINTF_FORMAT(fmtIndex, firstArg) __attribute__((format(printf, fmtIndex, firstArg)))

@@ -1,6 +1,8 @@
 #include "Registry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -36,34 +39,41 @@ const char kHeader[] = "ORVANE-REGISTRY 1";
 constexpr size_t kMaxDepth = 512;
 constexpr size_t kMaxKeyName = 255;
 
-bool SameName(std::string_view a, std::string_view b) { return MbsCompareNoCase(a, b) == 0; }
-
 struct Value {
   std::string name;
   DWORD type;
   std::string data;
 };
 
+// A key with its sub-keys and values in the order of creation (the order of
+// enumeration), and both indexed by their case-folded names, so a look-up
+// costs the same in a root of 20,000 keys as in one of ten.
 struct Key {
   std::string name;
   std::vector<Value> values;
   std::vector<std::unique_ptr<Key>> children;
 
   Key* Child(std::string_view childName) const {
-    for (const auto& c : children)
-      if (SameName(c->name, childName)) return c.get();
-    return nullptr;
+    const auto it = childIndex_.find(MbsFoldCase(childName));
+    return it == childIndex_.end() ? nullptr : it->second;
   }
   Key* AddChild(std::string childName) {
     children.push_back(std::make_unique<Key>());
-    children.back()->name = std::move(childName);
-    return children.back().get();
+    Key* child = children.back().get();
+    child->name = std::move(childName);
+    childIndex_.emplace(MbsFoldCase(child->name), child);
+    return child;
+  }
+  void RemoveChild(const Key* child) {
+    childIndex_.erase(MbsFoldCase(child->name));
+    children.erase(std::find_if(children.begin(), children.end(),
+                                [&](const std::unique_ptr<Key>& c) { return c.get() == child; }));
   }
   Value* FindValue(std::string_view valueName) {
-    for (auto& v : values)
-      if (SameName(v.name, valueName)) return &v;
-    return nullptr;
+    const auto it = valueIndex_.find(MbsFoldCase(valueName));
+    return it == valueIndex_.end() ? nullptr : &values[it->second];
   }
+  const Value* FindValue(std::string_view valueName) const { return const_cast<Key*>(this)->FindValue(valueName); }
   // True when the value changed.
   bool SetValue(std::string_view valueName, DWORD type, std::string data) {
     if (Value* v = FindValue(valueName)) {
@@ -73,13 +83,33 @@ struct Key {
       return true;
     }
     values.push_back(Value{std::string(valueName), type, std::move(data)});
+    valueIndex_.emplace(MbsFoldCase(valueName), values.size() - 1);
     return true;
+  }
+  // False when there is no such value.
+  bool RemoveValue(std::string_view valueName) {
+    const auto it = valueIndex_.find(MbsFoldCase(valueName));
+    if (it == valueIndex_.end()) return false;
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(it->second));
+    valueIndex_.clear();
+    for (size_t i = 0; i < values.size(); ++i) valueIndex_.emplace(MbsFoldCase(values[i].name), i);
+    return true;
+  }
+  void Clear() {
+    values.clear();
+    children.clear();
+    valueIndex_.clear();
+    childIndex_.clear();
   }
   std::unique_ptr<Key> Clone() const {
     auto copy = std::make_unique<Key>();
     copy->name = name;
     copy->values = values;
-    for (const auto& c : children) copy->children.push_back(c->Clone());
+    copy->valueIndex_ = valueIndex_;
+    for (const auto& c : children) {
+      copy->children.push_back(c->Clone());
+      copy->childIndex_.emplace(MbsFoldCase(c->name), copy->children.back().get());
+    }
     return copy;
   }
   size_t Height() const {
@@ -87,6 +117,10 @@ struct Key {
     for (const auto& c : children) h = std::max(h, c->Height() + 1);
     return h;
   }
+
+ private:
+  std::unordered_map<std::string, Key*> childIndex_;
+  std::unordered_map<std::string, size_t> valueIndex_;
 };
 
 using Path = std::vector<std::string>;
@@ -97,6 +131,7 @@ Key* Find(Key& root, const Path& path) {
     if (!(k = k->Child(name))) return nullptr;
   return k;
 }
+const Key* Find(const Key& root, const Path& path) { return Find(const_cast<Key&>(root), path); }
 
 // Values of merged keys replace those of the same name; keys of the same
 // name are merged.
@@ -310,19 +345,94 @@ bool Parse(const std::string& data, Key& root) {
   return !first;
 }
 
-LONG Load(const std::string& file, Key& root) {
-  std::string data;
-  if (!ReadWholeFile(file, data)) {
-    if (errno == ENOENT) return ERROR_SUCCESS;
-    return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_BADDB;
+LONG ReadError(int error) { return error == EACCES ? ERROR_ACCESS_DENIED : ERROR_BADDB; }
+
+// What tells one version of a root file from the next: a write replaces the
+// file (a new inode) and gives it a new change time.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  static FileIdentity Of(const struct stat& st) {
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
   }
-  return Parse(data, root) ? ERROR_SUCCESS : ERROR_BADDB;
+  bool operator==(const FileIdentity& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The parsed root of each file, kept while the file stays the same; the
+// names' folding depends on the code page, so a change of it parses anew.
+struct CachedRoot {
+  std::string file;
+  FileIdentity identity;
+  UINT codePage = 0;
+  std::shared_ptr<const Key> tree;
+};
+std::mutex g_cacheMutex;
+CachedRoot g_cache[kRootCount];
+
+void Remember(int root, const std::string& file, const FileIdentity& identity, std::shared_ptr<const Key> tree) {
+  std::lock_guard<std::mutex> lock(g_cacheMutex);
+  g_cache[root] = CachedRoot{file, identity, GetACP(), std::move(tree)};
 }
 
-LONG Snapshot(int root, Key& tree) {
+// The root file's keys: from the cache while the file is unchanged, else
+// read and parsed (and kept). A missing file is an empty root.
+LONG LoadRoot(int root, const std::string& file, std::shared_ptr<const Key>& tree) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) return ReadError(errno);
+    tree = std::make_shared<const Key>();
+    return ERROR_SUCCESS;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return ReadError(errno);
+  // The identity is taken from the descriptor that is read: what is kept
+  // under it is exactly that version of the file.
+  const FileIdentity identity = FileIdentity::Of(st);
+  {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    const CachedRoot& cached = g_cache[root];
+    if (cached.tree && cached.file == file && cached.identity == identity && cached.codePage == GetACP()) {
+      tree = cached.tree;
+      return ERROR_SUCCESS;
+    }
+  }
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ReadError(errno);
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  auto parsed = std::make_shared<Key>();
+  if (!Parse(data, *parsed)) return ERROR_BADDB;
+  tree = parsed;
+  Remember(root, file, identity, std::move(parsed));
+  return ERROR_SUCCESS;
+}
+
+LONG Snapshot(int root, std::shared_ptr<const Key>& tree) {
   const std::string folder = RegistryFolder();
-  if (folder.empty()) return ERROR_SUCCESS;
-  return Load(RootFile(folder, root), tree);
+  if (folder.empty()) {
+    tree = std::make_shared<const Key>();
+    return ERROR_SUCCESS;
+  }
+  return LoadRoot(root, RootFile(folder, root), tree);
 }
 
 // Read-modify-write of a root file under its lock. change(tree, changed)
@@ -339,14 +449,20 @@ LONG Transact(int root, Change change) {
     return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_CANTWRITE;
 
   const std::string file = RootFile(folder, root);
-  Key tree;
-  LONG result = Load(file, tree);
+  std::shared_ptr<const Key> current;
+  LONG result = LoadRoot(root, file, current);
   if (result != ERROR_SUCCESS) return result;
+  // The kept tree may be in a reader's hands: the change works on a copy.
+  std::shared_ptr<Key> tree = current->Clone();
   bool changed = false;
-  result = change(tree, changed);
-  if (result == ERROR_SUCCESS && changed && !WriteFileAtomically(file, Serialize(tree)))
-    result = ERROR_CANTWRITE;
-  return result;
+  result = change(*tree, changed);
+  if (result != ERROR_SUCCESS || !changed) return result;
+  if (!WriteFileAtomically(file, Serialize(*tree))) return ERROR_CANTWRITE;
+  // Nobody else writes the file while the lock is held: what was just
+  // written is what the file holds.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0) Remember(root, file, FileIdentity::Of(st), std::move(tree));
+  return ERROR_SUCCESS;
 }
 
 // Every call answers a result code: nothing may escape to the caller.
@@ -385,15 +501,15 @@ LONG CopyName(const std::string& name, LPSTR buffer, DWORD* cch) {
   return ERROR_SUCCESS;
 }
 
-// The key a handle names, in a fresh snapshot of its root; need: the rights
-// the call requires of the handle.
-LONG ReadKey(HKEY hKey, REGSAM need, Key& tree, Key*& key) {
+// The key a handle names, in the current state of its root; need: the
+// rights the call requires of the handle.
+LONG ReadKey(HKEY hKey, REGSAM need, std::shared_ptr<const Key>& tree, const Key*& key) {
   Resolved at;
   LONG rc = Resolve(hKey, at);
   if (rc != ERROR_SUCCESS) return rc;
   if ((at.access & need) != need) return ERROR_ACCESS_DENIED;
   if ((rc = Snapshot(at.root, tree)) != ERROR_SUCCESS) return rc;
-  key = Find(tree, at.path);
+  key = Find(*tree, at.path);
   return key ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
@@ -425,9 +541,7 @@ LONG RemoveKey(HKEY hKey, LPCSTR subKey, bool withTree) {
       Key* k = parent ? parent->Child(at.path.back()) : nullptr;
       if (!k) return ERROR_FILE_NOT_FOUND;
       if (!withTree && !k->children.empty()) return ERROR_ACCESS_DENIED;
-      auto& list = parent->children;
-      list.erase(std::find_if(list.begin(), list.end(),
-                              [&](const std::unique_ptr<Key>& c) { return c.get() == k; }));
+      parent->RemoveChild(k);
       changed = true;
       return ERROR_SUCCESS;
     });
@@ -457,9 +571,9 @@ LONG RegOpenKeyEx(HKEY hKey, LPCSTR subKey, DWORD, REGSAM samDesired, HKEY* resu
     LONG rc = orv::Resolve(hKey, at);
     if (rc == ERROR_SUCCESS) rc = orv::AppendPath(subKey, at.path);
     if (rc != ERROR_SUCCESS) return rc;
-    Key tree;
+    std::shared_ptr<const Key> tree;
     if ((rc = orv::Snapshot(at.root, tree)) != ERROR_SUCCESS) return rc;
-    if (!orv::Find(tree, at.path)) return ERROR_FILE_NOT_FOUND;
+    if (!orv::Find(*tree, at.path)) return ERROR_FILE_NOT_FOUND;
     *result = orv::NewHandle(at.root, std::move(at.path), samDesired);
     return ERROR_SUCCESS;
   });
@@ -475,10 +589,10 @@ LONG RegCreateKeyEx(HKEY hKey, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM samDes
     if (rc == ERROR_SUCCESS) rc = orv::AppendPath(subKey, at.path);
     if (rc != ERROR_SUCCESS) return rc;
     bool created = false;
-    Key snapshot;
+    std::shared_ptr<const Key> snapshot;
     // A key that is there already is opened without taking the lock, so a
     // store on read-only media still opens.
-    if (orv::Snapshot(at.root, snapshot) != ERROR_SUCCESS || !orv::Find(snapshot, at.path)) {
+    if (orv::Snapshot(at.root, snapshot) != ERROR_SUCCESS || !orv::Find(*snapshot, at.path)) {
       rc = orv::Transact(at.root, [&](Key& tree, bool& changed) -> LONG {
         Key* k = &tree;
         for (size_t i = 0; i < at.path.size(); ++i) {
@@ -515,8 +629,8 @@ LONG RegQueryValueEx(HKEY hKey, LPCSTR valueName, DWORD*, DWORD* type, BYTE* dat
                      DWORD* cbData) {
   return Guarded([&]() -> LONG {
     if (data && !cbData) return ERROR_INVALID_PARAMETER;
-    Key tree;
-    Key* k = nullptr;
+    std::shared_ptr<const Key> tree;
+    const Key* k = nullptr;
     const LONG rc = orv::ReadKey(hKey, KEY_QUERY_VALUE, tree, k);
     if (rc != ERROR_SUCCESS) return rc;
     const orv::Value* v = k->FindValue(valueName ? valueName : "");
@@ -539,11 +653,7 @@ LONG RegSetValueEx(HKEY hKey, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
 LONG RegDeleteValue(HKEY hKey, LPCSTR valueName) {
   return Guarded([&]() -> LONG {
     return orv::ChangeKey(hKey, KEY_SET_VALUE, [&](Key& k, bool& changed) -> LONG {
-      const std::string_view name = valueName ? valueName : "";
-      auto it = std::find_if(k.values.begin(), k.values.end(),
-                             [&](const orv::Value& v) { return orv::SameName(v.name, name); });
-      if (it == k.values.end()) return ERROR_FILE_NOT_FOUND;
-      k.values.erase(it);
+      if (!k.RemoveValue(valueName ? valueName : "")) return ERROR_FILE_NOT_FOUND;
       changed = true;
       return ERROR_SUCCESS;
     });
@@ -560,8 +670,7 @@ LONG RegDeleteTree(HKEY hKey, LPCSTR subKey) {
   return Guarded([&]() -> LONG {
     return orv::ChangeKey(hKey, 0, [&](Key& k, bool& changed) -> LONG {
       changed = !k.values.empty() || !k.children.empty();
-      k.values.clear();
-      k.children.clear();
+      k.Clear();
       return ERROR_SUCCESS;
     });
   });
@@ -578,10 +687,10 @@ LONG RegCopyTree(HKEY hKeySrc, LPCSTR subKey, HKEY hKeyDest) {
     constexpr REGSAM kWrite = KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
     if ((from.access & kRead) != kRead || (to.access & kWrite) != kWrite)
       return ERROR_ACCESS_DENIED;
-    Key other;
+    std::shared_ptr<const Key> other;
     if (from.root != to.root && (rc = orv::Snapshot(from.root, other)) != ERROR_SUCCESS) return rc;
     return orv::Transact(to.root, [&](Key& tree, bool& changed) -> LONG {
-      Key* source = orv::Find(from.root == to.root ? tree : other, from.path);
+      const Key* source = from.root == to.root ? orv::Find(tree, from.path) : orv::Find(*other, from.path);
       if (!source) return ERROR_FILE_NOT_FOUND;
       // Copied first, so a key copied into its own sub-tree copies its
       // state before the copy.
@@ -600,8 +709,8 @@ LONG RegEnumKeyEx(HKEY hKey, DWORD index, LPSTR name, DWORD* cchName, DWORD*, LP
                   DWORD* cchClass, void*) {
   return Guarded([&]() -> LONG {
     if (!name || !cchName) return ERROR_INVALID_PARAMETER;
-    Key tree;
-    Key* k = nullptr;
+    std::shared_ptr<const Key> tree;
+    const Key* k = nullptr;
     LONG rc = orv::ReadKey(hKey, KEY_ENUMERATE_SUB_KEYS, tree, k);
     if (rc != ERROR_SUCCESS) return rc;
     if (index >= k->children.size()) return ERROR_NO_MORE_ITEMS;
@@ -618,8 +727,8 @@ LONG RegEnumValue(HKEY hKey, DWORD index, LPSTR valueName, DWORD* cchValueName, 
                   DWORD* type, BYTE* data, DWORD* cbData) {
   return Guarded([&]() -> LONG {
     if (!valueName || !cchValueName || (data && !cbData)) return ERROR_INVALID_PARAMETER;
-    Key tree;
-    Key* k = nullptr;
+    std::shared_ptr<const Key> tree;
+    const Key* k = nullptr;
     LONG rc = orv::ReadKey(hKey, KEY_QUERY_VALUE, tree, k);
     if (rc != ERROR_SUCCESS) return rc;
     if (index >= k->values.size()) return ERROR_NO_MORE_ITEMS;

@@ -1,6 +1,7 @@
 #include "XdgFolders.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -91,6 +92,11 @@ std::string XdgUserDir(const char* name, const char* fallback) {
     }
   }
   return home + "/" + fallback;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace orv

@@ -20,5 +20,7 @@ std::string XdgDataDir();
 // A folder of user-dirs.dirs in the config home (name: "DESKTOP",
 // "DOCUMENTS", ...), "$HOME/..." expanded; else the fallback below home.
 std::string XdgUserDir(const char* name, const char* fallback);
+// True when path names an existing folder (symbolic links followed).
+bool IsFolder(const std::string& path);
 
 }  // namespace orv

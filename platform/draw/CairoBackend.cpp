@@ -113,10 +113,12 @@ cairo_pattern_t* HatchPattern(int hatch, COLORREF color, int scale, bool opaque,
 // The ellipse inside box, centred on pixel centres like the lines.
 struct EllipseBox {
   explicit EllipseBox(const RECT& box)
-      : cx((box.left + box.right) / 2.0),
-        cy((box.top + box.bottom) / 2.0),
-        rx((box.right - box.left - 1) / 2.0),
-        ry((box.bottom - box.top - 1) / 2.0) {}
+      // Converted before they are added: corners anywhere in the int range
+      // must not overflow.
+      : cx((static_cast<double>(box.left) + box.right) / 2.0),
+        cy((static_cast<double>(box.top) + box.bottom) / 2.0),
+        rx((static_cast<double>(box.right) - box.left - 1) / 2.0),
+        ry((static_cast<double>(box.bottom) - box.top - 1) / 2.0) {}
   // Too small a box would make a singular transformation, which spoils the
   // cairo context for good.
   bool Drawable() const { return rx > 0 && ry > 0; }
@@ -456,11 +458,11 @@ void CairoBackend::TextOut(int x, int y, std::string_view utf8, const DrawState&
 int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const DrawState& state) {
   const bool single = (format & DT_SINGLELINE) != 0;
   const bool wrap = (format & DT_WORDBREAK) && !single;
-  const int boxWidth = rect.right - rect.left;
-  const int boxHeight = rect.bottom - rect.top;
+  const int boxWidth = ClampToInt(static_cast<long long>(rect.right) - rect.left);
+  const int boxHeight = ClampToInt(static_cast<long long>(rect.bottom) - rect.top);
   PangoLayout* layout = Layout(single ? OneLine(utf8) : UnixBreaks(utf8), state.font);
   if (wrap) {
-    pango_layout_set_width(layout, std::max(boxWidth, 1) * PANGO_SCALE);
+    pango_layout_set_width(layout, std::clamp(boxWidth, 1, INT_MAX / PANGO_SCALE) * PANGO_SCALE);
     pango_layout_set_wrap(layout, (format & DT_EDITCONTROL) ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   const PangoAlignment alignment = (format & DT_CENTER)  ? PANGO_ALIGN_CENTER
@@ -475,8 +477,8 @@ int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const
 
   if (format & DT_CALCRECT) {
     const int width = static_cast<int>(std::ceil(textWidth));
-    if (!wrap || width > boxWidth) rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
+    if (!wrap || width > boxWidth) rect.right = ClampToInt(static_cast<long long>(rect.left) + width);
+    rect.bottom = ClampToInt(static_cast<long long>(rect.top) + height);
     g_object_unref(layout);
     return height;
   }

@@ -84,7 +84,9 @@ class DeviceContext {
   }
 
   CPoint ToDevice(int x, int y) const {
-    return CPoint(x - state.windowOrg.x + state.viewportOrg.x, y - state.windowOrg.y + state.viewportOrg.y);
+    using orv::ClampDeviceCoordinate;
+    return CPoint(ClampDeviceCoordinate(static_cast<long long>(x) - state.windowOrg.x + state.viewportOrg.x),
+                  ClampDeviceCoordinate(static_cast<long long>(y) - state.windowOrg.y + state.viewportOrg.y));
   }
   CRect ToDevice(const RECT& r) const {
     const CPoint a = ToDevice(r.left, r.top);
@@ -98,7 +100,8 @@ class DeviceContext {
     return box;
   }
   CPoint ToLogical(int x, int y) const {
-    return CPoint(x + state.windowOrg.x - state.viewportOrg.x, y + state.windowOrg.y - state.viewportOrg.y);
+    return CPoint(orv::ClampToInt(static_cast<long long>(x) + state.windowOrg.x - state.viewportOrg.x),
+                  orv::ClampToInt(static_cast<long long>(y) + state.windowOrg.y - state.viewportOrg.y));
   }
 
   DrawState Resolve() const {

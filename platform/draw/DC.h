@@ -204,6 +204,17 @@ DrawBackend* GetBackend(HDC hdc);
 // Why the last document call on a printer context failed.
 CString GetLastDocumentError(HDC hdc);
 
+// The largest coordinate, either sign, that a context draws at: cairo holds
+// coordinates as 24.8 fixed-point numbers. Sums of coordinates are taken in
+// 64 bits and held to this range, so that no coordinate from outside (a
+// damaged job file) can overflow on its way to a backend.
+constexpr int kMaxDeviceCoordinate = (1 << 23) - 1;
+constexpr int ClampDeviceCoordinate(long long value) {
+  return value > kMaxDeviceCoordinate    ? kMaxDeviceCoordinate
+         : value < -kMaxDeviceCoordinate ? -kMaxDeviceCoordinate
+                                         : static_cast<int>(value);
+}
+
 // Resolution of the screen, used by contexts made without a reference and
 // by CFont::CreatePointFont without a context. 96 until the GUI layer sets it.
 int GetScreenDpi();

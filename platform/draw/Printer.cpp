@@ -1,16 +1,21 @@
 #include "Printer.h"
 
 #include <cups/cups.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "AtomicFile.h"
 #include "CairoBackend.h"
 #include "CodePage.h"
+#include "XdgFolders.h"
 
 namespace orv {
 
@@ -25,53 +30,54 @@ struct Paper {
   int width;  // portrait, 0.1 mm
   int height;
   const char* media;  // PWG self-describing name
+  const char* name;   // the usual name
 };
 
 // The system's paper codes. Code 1 (Letter) is among them: a Letter printer
 // reports it, and without its size every block would be placed for the
 // previous paper.
 const Paper kPapers[] = {
-    {1, 2159, 2794, "na_letter_8.5x11in"},
-    {2, 2150, 2783, "na_letter_8.5x11in"},
-    {3, 2783, 4301, "na_ledger_11x17in"},
-    {4, 4301, 2783, "na_ledger_11x17in"},
-    {5, 2150, 3542, "na_legal_8.5x14in"},
-    {6, 1391, 2150, "na_invoice_5.5x8.5in"},
-    {7, 1834, 2656, "na_executive_7.25x10.5in"},
-    {8, 2970, 4200, "iso_a3_297x420mm"},
-    {9, 2100, 2970, "iso_a4_210x297mm"},
-    {10, 2100, 2970, "iso_a4_210x297mm"},
-    {11, 1480, 2100, "iso_a5_148x210mm"},
-    {12, 2500, 3540, "iso_b4_250x353mm"},
-    {13, 1820, 2570, "jis_b5_182x257mm"},
-    {14, 2150, 3289, "na_foolscap_8.5x13in"},
-    {15, 2150, 2750, "na_quarto_8.5x10.83in"},
-    {16, 2530, 3542, "na_10x14_10x14in"},
-    {17, 2783, 4301, "na_ledger_11x17in"},
-    {18, 2150, 2783, "na_letter_8.5x11in"},
-    {19, 980, 2245, "na_number-9_3.875x8.875in"},
-    {20, 1043, 2403, "na_number-10_4.125x9.5in"},
-    {21, 1138, 2624, "na_number-11_4.5x10.375in"},
-    {22, 1201, 2783, "na_number-12_4.75x11in"},
-    {23, 1265, 2909, "na_number-14_5x11.5in"},
-    {24, 4301, 5566, "na_c_17x22in"},
-    {25, 5566, 8602, "na_d_22x34in"},
-    {26, 8602, 11132, "na_e_34x44in"},
-    {27, 1100, 2200, "iso_dl_110x220mm"},
-    {28, 1620, 2290, "iso_c5_162x229mm"},
-    {29, 3240, 4580, "iso_c3_324x458mm"},
-    {30, 2290, 3240, "iso_c4_229x324mm"},
-    {31, 1140, 1620, "iso_c6_114x162mm"},
-    {32, 1140, 2290, "iso_c6c5_114x229mm"},
-    {33, 2500, 3530, "iso_b4_250x353mm"},
-    {34, 1760, 2500, "iso_b5_176x250mm"},
-    {35, 1760, 1250, "iso_b6_125x176mm"},
-    {36, 1100, 2300, "om_italian_110x230mm"},
-    {37, 980, 1897, "na_monarch_3.875x7.5in"},
-    {38, 917, 1644, "na_personal_3.625x6.5in"},
-    {39, 3763, 2783, "na_fanfold-us_11x14.875in"},
-    {40, 2150, 3036, "na_fanfold-eur_8.5x12in"},
-    {41, 2150, 3289, "na_foolscap_8.5x13in"},
+    {1, 2159, 2794, "na_letter_8.5x11in", "Letter"},
+    {2, 2150, 2783, "na_letter_8.5x11in", "Letter Small"},
+    {3, 2783, 4301, "na_ledger_11x17in", "Tabloid"},
+    {4, 4301, 2783, "na_ledger_11x17in", "Ledger"},
+    {5, 2150, 3542, "na_legal_8.5x14in", "Legal"},
+    {6, 1391, 2150, "na_invoice_5.5x8.5in", "Statement"},
+    {7, 1834, 2656, "na_executive_7.25x10.5in", "Executive"},
+    {8, 2970, 4200, "iso_a3_297x420mm", "A3"},
+    {9, 2100, 2970, "iso_a4_210x297mm", "A4"},
+    {10, 2100, 2970, "iso_a4_210x297mm", "A4 Small"},
+    {11, 1480, 2100, "iso_a5_148x210mm", "A5"},
+    {12, 2500, 3540, "iso_b4_250x353mm", "B4 (JIS)"},
+    {13, 1820, 2570, "jis_b5_182x257mm", "B5 (JIS)"},
+    {14, 2150, 3289, "na_foolscap_8.5x13in", "Folio"},
+    {15, 2150, 2750, "na_quarto_8.5x10.83in", "Quarto"},
+    {16, 2530, 3542, "na_10x14_10x14in", "10 x 14 in"},
+    {17, 2783, 4301, "na_ledger_11x17in", "11 x 17 in"},
+    {18, 2150, 2783, "na_letter_8.5x11in", "Note"},
+    {19, 980, 2245, "na_number-9_3.875x8.875in", "Envelope #9"},
+    {20, 1043, 2403, "na_number-10_4.125x9.5in", "Envelope #10"},
+    {21, 1138, 2624, "na_number-11_4.5x10.375in", "Envelope #11"},
+    {22, 1201, 2783, "na_number-12_4.75x11in", "Envelope #12"},
+    {23, 1265, 2909, "na_number-14_5x11.5in", "Envelope #14"},
+    {24, 4301, 5566, "na_c_17x22in", "C Sheet"},
+    {25, 5566, 8602, "na_d_22x34in", "D Sheet"},
+    {26, 8602, 11132, "na_e_34x44in", "E Sheet"},
+    {27, 1100, 2200, "iso_dl_110x220mm", "Envelope DL"},
+    {28, 1620, 2290, "iso_c5_162x229mm", "Envelope C5"},
+    {29, 3240, 4580, "iso_c3_324x458mm", "Envelope C3"},
+    {30, 2290, 3240, "iso_c4_229x324mm", "Envelope C4"},
+    {31, 1140, 1620, "iso_c6_114x162mm", "Envelope C6"},
+    {32, 1140, 2290, "iso_c6c5_114x229mm", "Envelope C65"},
+    {33, 2500, 3530, "iso_b4_250x353mm", "Envelope B4"},
+    {34, 1760, 2500, "iso_b5_176x250mm", "Envelope B5"},
+    {35, 1760, 1250, "iso_b6_125x176mm", "Envelope B6"},
+    {36, 1100, 2300, "om_italian_110x230mm", "Envelope Italy"},
+    {37, 980, 1897, "na_monarch_3.875x7.5in", "Envelope Monarch"},
+    {38, 917, 1644, "na_personal_3.625x6.5in", "Envelope 6 3/4"},
+    {39, 3763, 2783, "na_fanfold-us_11x14.875in", "US Std Fanfold"},
+    {40, 2150, 3036, "na_fanfold-eur_8.5x12in", "German Std Fanfold"},
+    {41, 2150, 3289, "na_foolscap_8.5x13in", "German Legal Fanfold"},
 };
 
 const Paper* FindPaper(int code) {
@@ -154,7 +160,7 @@ bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE
 // Hands a finished PDF to a CUPS printer: through the CUPS server when it
 // knows the printer, else straight to the printer's IPP address.
 bool SubmitToCups(const std::string& name, const std::string& uri, const std::string& title,
-                  const std::string& pdf, const char* media, CString& error) {
+                  const std::string& pdf, const char* media, int copies, CString& error) {
   PrepareCups();
   cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
   http_t* http = CUPS_HTTP_DEFAULT;
@@ -185,6 +191,7 @@ bool SubmitToCups(const std::string& name, const std::string& uri, const std::st
   int options = 0;
   cups_option_t* option = nullptr;
   if (media) options = cupsAddOption(CUPS_MEDIA, media, options, &option);
+  if (copies > 1) options = cupsAddOption(CUPS_COPIES, std::to_string(copies).c_str(), options, &option);
   int job = 0;
   if (!info) {
     error.Format("The printer \"%s\" did not answer: %s", FromUtf8(name).c_str(),
@@ -221,19 +228,18 @@ bool SubmitToCups(const std::string& name, const std::string& uri, const std::st
 // the CUPS printer when the document ends.
 class PrinterSink : public PdfSink {
  public:
-  PrinterSink(const PrinterInfo& printer, CString file, const char* media)
-      : printer_(printer), file_(std::move(file)), media_(media) {}
+  PrinterSink(const PrinterInfo& printer, CString file, const char* media, int copies)
+      : printer_(printer), file_(std::move(file)), media_(media), copies_(copies) {}
 
   bool Open(const char* docName, const char* output, CString& error) override {
     title_ = ToUtf8(docName ? docName : "");
     buffer_.clear();
-    const CString path = output && *output ? CString(output) : file_;
+    CString path = output && *output ? CString(output) : file_;
     toFile_ = printer_.isPdfFile || !path.IsEmpty();
     if (!toFile_) return true;
-    if (path.IsEmpty()) {
-      error = "No file was named for the PDF file.";
-      return false;
-    }
+    // A print without the dialog named no file: the document still lands
+    // somewhere the user finds it.
+    if (path.IsEmpty()) path = DefaultPdfOutputPath(docName);
     if (!writer_.Open(path.str())) {
       error.Format("The file \"%s\" could not be created: %s", path.GetString(), std::strerror(errno));
       return false;
@@ -254,7 +260,7 @@ class PrinterSink : public PdfSink {
       return false;
     }
     const bool ok =
-        SubmitToCups(ToUtf8(printer_.name.str()), ToUtf8(printer_.port.str()), title_, buffer_, media_, error);
+        SubmitToCups(ToUtf8(printer_.name.str()), ToUtf8(printer_.port.str()), title_, buffer_, media_, copies_, error);
     buffer_.clear();
     return ok;
   }
@@ -268,6 +274,7 @@ class PrinterSink : public PdfSink {
   PrinterInfo printer_;
   CString file_;
   const char* media_;
+  int copies_;
   std::string title_;
   bool toFile_ = false;
   AtomicFileWriter writer_;
@@ -294,11 +301,26 @@ int FindPaperCode(const CSize& size) {
   return 0;
 }
 
-CSize GetOrientedPaperSize(const DevMode& settings) {
+bool GetSettingsPaperSize(const DevMode& settings, CSize& size) {
+  CSize portrait;
+  if (settings.dmPaperWidth > 0 && settings.dmPaperLength > 0)
+    portrait = CSize(settings.dmPaperWidth, settings.dmPaperLength);
+  else if (!GetPaperSize(settings.dmPaperSize, portrait))
+    return false;
+  size = settings.dmOrientation == DMORIENT_LANDSCAPE ? CSize(portrait.cy, portrait.cx) : portrait;
+  return true;
+}
+
+CSize GetOrientedPaperSize(const DevMode& settings, const DevMode* printerPaper) {
   CSize size;
-  if (settings.dmPaperWidth > 0 && settings.dmPaperLength > 0) size = CSize(settings.dmPaperWidth, settings.dmPaperLength);
-  else if (!GetPaperSize(settings.dmPaperSize, size)) GetPaperSize(DMPAPER_A4, size);
-  if (settings.dmOrientation == DMORIENT_LANDSCAPE) size = CSize(size.cy, size.cx);
+  if (GetSettingsPaperSize(settings, size)) return size;
+  DevMode paper = printerPaper ? *printerPaper : DevMode();
+  if (!printerPaper || !GetSettingsPaperSize(paper, size)) {
+    paper = DevMode();
+    paper.dmPaperSize = DMPAPER_A4;
+  }
+  paper.dmOrientation = settings.dmOrientation;
+  GetSettingsPaperSize(paper, size);
   return size;
 }
 
@@ -311,6 +333,43 @@ int GetSettingsDpi(const DevMode& settings) {
 const char* GetPaperMediaName(int paperCode) {
   const Paper* paper = FindPaper(paperCode);
   return paper ? paper->media : nullptr;
+}
+
+std::vector<int> GetPaperCodes() {
+  std::vector<int> codes;
+  for (const Paper& paper : kPapers) codes.push_back(paper.code);
+  return codes;
+}
+
+const char* GetPaperName(int paperCode) {
+  const Paper* paper = FindPaper(paperCode);
+  return paper ? paper->name : nullptr;
+}
+
+CString DefaultPdfOutputPath(const char* documentName) {
+  std::string name;
+  for (const char* p = documentName ? documentName : ""; *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    name += (c < 0x20 || c == 0x7F || c == '/' || c == '\\') ? '_' : static_cast<char>(c);
+  }
+  // No hidden file, no name of blanks alone.
+  const size_t first = name.find_first_not_of(" .");
+  name = first == std::string::npos ? std::string() : name.substr(first);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.empty()) name = "Printout";
+  if (name.size() > 200) name.resize(200);
+
+  std::string folder = XdgUserDir("DOCUMENTS", "Documents");
+  if (!IsFolder(folder)) folder = HomeFolder();
+  if (!IsFolder(folder)) {
+    const char* temp = std::getenv("TMPDIR");
+    folder = temp && *temp == '/' ? temp : "/tmp";
+  }
+  std::string path = folder + "/" + name + ".pdf";
+  struct stat st {};
+  for (int n = 2; ::lstat(path.c_str(), &st) == 0 && n < 10000; ++n)
+    path = folder + "/" + name + " (" + std::to_string(n) + ").pdf";
+  return CString(path);
 }
 
 std::vector<PrinterInfo> EnumeratePrinters() {
@@ -362,7 +421,7 @@ PrinterInfo GetDefaultPrinter() {
 HDC CreatePrinterDC(const PrinterInfo& printer, const DevMode* settings, const char* output) {
   const DevMode& chosen = settings ? *settings : printer.defaults;
   const int dpi = GetSettingsDpi(chosen);
-  const CSize paper = GetOrientedPaperSize(chosen);
+  const CSize paper = GetOrientedPaperSize(chosen, &printer.defaults);
   if (dpi > kMaxDpi || paper.cx <= 0 || paper.cy <= 0) return nullptr;
   DeviceCaps caps;
   caps.logPixelsX = caps.logPixelsY = dpi;
@@ -373,7 +432,8 @@ HDC CreatePrinterDC(const PrinterInfo& printer, const DevMode* settings, const c
   caps.horzRes = caps.physicalWidth = static_cast<int>(static_cast<long long>(paper.cx) * dpi / 254);
   caps.vertRes = caps.physicalHeight = static_cast<int>(static_cast<long long>(paper.cy) * dpi / 254);
   const CString file = output && *output ? CString(output) : chosen.outputFile;
-  auto sink = std::make_unique<PrinterSink>(printer, file, GetPaperMediaName(chosen.dmPaperSize));
+  auto sink = std::make_unique<PrinterSink>(printer, file, GetPaperMediaName(chosen.dmPaperSize),
+                                            std::clamp<int>(chosen.dmCopies, 1, 999));
   auto backend = CairoBackend::CreatePdf(caps, paper.cx * 72.0 / 254.0, paper.cy * 72.0 / 254.0, std::move(sink));
   return backend ? CreateDeviceContext(std::move(backend)) : nullptr;
 }

@@ -5,8 +5,9 @@
 // A printer context renders its pages with cairo into a PDF; EndDoc hands the
 // PDF to the CUPS printer or, for the PDF-file printer, saves it crash-safely
 // at the output path (DOCINFO lpszOutput, else the output given to CreateDC,
-// else DevMode::outputFile). Without a CUPS server the printer list holds the
-// PDF-file printer alone.
+// else DevMode::outputFile, else DefaultPdfOutputPath of the document's
+// name). Without a CUPS server the printer list holds the PDF-file printer
+// alone.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,7 @@ constexpr DWORD DM_ORIENTATION = 0x00000001;
 constexpr DWORD DM_PAPERSIZE = 0x00000002;
 constexpr DWORD DM_PAPERLENGTH = 0x00000004;
 constexpr DWORD DM_PAPERWIDTH = 0x00000008;
+constexpr DWORD DM_COPIES = 0x00000100;
 constexpr DWORD DM_PRINTQUALITY = 0x00000400;
 constexpr DWORD DM_YRESOLUTION = 0x00002000;
 
@@ -59,6 +61,8 @@ struct DevMode {
   short dmPaperWidth = 0;
   short dmPrintQuality = 0;
   short dmYResolution = 0;
+  // Copies a CUPS printer prints (the PDF-file printer saves one).
+  short dmCopies = 1;
   // Where the PDF-file printer saves; empty: the document gives it.
   CString outputFile;
 
@@ -71,10 +75,17 @@ struct DevMode {
 bool GetPaperSize(int paperCode, CSize& size);
 // The paper code of a portrait size in 0.1 mm (within 1 mm), 0 when none.
 int FindPaperCode(const CSize& size);
-// The page size a context gets from settings, in 0.1 mm and as oriented:
-// explicit width and length when both are set, else the paper code's size
-// (A4 for an unknown code), swapped for landscape.
-CSize GetOrientedPaperSize(const DevMode& settings);
+// The one rule of a page's size, for printer contexts and page styles
+// alike: in 0.1 mm and as oriented, the explicit width and length when both
+// are set, else the paper code's size from the table, swapped for
+// landscape. False for a code outside the table without a size: the page is
+// then the printer's own paper, and whoever needs its size asks the context
+// (physical size and resolution).
+bool GetSettingsPaperSize(const DevMode& settings, CSize& size);
+// The page a context gets from settings: GetSettingsPaperSize, else the
+// printer's own paper (printerPaper, the printer's default settings, when
+// given), else A4, oriented as the settings say.
+CSize GetOrientedPaperSize(const DevMode& settings, const DevMode* printerPaper = nullptr);
 // The resolution a context gets from settings: the print quality when
 // positive, else the y resolution when positive, else 600.
 int GetSettingsDpi(const DevMode& settings);
@@ -115,6 +126,17 @@ HDC CreatePrinterDC(const PrinterInfo& printer, const DevMode* settings,
 // The PWG media name CUPS knows a paper code by (e.g. "iso_a4_210x297mm"),
 // null when it has none.
 const char* GetPaperMediaName(int paperCode);
+// The paper codes of the table in order, and the usual name of each ("A4",
+// "Envelope DL"); null for a code outside the table.
+std::vector<int> GetPaperCodes();
+const char* GetPaperName(int paperCode);
+
+// Where the PDF-file printer saves a document when no file was named (a
+// print without the dialog): "<document name>.pdf" in the user's documents
+// folder (XDG "DOCUMENTS"), else the home folder, else the temporary folder;
+// "<name> (2).pdf" and so on when such a file exists. Characters a file name
+// cannot hold become "_"; an empty name is "Printout".
+CString DefaultPdfOutputPath(const char* documentName);
 
 }  // namespace orv
 

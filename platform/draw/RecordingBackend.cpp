@@ -111,8 +111,8 @@ int RecordingBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, c
   }
   const int height = static_cast<int>(lines.size()) * LineHeight(state.font);
   if (format & DT_CALCRECT) {
-    if (!(format & DT_WORDBREAK)) rect.right = rect.left + widest;
-    rect.bottom = rect.top + height;
+    if (!(format & DT_WORDBREAK)) rect.right = ClampToInt(static_cast<long long>(rect.left) + widest);
+    rect.bottom = ClampToInt(static_cast<long long>(rect.top) + height);
   }
   return height;
 }

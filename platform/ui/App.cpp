@@ -8,9 +8,12 @@
 #include <wx/init.h>
 
 #include "DC.h"
+#include "DesktopServices.h"
 #include "DocWinApp.h"
+#include "FolderBrowser.h"
 #include "FrameworkIds.h"
 #include "MessageDialog.h"
+#include "PrintDialog.h"
 #include "UiModule.h"
 #include "Wnd.h"
 #include "WxText.h"
@@ -33,6 +36,8 @@ class WinAppBridge : public wxApp {
     // Without a name of its own the program is called by its string
     // table's application title.
     if (app_.m_strAppName.IsEmpty()) app_.m_strAppName = LoadProgramString(AFX_IDS_APP_TITLE);
+    InstallPrintDialog();
+    InstallFolderBrowser();
     if (!app_.m_strAppName.IsEmpty()) SetAppName(ToWx(app_.m_strAppName));
     Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
       CWnd* main = app_.m_pMainWnd;
@@ -56,6 +61,8 @@ class WinAppBridge : public wxApp {
   int OnExit() override {
     const int code = app_.ExitInstance();
     SetPrompt(nullptr);
+    SetPrintDialogHandler(nullptr);
+    SetFolderBrowser(nullptr);
     return code;
   }
 

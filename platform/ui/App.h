@@ -1,7 +1,8 @@
 // Program start over the toolkit: a CWinApp runs as the toolkit's
 // application (InitInstance at start, ExitInstance at the end), with the real
-// message boxes installed and the screen resolution handed to the drawing
-// layer.
+// message boxes, print dialog (PrintDialog.h) and folder browser
+// (FolderBrowser.h) installed and the screen resolution handed to the
+// drawing layer.
 #pragma once
 
 #include "WinApp.h"

@@ -98,25 +98,11 @@ bool ParseUIntText(const char* text, UINT& value) {
 }
 
 bool ParseDoubleText(const char* text, double& value) {
-  // Decimal notation only: [sign] digits [. digits] [e [sign] digits].
-  const char* p = SkipBlanks(text ? text : "");
-  const char* start = p;
-  if (*p == '+' || *p == '-') ++p;
-  int digits = 0;
-  while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
-  if (*p == '.') {
-    ++p;
-    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
-  }
-  if (digits == 0) return false;
-  if (*p == 'e' || *p == 'E') {
-    ++p;
-    if (*p == '+' || *p == '-') ++p;
-    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
-    while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  }
-  if (!OnlyBlanksLeft(p)) return false;
-  const double v = StrToDoubleC(std::string(start, p).c_str());
+  // Decimal notation only, blanks around it allowed.
+  const char* start = SkipBlanks(text ? text : "");
+  const char* end = ScanDecimal(start);
+  if (end == start || !OnlyBlanksLeft(end)) return false;
+  const double v = StrToDoubleC(std::string(start, end).c_str());
   if (!std::isfinite(v)) return false;
   value = v;
   return true;

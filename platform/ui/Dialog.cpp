@@ -31,13 +31,46 @@ BOOL CDialog::MakeWindow(UINT templateId, CWnd* parent, bool& visible) {
 
 namespace orv {
 
+int ShowModalWithFocus(wxDialog& dialog) {
+  // Runs inside the modal loop, once the window is shown; a dialog ended
+  // before then takes the pending call with it.
+  dialog.CallAfter([&dialog] {
+    if (!dialog.IsShown()) return;
+    dialog.Raise();
+    // A control the toolkit focused on its own may be no window of ours (the
+    // inner button of a drop-down list): then the default button takes it.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || wxGetTopLevelParent(focus) != &dialog) {
+      if (wxWindow* item = dialog.GetDefaultItem()) item->SetFocus();
+    }
+  });
+  return dialog.ShowModal();
+}
+
+void ClickOkOnEnter(wxDialog& dialog) {
+  dialog.Bind(wxEVT_CHAR_HOOK, [&dialog](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    wxWindow* focus = wxWindow::FindFocus();
+    auto* text = dynamic_cast<wxTextCtrl*>(focus);
+    auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers() || !ok || !ok->IsEnabled() ||
+        dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine())) {
+      event.Skip();
+      return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(ok);
+    ok->ProcessWindowEvent(click);
+  });
+}
+
 int ModalRun::Run(CWnd& dialog, const std::function<void()>& init) {
   modal_ = true;
   endRequested_ = false;
   result_ = -1;
   init();
   auto* window = dynamic_cast<wxDialog*>(dialog.GetWx());
-  const int result = (endRequested_ || !window) ? result_ : window->ShowModal();
+  const int result = (endRequested_ || !window) ? result_ : ShowModalWithFocus(*window);
   modal_ = false;
   return result;
 }

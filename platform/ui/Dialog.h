@@ -8,7 +8,17 @@
 
 #include "Wnd.h"
 
+class wxDialog;
+
 namespace orv {
+
+// Shows the dialog modally and answers its result. The dialog is given the
+// keyboard focus once shown: without a window manager (a bare X display) a
+// new window gets none of its own, and typing would go elsewhere.
+int ShowModalWithFocus(wxDialog& dialog);
+// Enter anywhere in the dialog but on a button or in a multi-line edit
+// clicks its OK button, as Enter does in the template dialogs.
+void ClickOkOnEnter(wxDialog& dialog);
 
 // The modal run of a dialog window (dialogs, property sheets): shown until
 // End, answering End's result.

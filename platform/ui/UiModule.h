@@ -1,5 +1,6 @@
 // The window layer's own module: its string table (data-exchange messages,
-// message-box buttons), in force only while the layer loads its texts.
+// message-box buttons, the print dialog and the folder browser), in force
+// only while the layer loads its texts.
 #pragma once
 
 #include "ModuleState.h"
@@ -39,6 +40,33 @@ constexpr UINT IDS_UI_PREVIEW_PREV = 42;
 constexpr UINT IDS_UI_PREVIEW_CLOSE = 43;
 constexpr UINT IDS_UI_PREVIEW_PAGE = 44;
 constexpr UINT IDS_UI_PREVIEW_TITLE = 45;
+constexpr UINT IDS_UI_PRINT_TITLE = 60;
+constexpr UINT IDS_UI_PRINT_SETUP_TITLE = 61;
+constexpr UINT IDS_UI_PRINT_PRINTER = 62;
+constexpr UINT IDS_UI_PRINT_PAPER = 63;
+constexpr UINT IDS_UI_PRINT_ORIENTATION = 64;
+constexpr UINT IDS_UI_PRINT_PORTRAIT = 65;
+constexpr UINT IDS_UI_PRINT_LANDSCAPE = 66;
+constexpr UINT IDS_UI_PRINT_COPIES = 67;
+constexpr UINT IDS_UI_PRINT_RANGE = 68;
+constexpr UINT IDS_UI_PRINT_ALL_PAGES = 69;
+constexpr UINT IDS_UI_PRINT_PAGES_FROM = 70;
+constexpr UINT IDS_UI_PRINT_PAGES_TO = 71;
+constexpr UINT IDS_UI_PRINT_FILE = 72;
+constexpr UINT IDS_UI_PRINT_BROWSE = 73;
+constexpr UINT IDS_UI_PRINT_FILE_TITLE = 74;
+constexpr UINT IDS_UI_PRINT_FILE_FILTER = 75;
+constexpr UINT IDS_UI_PRINT_NO_FILE = 76;
+constexpr UINT IDS_UI_PRINT_NO_FOLDER = 77;
+constexpr UINT IDS_UI_PRINT_REPLACE = 78;
+constexpr UINT IDS_UI_PRINT_OWN_PAPER = 79;
+constexpr UINT IDS_UI_BUTTON_OK = 80;
+constexpr UINT IDS_UI_BUTTON_CANCEL = 81;
+constexpr UINT IDS_UI_PRINT_PAGE_RANGE = 82;
+constexpr UINT IDS_UI_PRINT_PDF_FILE_PRINTER = 83;
+constexpr UINT IDS_UI_FOLDER_TITLE = 90;
+constexpr UINT IDS_UI_FOLDER_FOLDER = 91;
+constexpr UINT IDS_UI_FOLDER_MISSING = 92;
 
 // A text of the layer's table.
 CString LoadPlatformUiString(UINT id);

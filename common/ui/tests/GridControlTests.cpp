@@ -132,6 +132,22 @@ TEST_F(GridTest, DataRowsOneToNineAreShownBelowTheHeader) {
   EXPECT_EQ(grid.GetCellParameter(CPoint(60, pitch + 2), cell), -1);
 }
 
+// The active cell's red outline runs from (left - 1, y) to
+// (left + Width - 1, y + row height + 1), right and bottom edges excluded:
+// one row pitch high, its top on the grid line above the cell.
+TEST_F(GridTest, TheActiveCellIsOutlinedOneRowPitchHigh) {
+  const int pitch = grid.GetRowHeight() + 1;
+  orv::test::ClickAt(grid.GetWx(), 60, 2 * pitch + 5);
+  ASSERT_EQ(grid.GetActiveCell(), CPoint(1, 2));
+  wxRect red;
+  EXPECT_TRUE(orv::test::WaitFor([&] {
+    red = orv::test::FindColourBounds(grid.GetWx(), 255, 0, 0);
+    return !red.IsEmpty();
+  }));
+  // Column 1 starts behind the row-header column (40 pixels) and is 120 wide.
+  EXPECT_EQ(red, wxRect(39, 2 * pitch, 120, pitch));
+}
+
 TEST_F(GridTest, TabAndEnterMoveAlongTheRows) {
   grid.SetActive();
   EXPECT_EQ(grid.GetActiveCell(), CPoint(1, 1));

@@ -21,10 +21,17 @@ TEST_F(LogonDialogTest, TheLogonDialogAsksForNameAndHiddenPassword) {
     bool hidden = false;
     wxTheApp->CallAfter([&] {
       wxWindow* dialog = nullptr;
-      orv::test::WaitFor([&] {
+      const bool focused = orv::test::WaitFor([&] {
         dialog = wxWindow::FindFocus() ? wxGetTopLevelParent(wxWindow::FindFocus()) : nullptr;
         return dialog && dialog->IsShown() && dynamic_cast<wxDialog*>(dialog);
       });
+      if (!focused) {
+        // The dialog never took the focus: close it, or the test would wait for ever.
+        ADD_FAILURE() << "the logon dialog did not get the keyboard focus";
+        for (wxWindow* top : wxTopLevelWindows)
+          if (auto* modal = dynamic_cast<wxDialog*>(top); modal && modal->IsModal()) modal->EndModal(wxID_CANCEL);
+        return;
+      }
       CWnd* wnd = CWnd::FromHandle(dialog);
       auto* nameEdit = dynamic_cast<wxTextCtrl*>(wnd->GetDlgItem(orv::LogonDialog::kNameEdit)->GetWx());
       auto* passwordEdit = dynamic_cast<wxTextCtrl*>(wnd->GetDlgItem(orv::LogonDialog::kPasswordEdit)->GetWx());

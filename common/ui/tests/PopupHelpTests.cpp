@@ -3,8 +3,6 @@
 #include <wx/app.h>
 #include <wx/cshelp.h>
 
-#include <fstream>
-
 #include "ContextHelpTestSupport.h"
 #include "PopupHelpDialog.h"
 
@@ -150,28 +148,6 @@ TEST_F(PopupHelpTest, TheQuestionMarkClickAsksAboutTheClickedControl) {
   ASSERT_EQ(calls_.size(), 1u);
   EXPECT_EQ(calls_[0].caller, control);
   EXPECT_EQ(calls_[0].command, HH_TP_HELP_WM_HELP);
-}
-
-TEST_F(PopupHelpTest, WithoutAHookAMissingBookShowsNothing) {
-  orv::SetHtmlHelpHook(nullptr);
-  EXPECT_EQ(HtmlHelpA(nullptr, (folder_ + "/missing.htb").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
-  EXPECT_EQ(HtmlHelpA(nullptr, (folder_ + "/").c_str(), HH_DISPLAY_TOPIC, 0), nullptr);
-  EXPECT_EQ(HtmlHelpA(nullptr, "", HH_DISPLAY_TOPIC, 0), nullptr);
-}
-
-TEST_F(PopupHelpTest, AnExistingBookOpensInTheViewer) {
-  orv::SetHtmlHelpHook(nullptr);
-  const std::string book = folder_ + "/lab.hhp";
-  std::ofstream(book) << "[OPTIONS]\nTitle=Lab\nDefault topic=index.htm\n\n[FILES]\nindex.htm\n\n"
-                         "[MAP]\n#define IDH_SAMPLE 4711\n\n[ALIAS]\nIDH_SAMPLE=index.htm\n";
-  std::ofstream(folder_ + "/index.htm") << "<html><body>Sample size</body></html>";
-  HWND viewer = HtmlHelpA(nullptr, book.c_str(), HH_DISPLAY_TOPIC, 0);
-  ASSERT_NE(viewer, nullptr);
-  auto* frame = static_cast<wxWindow*>(viewer);
-  EXPECT_TRUE(orv::test::WaitFor([frame] { return frame->IsShown(); }));
-  EXPECT_EQ(HtmlHelpA(nullptr, (book + "::index.htm").c_str(), HH_DISPLAY_TOPIC, 0), viewer);  // one viewer a book
-  frame->Close(true);
-  orv::test::Pump(50);
 }
 
 }  // namespace

@@ -36,6 +36,30 @@ TEST(NumTextTest, IntegerReadingStopsAtTheFirstOtherCharacter) {
   EXPECT_EQ(orv::AtoI("-99999999999"), -2147483647 - 1);
 }
 
+// Only a decimal number is read: the C library's words for infinity and
+// not-a-number and its hexadecimal form read as 0 (or as far as their
+// decimal start), so none of them can reach a result.
+TEST(NumTextTest, RealReadingTakesADecimalNumberOnly) {
+  struct Case {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"nan", 0.0},      {"-nan", 0.0},  {"inf", 0.0},     {"-infinity", 0.0},
+      {"0x10", 0.0},     {"0x1p3", 0.0}, {"1e3", 1000.0},  {"1.5e3", 1500.0},
+      {"2.5E-2", 0.025}, {"1e", 1.0},    {"1e+", 1.0},     {"1.5e+x", 1.5},
+      {" \t+2.5x", 2.5}, {".5", 0.5},    {"5.", 5.0},      {".", 0.0},
+      {"-.e1", 0.0},     {"12.5.3", 12.5}, {"", 0.0},
+  };
+  for (const auto& c : cases) {
+    const double value = orv::AtoF(c.text);
+    EXPECT_TRUE(std::isfinite(value)) << '"' << c.text << '"';
+    EXPECT_DOUBLE_EQ(value, c.expected) << '"' << c.text << '"';
+  }
+  EXPECT_STREQ(orv::ScanDecimal("-1.5e3kg"), "kg");
+  const char* none = "e5";
+  EXPECT_EQ(orv::ScanDecimal(none), none);
+}
+
 // A decimal-comma locale must not change any number text.
 TEST(NumTextTest, TextIsTheSameUnderADecimalCommaLocale) {
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";

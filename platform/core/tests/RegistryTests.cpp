@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -364,6 +365,59 @@ TEST_F(RegistryTest, TwoProcessesWritingOneRootKeepBothChanges) {
     EXPECT_EQ(QueryText(key, "v39"), keyName);
     RegCloseKey(key);
   }
+}
+
+// A root of 5,000 sibling keys and a key of 5,000 values: a read costs a
+// look-up, not a parse of the whole file with a search per name.
+TEST_F(RegistryTest, LargeRootsReadQuickly) {
+  constexpr int kCount = 5000;
+  std::string file = "ORVANE-REGISTRY 1\nK\n";
+  for (int i = 0; i < kCount; ++i) file += "K \"Key" + std::to_string(i) + "\"\n";
+  file += "K \"Values\"\n";
+  for (int i = 0; i < kCount; ++i) file += "V 1 \"Name" + std::to_string(i) + "\" \"" + std::to_string(i) + "\"\n";
+  ASSERT_TRUE(orv::WriteFileAtomically(RootFile("HKEY_LOCAL_MACHINE"), file));
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < 20; ++round) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "KEY4999", 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "values", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(QueryText(key, "NAME4998"), "4998");
+    RegCloseKey(key);
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // A parse per read took over a second each; now the file is parsed once.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 3000);
+
+  // A change keeps every key and value and their order.
+  HKEY values = Create(HKEY_LOCAL_MACHINE, "Values");
+  ASSERT_EQ(RegDeleteValue(values, "name0"), ERROR_SUCCESS);
+  EXPECT_EQ(QueryText(values, "Name1"), "1");
+  EXPECT_EQ(QueryText(values, "Name4999"), "4999");
+  EXPECT_EQ(ValueNames(values).size(), static_cast<size_t>(kCount - 1));
+  EXPECT_EQ(ValueNames(values).front(), "Name1");
+  RegCloseKey(values);
+  EXPECT_EQ(SubKeys(HKEY_LOCAL_MACHINE).size(), static_cast<size_t>(kCount + 1));
+}
+
+// The parsed root is kept only while its file is the same: a change by
+// another process, or a file replaced by hand, is read at once.
+TEST_F(RegistryTest, ChangesByOthersAreSeenAtOnce) {
+  HKEY key = Create(HKEY_CURRENT_USER, "Software\\Lab");
+  ASSERT_EQ(SetText(key, "Folder", "first"), ERROR_SUCCESS);
+  EXPECT_EQ(QueryText(key, "Folder"), "first");
+  const pid_t child = orv::test::ForkChild([&] { return SetText(key, "Folder", "second") == ERROR_SUCCESS ? 0 : 1; });
+  ASSERT_EQ(orv::test::WaitChild(child), 0);
+  EXPECT_EQ(QueryText(key, "Folder"), "second");
+
+  ASSERT_TRUE(orv::WriteFileAtomically(RootFile("HKEY_CURRENT_USER"),
+                                       "ORVANE-REGISTRY 1\nK\nK \"Software\"\nK \"Software\" \"Lab\"\n"
+                                       "V 1 \"Folder\" \"third\"\n"));
+  EXPECT_EQ(QueryText(key, "Folder"), "third");
+  std::filesystem::remove(RootFile("HKEY_CURRENT_USER"));
+  EXPECT_EQ(QueryText(key, "Folder"), "<missing>");
+  RegCloseKey(key);
 }
 
 }  // namespace

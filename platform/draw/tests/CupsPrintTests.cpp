@@ -26,9 +26,9 @@ class CupsPrint : public ::testing::Test {
   }
   void TearDown() override { cupsSetServer(nullptr); }
 
-  int Print(const char* title) {
+  int Print(const char* title, const orv::DevMode* settings = nullptr) {
     CDC dc;
-    if (!dc.Attach(orv::CreatePrinterDC(info_, nullptr))) return SP_ERROR;
+    if (!dc.Attach(orv::CreatePrinterDC(info_, settings))) return SP_ERROR;
     if (dc.StartDoc(title) <= 0 || dc.StartPage() <= 0) return SP_ERROR;
     dc.FillSolidRect(100, 100, 500, 300, RGB(0, 0, 0));
     dc.TextOut(100, 500, "Sent to the printer");
@@ -61,6 +61,19 @@ TEST_F(CupsPrint, ThePdfReachesThePrinterWithTitleAndPaper) {
   ASSERT_EQ(drawtest::Run({"pdfinfo", pdf}, &info), 0);
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
+TEST_F(CupsPrint, TheCopiesOfThePrintDialogReachThePrinter) {
+  orv::DevMode settings = info_.defaults;
+  settings.dmPaperSize = DMPAPER_A5;
+  settings.dmCopies = 3;
+  ASSERT_GT(Print("Three copies", &settings), 0) << error_.GetString();
+  ASSERT_GT(Print("One copy"), 0) << error_.GetString();
+  const std::vector<IppTestPrinter::Job> jobs = printer_.Jobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(jobs[0].copies, 3);
+  EXPECT_EQ(jobs[0].media, "iso_a5_148x210mm");
+  EXPECT_EQ(jobs[1].copies, 1);
 }
 
 TEST_F(CupsPrint, APrinterThatRefusesTheJobMakesEndDocFail) {

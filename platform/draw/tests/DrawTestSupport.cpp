@@ -15,10 +15,7 @@ extern char** environ;
 
 namespace drawtest {
 
-std::string ArtefactPath(const std::string& name) {
-  const char* dir = std::getenv("ORV_TEST_BINARY_DIR");
-  return std::string(dir && *dir ? dir : ORV_TEST_BINARY_DIR) + "/" + name;
-}
+std::string ArtefactPath(const std::string& name) { return orv::test::OutputPath(name); }
 
 int Run(const std::vector<std::string>& argv, std::string* out) {
   int pipeFds[2];

@@ -38,6 +38,8 @@ void AddPrinterAttributes(ipp_t* response, const std::string& uri) {
   ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_LANGUAGE, "generated-natural-language-supported", nullptr, "en");
   ippAddStrings(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-supported", 2, nullptr, kMedia);
   ippAddString(response, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "media-default", nullptr, kMedia[0]);
+  ippAddRange(response, IPP_TAG_PRINTER, "copies-supported", 1, 999);
+  ippAddInteger(response, IPP_TAG_PRINTER, IPP_TAG_INTEGER, "copies-default", 1);
 }
 
 std::string StringAttribute(ipp_t* request, const char* name) {
@@ -152,6 +154,8 @@ void IppTestPrinter::Serve(void* connection) {
           job->id = static_cast<int>(jobs_.size());
           job->name = StringAttribute(request, "job-name");
           job->media = StringAttribute(request, "media");
+          ipp_attribute_t* copies = ippFindAttribute(request, "copies", IPP_TAG_INTEGER);
+          job->copies = copies ? ippGetInteger(copies, 0) : 1;
         }
         if (!job) {
           ippSetStatusCode(response, IPP_STATUS_ERROR_NOT_FOUND);

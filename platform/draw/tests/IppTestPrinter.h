@@ -18,6 +18,7 @@ class IppTestPrinter {
     std::string name;
     std::string format;
     std::string media;
+    int copies = 1;
     std::string document;
     bool complete = false;
   };

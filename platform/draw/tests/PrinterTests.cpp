@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +80,15 @@ TEST(PaperTable, SettingsGiveTheOrientedPageAndResolution) {
   custom.dmPaperWidth = 1000;
   custom.dmPaperLength = 1500;
   EXPECT_EQ(orv::GetOrientedPaperSize(custom), CSize(1500, 1000));
+  // A code outside the table has no size of its own: the printer's paper
+  // (turned as the settings say), else A4.
+  CSize size(1, 1);
+  EXPECT_FALSE(orv::GetSettingsPaperSize(Settings(70, DMORIENT_LANDSCAPE, 600), size));
+  EXPECT_EQ(size, CSize(1, 1));
+  EXPECT_EQ(orv::GetOrientedPaperSize(Settings(70, DMORIENT_LANDSCAPE, 600), nullptr), CSize(2970, 2100));
+  const orv::DevMode letterPrinter = Settings(1, DMORIENT_PORTRAIT, 600);
+  EXPECT_EQ(orv::GetOrientedPaperSize(Settings(70, DMORIENT_LANDSCAPE, 600), &letterPrinter), CSize(2794, 2159));
+  EXPECT_EQ(orv::GetOrientedPaperSize(custom, &letterPrinter), CSize(1500, 1000));
 
   EXPECT_EQ(orv::GetSettingsDpi(Settings(9, 1, 300)), 300);
   orv::DevMode symbolic = Settings(9, 1, DMRES_HIGH);
@@ -222,16 +232,39 @@ TEST(Printers, ThePdfFileIsReplacedOnlyByAFinishedDocument) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"kept.pdf"});
 }
 
+// Printed without the dialog, the PDF-file printer names the file itself:
+// after the document, in the documents folder, else in the home folder,
+// never over an earlier file.
+TEST(Printers, APdfFileNobodyNamedGoesToTheDocumentsFolder) {
+  TempDir home;
+  orv::test::ScopedEnv env;
+  env.Set("HOME", home.Path()).Set("XDG_CONFIG_HOME", home.File("config"));
+  const orv::DevMode settings = Settings(DMPAPER_A4, DMORIENT_PORTRAIT, 300);
+  const auto print = [&](const char* name) {
+    CDC dc;
+    EXPECT_TRUE(dc.CreateDC(nullptr, orv::kPdfFilePrinterName, nullptr, &settings));
+    EXPECT_GT(dc.StartDoc(name), 0);
+    EXPECT_GT(dc.StartPage(), 0);
+    dc.FillSolidRect(0, 0, 100, 100, RGB(0, 0, 0));
+    EXPECT_GT(dc.EndPage(), 0);
+    EXPECT_GT(dc.EndDoc(), 0);
+  };
+  print("Result/List");
+  print("Result/List");
+  EXPECT_EQ(ReadFile(home.File("Result_List.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadFile(home.File("Result_List (2).pdf")).substr(0, 5), "%PDF-");
+
+  std::filesystem::create_directories(home.File("Documents"));
+  print("");
+  print(" .. ");
+  EXPECT_EQ(ReadFile(home.File("Documents/Printout.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReadFile(home.File("Documents/Printout (2).pdf")).substr(0, 5), "%PDF-");
+  EXPECT_EQ(orv::DefaultPdfOutputPath("Report"), CString(home.File("Documents/Report.pdf")));
+}
+
 TEST(Printers, APdfFileThatCannotBeWrittenFailsWithTheReason) {
   TempDir dir;
   const orv::DevMode settings = Settings(DMPAPER_A4, DMORIENT_PORTRAIT, 300);
-  CDC unnamed;
-  ASSERT_TRUE(unnamed.CreateDC(nullptr, orv::kPdfFilePrinterName, nullptr, &settings));
-  EXPECT_EQ(unnamed.StartDoc("Report"), SP_ERROR);
-  EXPECT_STREQ(orv::GetLastDocumentError(unnamed.m_hDC), "No file was named for the PDF file.");
-  EXPECT_EQ(unnamed.StartPage(), SP_ERROR);
-  EXPECT_EQ(unnamed.EndDoc(), SP_ERROR);
-
   const std::string missing = dir.File("no-such-folder/report.pdf");
   CDC dc;
   ASSERT_TRUE(dc.CreateDC(nullptr, orv::kPdfFilePrinterName, missing.c_str(), &settings));

@@ -73,24 +73,44 @@ void WhenModalShows(std::function<void(wxWindow* dialog)> script) {
   });
 }
 
-int CountDarkPixels(wxWindow* window) {
+namespace {
+
+// Calls visit(x, y, pixel) for each pixel of the window's area on the
+// screen (x and y within the window); false when nothing could be read.
+template <typename Visit>
+bool VisitPixels(wxWindow* window, Visit visit) {
   GdkWindow* root = gdk_get_default_root_window();
   const wxRect area = window->GetScreenRect();
-  if (!root || area.IsEmpty()) return 0;
+  if (!root || area.IsEmpty()) return false;
   GdkPixbuf* picture = gdk_pixbuf_get_from_window(root, area.x, area.y, area.width, area.height);
-  if (!picture) return 0;
+  if (!picture) return false;
   const int channels = gdk_pixbuf_get_n_channels(picture);
   const int stride = gdk_pixbuf_get_rowstride(picture);
   const guchar* pixels = gdk_pixbuf_get_pixels(picture);
-  int dark = 0;
-  for (int y = 0; y < gdk_pixbuf_get_height(picture); ++y) {
-    for (int x = 0; x < gdk_pixbuf_get_width(picture); ++x) {
-      const guchar* p = pixels + y * stride + x * channels;
-      if (p[0] + p[1] + p[2] < 3 * 96) ++dark;
-    }
-  }
+  for (int y = 0; y < gdk_pixbuf_get_height(picture); ++y)
+    for (int x = 0; x < gdk_pixbuf_get_width(picture); ++x) visit(x, y, pixels + y * stride + x * channels);
   g_object_unref(picture);
+  return true;
+}
+
+}  // namespace
+
+int CountDarkPixels(wxWindow* window) {
+  int dark = 0;
+  VisitPixels(window, [&](int, int, const guchar* p) {
+    if (p[0] + p[1] + p[2] < 3 * 96) ++dark;
+  });
   return dark;
+}
+
+wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green, unsigned char blue) {
+  wxRect bounds;
+  VisitPixels(window, [&](int x, int y, const guchar* p) {
+    if (p[0] != red || p[1] != green || p[2] != blue) return;
+    const wxRect pixel(x, y, 1, 1);
+    bounds = bounds.IsEmpty() ? pixel : bounds.Union(pixel);
+  });
+  return bounds;
 }
 
 bool SaveScreenshot(const std::string& path) {

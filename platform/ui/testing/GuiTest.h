@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include <wx/gdicmn.h>
+
 #include "CodePage.h"
 #include "ModuleState.h"
 
@@ -34,6 +36,10 @@ void WhenModalShows(std::function<void(wxWindow* dialog)> script);
 // Pixels of the window's area on the screen that are much darker than white
 // and grey backgrounds: the ink of its texts and lines.
 int CountDarkPixels(wxWindow* window);
+// The smallest rectangle (in the window's coordinates) holding every pixel
+// of exactly that colour in the window's area on the screen; empty when
+// there is none.
+wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green, unsigned char blue);
 
 // The whole screen as a PNG file; false when it cannot be written.
 bool SaveScreenshot(const std::string& path);

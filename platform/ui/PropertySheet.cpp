@@ -362,7 +362,7 @@ INT_PTR CPropertySheet::DoModal() {
   m_nModalResult = -1;
   OnInitDialog();
   auto* dialog = dynamic_cast<wxDialog*>(GetWx());
-  const int result = (m_endRequested || !dialog) ? m_nModalResult : dialog->ShowModal();
+  const int result = (m_endRequested || !dialog) ? m_nModalResult : orv::ShowModalWithFocus(*dialog);
   m_modal = false;
   DestroyWindow();
   return result;

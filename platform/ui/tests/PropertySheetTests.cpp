@@ -1,13 +1,26 @@
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 
-#include "ContextHelpTestSupport.h"
+#include "SheetTestSupport.h"
+#include "UiTestSupport.h"
+#include "WinApp.h"
 
-using namespace commonuitest;
+using namespace sheettest;
 
 namespace {
 
-using PropertySheetTest = ContextHelpTest;
+// The pretend program with the two page templates and its application.
+class PropertySheetTest : public uitest::UiTest {
+ protected:
+  void SetUp() override {
+    uitest::UiTest::SetUp();
+    RegisterPageTemplates(uitest::Program());
+    orv::SetProgramApp(&app_);
+  }
+  void TearDown() override { orv::SetProgramApp(nullptr); }
+
+  CWinApp app_{"Test Program"};
+};
 
 // A sheet with the pages "First" and "Second".
 struct TwoPageSheet {
