@@ -1,7 +1,5 @@
 #include "PT95ImportEngine.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
 #include "PT95ResultMapping.h"
@@ -16,9 +14,7 @@ CPT95ImportEngine::~CPT95ImportEngine() = default;
 
 void CPT95ImportEngine::ScanResultFiles() {
   m_nListed = 0;
-  // The count is a 16-bit number for the callers; a card with more files
-  // offers its first 32,767.
-  m_nListed = static_cast<short>(std::min(m_pReader->ListResultFiles(), SHRT_MAX));
+  m_nListed = static_cast<short>(m_pReader->ListResultFiles());
 }
 
 void CPT95ImportEngine::ScanListing(const char* root) {

@@ -19,15 +19,6 @@ constexpr const char* kModelFolder = "PT-95";
 constexpr unsigned char kMarker[4] = {0xB5, 0xD9, 0xCA, 0xDE};
 constexpr const char* kEndOfData = "%ORV%";
 
-bool HasPdfExtension(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  });
-  return tail == ".pdf";
-}
-
 // Reads a file as the text-mode reads of the instrument's original reader
 // did: a carriage return before a line feed is dropped, and each read takes
 // at most kPieceSize characters up to and including the line feed.
@@ -151,17 +142,11 @@ void CPT95ResultFileReader::GetModelFolder(std::string& out) const {
 
 int CPT95ResultFileReader::ListResultFiles() {
   m_names.clear();
+  // No card chosen yet: nothing to list (not the file system's own root).
+  if (m_root.empty()) return 0;
   std::string folder;
   GetModelFolder(folder);
-  folder = orv::dpu::ResolvePathNoCase(folder);
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.' || !HasPdfExtension(name)) continue;
-    std::error_code statusError;
-    if (!it->is_regular_file(statusError)) continue;
-    m_names.push_back(name);
-  }
+  m_names = orv::dpu::ListCardFiles(folder, ".pdf", kMaxFiles);
   return GetFileCount();
 }
 

@@ -21,6 +21,9 @@ class CPT95ResultFileReader {
   static constexpr std::size_t kPieceSize = 1022;
   // Every token of a data line is shorter than this.
   static constexpr std::size_t kTokenSize = 64;
+  // The callers count files in 16 bits: a card with more offers its first
+  // 32,767.
+  static constexpr std::size_t kMaxFiles = 32767;
 
   CPT95ResultFileReader();
   virtual ~CPT95ResultFileReader();
@@ -35,7 +38,7 @@ class CPT95ResultFileReader {
 
   // Lists the "*.pdf" files of the model folder in the order the folder
   // gives them, skipping names that begin with "." and anything that is not
-  // a regular file; answers their number. No folder gives 0.
+  // a regular file; answers their number. No folder, or no root yet, gives 0.
   int ListResultFiles();
   int GetFileCount() const { return static_cast<int>(m_names.size()); }
   // The listed name at position, empty outside the list.

@@ -432,6 +432,7 @@ TEST(PT95ResultFile, TextsAreReadUpToTheirFieldsWidth) {
 TEST(PT95ResultFile, ListingTakesThePlainPdfFilesOfTheModelFolder) {
   TempFolder root;
   CPT95ResultFileReader reader;
+  EXPECT_EQ(reader.ListResultFiles(), 0);  // no card named yet: not the file system's root
   reader.SetDataRoot(root.Path().c_str());
   EXPECT_EQ(reader.ListResultFiles(), 0);  // no PT-95 folder
 
