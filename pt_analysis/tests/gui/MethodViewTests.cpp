@@ -5,6 +5,7 @@
 // keep their values, whose pages check their values when left and which
 // the close box ends. Screenshots of both in both languages are kept beside
 // the test program.
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <wx/notebook.h>
@@ -324,6 +325,9 @@ TEST_F(ProgramTest, ThePT95MethodOpensInTheSheetInBothLanguages) {
       shown = true;
       EXPECT_EQ(Text(sheet), ProgramText(IDS_VIEW_METHOD));
       for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW}) EXPECT_FALSE(sheet->GetDlgItem(id)->IsWindowVisible()) << id;
+      // Without buttons the close box is the way out: the sheet keeps it.
+      EXPECT_TRUE(gtk_window_get_deletable(GTK_WINDOW(sheet->GetWx()->GetHandle())));
+      EXPECT_NE(sheet->GetExStyle() & WS_EX_CONTEXTHELP, 0u);
       ASSERT_EQ(sheet->GetPageCount(), 3);
       EXPECT_EQ(sheet->GetPage(0), &sheet->m_pageTitr);
       EXPECT_EQ(sheet->GetPage(1), &sheet->m_pageCtrl);
