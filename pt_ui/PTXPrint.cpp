@@ -191,15 +191,3 @@ int CPTXPrint::PrintPage1DataT2(CDC* dc, CPrintInfo* info, const CTdocPT83TitrDa
 int CPTXPrint::PrintPage1DataT2(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r) {
   return PrintLayout1Type2(dc, info, r);
 }
-
-// --- Blocks still to come --------------------------------------------------------
-// The formula and constant pages, the data-list pages and the end-sense page
-// are not built yet: their blocks add no page, and the page count of a print
-// that switches them on still counts their pages.
-
-void CPTXPrint::PrintPage1Calc(CDC*, CPrintInfo*, int&, int, const CTdocPT83TitrData*) {}
-void CPTXPrint::PrintPage1Calc(CDC*, CPrintInfo*, int&, int, const CTdocPT95TitrData*) {}
-void CPTXPrint::PrintPage1DataList(CDC*, CPrintInfo*, int&, int, const CTdocPT83TitrData*) {}
-void CPTXPrint::PrintPage1DataList(CDC*, CPrintInfo*, int&, int, const CTdocPT95TitrData*) {}
-void CPTXPrint::PrintPage1EPJudge(CDC*, CPrintInfo*, int&, int, const CTdocPT83TitrData*) {}
-void CPTXPrint::PrintPage1EPJudge(CDC*, CPrintInfo*, int&, int, const CTdocPT95TitrData*) {}

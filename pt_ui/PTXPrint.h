@@ -7,8 +7,9 @@
 // settings file.
 //
 // Sources: PTXPrint.cpp (builder, forwarders, page counts, the layout 1
-// drivers), PTXPrintResult.cpp (the result pages of layout 1, types 1 and 2),
-// PTXPrintPage.h (the page set-up every page shares).
+// drivers), PTXPrintResult.cpp (the result pages of layout 1, types 1 and 2,
+// and the result blocks of layouts 2 and 4), PTXPrintLists.cpp (the formula
+// and constant, data-list and end-sense pages of layout 1), PTXPrintPage.h (the page set-up every page shares).
 //
 // Every operation takes the record by pointer and reads it only; none keeps
 // it. Each operation exists for the PT-83 record (PT-83 and PT-42 results)
@@ -80,6 +81,14 @@ class CPTXPrint {
   int PrintPage1DataT2(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r);
   int PrintPage1DataT2(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r);
 
+  // Layouts 2 and 4: one result as a half-page (quarter-page) block; the
+  // document puts two (four) blocks of one page style on a page, one under
+  // the other. No page number. Return 1.
+  int PrintPage2Data(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r);
+  int PrintPage2Data(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r);
+  int PrintPage4Data(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r);
+  int PrintPage4Data(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r);
+
  protected:
   // Page blocks of layout 1. page is the running page number (advanced by
   // the pages a block adds), pageCount the pages of the whole print.
@@ -103,6 +112,16 @@ class CPTXPrint {
                          const CTdocPT83TitrData* r);
   void PrintPage1EPJudge(CDC* dc, CPrintInfo* info, int& page, int pageCount,
                          const CTdocPT95TitrData* r);
+  // The data-list pages of a titration by volume steps and of a stat
+  // titration (PrintPage1DataList chooses by the record).
+  void PrintPage1DataListStandard(CDC* dc, CPrintInfo* info, int& page, int pageCount,
+                                  const CTdocPT83TitrData* r);
+  void PrintPage1DataListStandard(CDC* dc, CPrintInfo* info, int& page, int pageCount,
+                                  const CTdocPT95TitrData* r);
+  void PrintPage1DataListStat(CDC* dc, CPrintInfo* info, int& page, int pageCount,
+                              const CTdocPT83TitrData* r);
+  void PrintPage1DataListStat(CDC* dc, CPrintInfo* info, int& page, int pageCount,
+                              const CTdocPT95TitrData* r);
 
   // 0 for the names of results, end points and measured values ("CO1" to
   // "CO5", "EP1" to "EP5", "FV", "IP", "FP", "TM", "S"; exact, case counts),
@@ -125,4 +144,15 @@ class CPTXPrint {
   void AddResultPage(CDC* dc, CPrintInfo* info, int& page, int pageCount, const Record& r);
   template <class Record>
   void AddType2ResultPage(CDC* dc, CPrintInfo* info, int& page, int pageCount, const Record& r);
+  template <class Record>
+  void AddCalcPages(CDC* dc, CPrintInfo* info, int& page, int pageCount, const Record& r);
+  template <class Record>
+  void AddDataListPages(CDC* dc, CPrintInfo* info, int& page, int pageCount, const Record& r,
+                        bool stat);
+  template <class Record>
+  void AddEPJudgePage(CDC* dc, CPrintInfo* info, int& page, int pageCount, const Record& r);
+  template <class Record>
+  int AddLayout2Block(CDC* dc, CPrintInfo* info, const Record* r);
+  template <class Record>
+  int AddLayout4Block(CDC* dc, CPrintInfo* info, const Record* r);
 };

@@ -1,7 +1,9 @@
 // The result pages of layout 1: type 1 (identification and conditions, the
 // end-point table, the five results and the curve) and the compact type 2
 // (the same header one row lower, each successful result with its formula,
-// the constants beside a smaller curve, and a footer with the print date).
+// the constants beside a smaller curve, and a footer with the print date);
+// and the result blocks of layouts 2 and 4, two or four results to a page,
+// which draw the same rows in a shorter form.
 #include "OleDateTime.h"
 #include "PTXPrint.h"
 #include "PTXPrintPage.h"
@@ -52,9 +54,10 @@ void AddTitle(ReportPage& page, bool recalculated) {
   page.Label(0, 0, 600, 40, recalculated ? kTextTitleRecalc : kTextTitleResult);
 }
 
-// The identification and titration conditions, the first row at top.
+// The sample number with the date, the model with the titration time, and
+// the operator: the first three rows of every result from top.
 template <class Record>
-void AddHeaderRows(ReportPage& page, const Record& r, int top) {
+void AddIdentificationRows(ReportPage& page, const Record& r, int top) {
   int y = top;
   Item(page, 0, y, IsCombined(r) ? kTextSampleNoGroup : kTextSampleNo);
   page.Value(450, y, 900, y + 40, SampleNumberText(r), kLeft);
@@ -75,8 +78,60 @@ void AddHeaderRows(ReportPage& page, const Record& r, int top) {
   y += 40;
   Item(page, 0, y, kTextOperator);
   page.Value(450, y, 1650, y + 40, r.GetEditInfoEditOprator(), kLeft);
+}
 
-  y += 80;
+// The reagent row of a PT-83 result; the PT-95 has none.
+template <class Record>
+int AddReagentRow(ReportPage& page, const Record& r, int y) {
+  if constexpr (kIsPT83<Record>) {
+    Item(page, 0, y, kTextReagent);
+    page.Value(450, y, 1650, y + 40, r.GetReagentName(), kLeft);
+    return y + 40;
+  } else {
+    return y;
+  }
+}
+
+template <class Record>
+void AddTemperatureRow(ReportPage& page, const Record& r, int y) {
+  Item(page, 0, y, kTextLiquidTemp);
+  NumberWithUnit(page, 0, y, LiquidTempText(r), Text(kTextDegree));
+  Item(page, 900, y, kTextCompTemp);
+  NumberWithUnit(page, 900, y, CompTempText(r), Text(kTextDegree));
+}
+
+// The sample name at y, and the sample ID (its value box ending at idRight)
+// and size on the next row; the PT-95 has no sample ID, its sample size
+// shares the sample-name row. The top of the last row.
+template <class Record>
+int AddSampleRows(ReportPage& page, const Record& r, int y, int idRight) {
+  Item(page, 0, y, kTextSampleName);
+  page.Value(450, y, 1650, y + 40, r.GetSampleName(), kLeft);
+  if constexpr (!kIsPT83<Record>) {
+    Item(page, 900, y, kTextSampleSize);
+    NumberWithUnit(page, 900, y, r.GetSampleSize(), r.GetSampleUnit());
+  } else {
+    y += 40;
+    Item(page, 0, y, kTextSampleId);
+    page.Value(450, y, idRight, y + 40, r.GetSampleID(), kLeft);
+    Item(page, 900, y, kTextSampleSize);
+    NumberWithUnit(page, 900, y, r.GetFormattedSampleSize(), r.GetSampleSizeUnit());
+  }
+  return y;
+}
+
+// The empty note field, two rows high.
+void AddNoteRow(ReportPage& page, int y) {
+  Item(page, 0, y, kTextNote);
+  page.Value(450, y, 1650, y + 80, CString(), kNoteField);
+}
+
+// The identification and titration conditions of layout 1, the first row
+// at top.
+template <class Record>
+void AddHeaderRows(ReportPage& page, const Record& r, int top) {
+  AddIdentificationRows(page, r, top);
+  int y = top + 160;
   Item(page, 0, y, kTextMethodName);
   page.Value(450, y, 1650, y + 40, r.GetMethodName(), kLeft);
 
@@ -92,32 +147,9 @@ void AddHeaderRows(ReportPage& page, const Record& r, int top) {
   Item(page, 900, y, kTextDetection);
   page.Value(1350, y, 1800, y + 40, r.GetStrTitrParaDetectMain(), kLeft);
 
-  if constexpr (kIsPT83<Record>) {
-    y += 40;
-    Item(page, 0, y, kTextReagent);
-    page.Value(450, y, 1650, y + 40, r.GetReagentName(), kLeft);
-  }
-
-  y += 40;
-  Item(page, 0, y, kTextLiquidTemp);
-  NumberWithUnit(page, 0, y, LiquidTempText(r), Text(kTextDegree));
-  Item(page, 900, y, kTextCompTemp);
-  NumberWithUnit(page, 900, y, CompTempText(r), Text(kTextDegree));
-
-  y += 80;
-  Item(page, 0, y, kTextSampleName);
-  page.Value(450, y, 1650, y + 40, r.GetSampleName(), kLeft);
-  if constexpr (!kIsPT83<Record>) {
-    // The PT-95 has no sample ID: its sample size shares this row.
-    Item(page, 900, y, kTextSampleSize);
-    NumberWithUnit(page, 900, y, r.GetSampleSize(), r.GetSampleUnit());
-  } else {
-    y += 40;
-    Item(page, 0, y, kTextSampleId);
-    page.Value(450, y, 880, y + 40, r.GetSampleID(), kLeft);
-    Item(page, 900, y, kTextSampleSize);
-    NumberWithUnit(page, 900, y, r.GetFormattedSampleSize(), r.GetSampleSizeUnit());
-  }
+  y = AddReagentRow(page, r, y + 40);
+  AddTemperatureRow(page, r, y);
+  y = AddSampleRows(page, r, y + 80, 880);
 
   y += 40;
   Item(page, 0, y, kTextInitTemp);
@@ -131,16 +163,15 @@ void AddHeaderRows(ReportPage& page, const Record& r, int top) {
   Item(page, 900, y, kTextFinalLevel);
   NumberWithUnit(page, 900, y, FinalLevelText(r), r.GetStrTitrParaDetectMainUnit());
 
-  y += 40;
-  Item(page, 0, y, kTextNote);
-  page.Value(450, y, 1650, y + 80, CString(), kNoteField);
+  AddNoteRow(page, y + 40);
 }
 
 // The five end-point columns under their headings at top e: volume, the
 // compensated volume when the compensation is on, and level; dashes where
-// the record has no end point.
+// the record has no end point, unless every column shows what the record
+// gives (layout 2).
 template <class Record>
-void AddEndPointTable(ReportPage& page, const Record& r, int e) {
+void AddEndPointTable(ReportPage& page, const Record& r, int e, bool allColumns = false) {
   const bool compensated = IsCompensated(r);
   const int volumeRow = e + 40;
   const int correctedRow = e + 80;
@@ -162,7 +193,7 @@ void AddEndPointTable(ReportPage& page, const Record& r, int e) {
     CString heading;
     heading.Format(kTextEPColumn, c + 1);
     page.Value(x0, e, x1, e + 40, heading, kCentre);
-    if (c < r.GetEPCount()) {
+    if (allColumns || c < r.GetEPCount()) {
       page.Value(x0, volumeRow, x1, volumeRow + 40, r.GetFormattedEPDataVolume(c), kRight);
       if (compensated)
         page.Value(x0, correctedRow, x1, correctedRow + 40, CorrectedVolumeText(r, c), kRight);
@@ -306,4 +337,103 @@ int CPTXPrint::CheckVariablePrint(const CTdocPT83TitrData*, const CString& name)
 }
 int CPTXPrint::CheckVariablePrint(const CTdocPT95TitrData*, const CString& name) const {
   return IsConstantName(name) ? 1 : 0;
+}
+
+// --- Layouts 2 and 4 ------------------------------------------------------------------
+
+template <class Record>
+int CPTXPrint::AddLayout2Block(CDC* dc, CPrintInfo* info, const Record* record) {
+  if (!record) return 1;
+  const Record& r = *record;
+  ReportPage sheet(dc, info, ReadPrintFont(m_IniFileName), CSize(1, 2));
+  const int shift = kMissingRows<Record>;
+  AddTitle(sheet, r.GetFlagRecalc() != 0);
+  AddIdentificationRows(sheet, r, 80);
+  Item(sheet, 0, 200, kTextMethodName);
+  sheet.Value(450, 200, 1650, 240, r.GetMethodName(), kLeft);
+  const int temperature = AddReagentRow(sheet, r, 240);
+  AddTemperatureRow(sheet, r, temperature);
+  const int lastSampleRow = AddSampleRows(sheet, r, temperature + 40, 900);
+  AddNoteRow(sheet, lastSampleRow + 40);
+  // Every column shows what the record's getters give, end point or not.
+  AddEndPointTable(sheet, r, 480 - shift, true);
+
+  // Each result keeps its row; a failed one leaves it empty.
+  const int top = 680 - shift;
+  sheet.Label(0, top, 600, top + 40, kTextResultHeading);
+  for (int i = 0; i < 5; ++i) {
+    if (r.IsCalcResultError(i)) continue;
+    const int t = top + 40 + 40 * i;
+    CString number, name;
+    number.Format("%d.", i + 1);
+    name.Format(kTextResultName, i + 1);
+    sheet.Value(0, t, 100, t + 40, number, kRight);
+    sheet.Value(100, t, 400, t + 40, name, kLeft);
+    sheet.Label(400, t, 450, t + 40, kTextEquals);
+    sheet.Value(450, t, 750, t + 40, r.GetFormattedCalcResult(i), kRight);
+    sheet.Value(770, t, 1070, t + 40, r.GetCalcParaUnit(static_cast<short>(i)), kLeft);
+  }
+
+  const int curve = 720 - shift;
+  sheet.Curve(r, CRect(1050, curve, 1700, curve + 440));
+  sheet.AddTo(m_PrintJobDocument);
+  return 1;
+}
+
+template <class Record>
+int CPTXPrint::AddLayout4Block(CDC* dc, CPrintInfo* info, const Record* record) {
+  if (!record) return 1;
+  const Record& r = *record;
+  ReportPage sheet(dc, info, ReadPrintFont(m_IniFileName), CSize(1, 4));
+  AddTitle(sheet, r.GetFlagRecalc() != 0);
+  auto row = [&](int y, UINT label, const CString& value) {
+    Item(sheet, 0, y, label);
+    sheet.Value(450, y, 1050, y + 40, value, kLeft);
+  };
+  row(80, IsCombined(r) ? kTextSampleNoGroup : kTextSampleNo, SampleNumberText(r));
+  row(120, kTextMethodName, r.GetMethodName());
+  row(160, kTextSampleName, r.GetSampleName());
+  int y = 200;
+  if constexpr (kIsPT83<Record>) {
+    row(y, kTextSampleId, r.GetSampleID());
+    y += 40;
+    Item(sheet, 0, y, kTextSampleSize);
+    NumberWithUnit(sheet, 0, y, r.GetFormattedSampleSize(), r.GetSampleSizeUnit());
+  } else {
+    Item(sheet, 0, y, kTextSampleSize);
+    NumberWithUnit(sheet, 0, y, r.GetSampleSize(), r.GetSampleUnit());
+  }
+  y += 40;
+  row(y, kTextOperator, r.GetEditInfoEditOprator());
+
+  // Each result keeps its row and its own number; a failed one leaves the
+  // row empty.
+  const int top = y + 40;
+  for (int i = 0; i < 5; ++i) {
+    if (r.IsCalcResultError(i)) continue;
+    const int t = top + 40 * i;
+    CString name;
+    name.Format(kTextResultLine, i + 1);
+    sheet.Value(0, t, 300, t + 40, name, kLeft);
+    sheet.Label(300, t, 350, t + 40, kTextEquals);
+    sheet.Value(350, t, 650, t + 40, r.GetFormattedCalcResult(i), kRight);
+    sheet.Value(670, t, 970, t + 40, r.GetCalcParaUnit(static_cast<short>(i)), kLeft);
+  }
+
+  sheet.Curve(r, CRect(1050, 80, 1700, 520));
+  sheet.AddTo(m_PrintJobDocument);
+  return 1;
+}
+
+int CPTXPrint::PrintPage2Data(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r) {
+  return AddLayout2Block(dc, info, r);
+}
+int CPTXPrint::PrintPage2Data(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r) {
+  return AddLayout2Block(dc, info, r);
+}
+int CPTXPrint::PrintPage4Data(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r) {
+  return AddLayout4Block(dc, info, r);
+}
+int CPTXPrint::PrintPage4Data(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r) {
+  return AddLayout4Block(dc, info, r);
 }

@@ -31,6 +31,9 @@ class PtxPrintProbe : public CPTXPrint {
   using CPTXPrint::m_IniFileName;
   using CPTXPrint::m_IniSection;
   using CPTXPrint::m_PrintJobDocument;
+  using CPTXPrint::PrintPage1Calc;
+  using CPTXPrint::PrintPage1DataList;
+  using CPTXPrint::PrintPage1EPJudge;
   using CPTXPrint::PrintPage1Result;
   using CPTXPrint::PrintPage1T2Result;
 };
