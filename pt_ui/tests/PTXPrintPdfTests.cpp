@@ -5,6 +5,7 @@
 // folder (ptx-report-*.pdf, ptx-report-*-N.png) for a person to open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,10 +42,13 @@ int PrintToPdf(const std::string& pdf, const Build& build) {
   info.m_pPD->m_devMode = settings;
   info.m_pPD->m_bHasDevMode = TRUE;
 
-  CPTXPrint builder;
+  PtxPrintProbe builder;
   builder.Initialize();
   build(builder, &dc, &info);
-  const int pages = builder.GetBlockCount();
+  // Layouts 2 and 4 put two or four blocks on a sheet.
+  const CSize grid = builder.m_PrintJobDocument.GetPageStyle().GetPrintBlock();
+  const int perSheet = std::max(1L, static_cast<long>(grid.cx) * grid.cy);
+  const int pages = (builder.GetBlockCount() + perSheet - 1) / perSheet;
   int printed = 0;
   if (dc.StartDoc("PT report") >= 0) {
     for (int page = 1; page <= pages; ++page) {
@@ -136,6 +140,54 @@ std::vector<PdfCase> Cases() {
        1,
        {},
        {}},
+      // Layout 1 with every block: result, formula and constant, data-list
+      // (151 points: four pages) and end-sense pages.
+      {"all-blocks",
+       [](CPTXPrint& b, CDC* dc, CPrintInfo* info) {
+         IniFile ini(
+             "[RecalMode]\nPrint1ResultCalcBlock=1\nPrint1ResultDataListBlock=1\n"
+             "Print1ResultEPInfoBlock=1\n");
+         b.SetIniFileName(ini.Path());
+         b.SetIniSection("RecalMode");
+         auto r = ReportRecord();
+         r->SetVarlistCalcVarName(0, "F1");
+         r->SetVarlistCalcVarValue(0, 1.25);
+         r->SetVarlistCalcVarUseFlag(0, 1);
+         b.PrintPage1Data(dc, info, r.get());
+       },
+       7,
+       {"[Formula]", "Formula1", "EP1*TF*C1/S", "[Constant List]", "1.25000000", "[Data List]",
+        "Diff.Pot.", "151", "[End Sense (Auto EP)]", "End Sense is not found.",
+        "7/7"},
+       {"Elapsed time"}},
+      {"layout2",
+       [](CPTXPrint& b, CDC* dc, CPrintInfo* info) {
+         auto first = ReportRecord();
+         auto second = ReportRecord95();
+         auto third = ReportRecord();
+         third->SetSampleName("Third sample");
+         b.PrintPage2Data(dc, info, first.get());
+         b.PrintPage2Data(dc, info, second.get());
+         b.PrintPage2Data(dc, info, third.get());
+       },
+       2,
+       {"PT-83 / A1234", "PT-95 / B7781", "Third sample", "EP5", "[Result]", "CO5", "12.00"},
+       {"1/1", "Result1"}},
+      {"layout4",
+       [](CPTXPrint& b, CDC* dc, CPrintInfo* info) {
+         auto r = ReportRecord();
+         auto r95 = ReportRecord95();
+         auto fifth = ReportRecord();
+         fifth->SetSampleName("Fifth sample");
+         for (int i = 0; i < 2; ++i) {
+           b.PrintPage4Data(dc, info, r.get());
+           b.PrintPage4Data(dc, info, r95.get());
+         }
+         b.PrintPage4Data(dc, info, fifth.get());
+       },
+       2,
+       {"Caustic lye", "Fifth sample", "Result1", "Result5", "LOT-0042"},
+       {"Result3", "EP1", "1/1"}},
       {"two-results",
        [](CPTXPrint& b, CDC* dc, CPrintInfo* info) {
          auto first = ReportRecord();
