@@ -12,6 +12,7 @@
 #include "ReportStandIn.h"
 #include "TdocPT83EPData.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
 
 class CWnd;
 class CFrameWnd;
@@ -30,6 +31,7 @@ class CCorlaRecalcPTDoc : public CDocument {
 
   int GetTitrDataKind() const { return m_nTitrDataKind; }
   CTdocPT83TitrData* GetPT83TitrData() { return &m_PT83; }
+  CTdocPT95TitrData* GetPT95TitrData() { return &m_PT95; }
 
   // The current operator's name as the editing operator of the current
   // record; nothing without a current operator.
@@ -67,6 +69,20 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnCopyTitrCurve();
   void OnPersonResponsible();
 
+  // CSV export, word-processor report and the data-entry commands
+  // (CorlaRecalcPTDocOutput.cpp).
+  void OnCsvFormat();
+  void OnWordReport();
+  void OnDataNew();
+  void OnDataEdit();
+  void OnDataZoom();
+  void OnUpdateDataZoom(CCmdUI* cmdUI);
+  void OnDataReadList();
+  // The end points of the PT-83 / PT-95 record detected again from its
+  // curve and method (no recalculation, stamp or modified flag).
+  void RedetectPT83();
+  void RedetectPT95();
+
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;
   // Direct pin-point preview on: the curve view also draws a cross point.
@@ -79,9 +95,11 @@ class CCorlaRecalcPTDoc : public CDocument {
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.
   void PrepareReportBuilder();
+  void MapOutputCommands();
 
   int m_nTitrDataKind = orv::pt::kTitrDataPT83;
   CTdocPT83TitrData m_PT83;
+  CTdocPT95TitrData m_PT95;
 };
 
 namespace orv::pt {

@@ -117,14 +117,40 @@ TEST_F(DocumentTest, AFileTheRecordDoesNotReadIsAnOpenFailureAndNothingIsWritten
   }
 }
 
-TEST_F(DocumentTest, APathEndingInTda7ChoosesThePT95Record) {
+TEST_F(DocumentTest, APathEndingInTda7OpensSavesAndStampsThePT95Record) {
+  COperatorCtrl().SetOperator("Kato");
   auto document = NewDocument();
   orv::ScriptedPrompt prompt;
-  const std::string path = Copy(std::string(ORV_TESTDATA_DIR) + "/pt83/foreign-tag.tda", "result.tda7");
-  // The PT-95 record does not read documents yet: an open failure.
-  EXPECT_FALSE(document->OnOpenDocument(path.c_str()));
+  const std::string path = Copy(std::string(ORV_TESTDATA_DIR) + "/pt95/full.tda7", "result.tda7");
+  ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+  EXPECT_EQ(document->GetTitrDataKind(), 1);
+  CTdocPT95TitrData expected;
+  ASSERT_EQ(expected.LoadTitrDataFile(path.c_str()), 0);
+  expected.UpdateCalcVarList();
+  CTdocPT95TitrData& r = *document->GetPT95TitrData();
+  EXPECT_EQ(r.GetSampleName(), expected.GetSampleName());
+  EXPECT_EQ(r.GetDataListCnt(), expected.GetDataListCnt());
+  EXPECT_EQ(r.GetVarlistCalcVarValue(0), expected.GetVarlistCalcVarValue(0));
+  EXPECT_EQ(document->GetPT83TitrData()->GetDataListCnt(), 0);
+
+  // An edit recalculates and stamps the PT-95 record; the save writes it.
+  r.SetSampleName("Oil, tank 4");
+  document->CommitEdit(HINT_REDRAW, true);
+  EXPECT_NE(r.GetFlagRecalc(), 0);
+  EXPECT_EQ(r.GetEditInfoEditOprator(), "Kato");
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  CTdocPT95TitrData saved;
+  ASSERT_EQ(saved.LoadTitrDataFile(path.c_str()), 0);
+  EXPECT_EQ(saved.GetSampleName(), "Oil, tank 4");
+  EXPECT_EQ(saved.GetEditInfoEditOprator(), "Kato");
+  EXPECT_TRUE(prompt.Texts().empty());
+
+  // A PT-83 document named .tda7 is no PT-95 document.
+  const std::string foreign = Copy(std::string(ORV_TESTDATA_DIR) + "/pt83/full.tda", "other.tda7");
+  EXPECT_FALSE(document->OnOpenDocument(foreign.c_str()));
   EXPECT_EQ(document->GetTitrDataKind(), 1);
   EXPECT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(document->GetPT95TitrData()->GetDataListCnt(), 0);
 }
 
 TEST_F(DocumentTest, SaveAsksWithTheOperatorAndStampsTheResult) {
