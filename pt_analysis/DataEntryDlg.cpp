@@ -173,21 +173,8 @@ CDataEditDlg::CDataEditDlg(CTdocPT83TitrData* record, CWnd* parent)
 }
 
 BOOL CDataEditDlg::OnInitDialog() {
-  // Only OK and Cancel: the Apply button's place goes to Cancel, Cancel's to OK.
-  CWnd* apply = GetDlgItem(ID_APPLY_NOW);
-  CWnd* cancel = GetDlgItem(IDCANCEL);
-  CWnd* ok = GetDlgItem(IDOK);
-  if (apply && cancel && ok) {
-    CRect applyRect;
-    CRect cancelRect;
-    apply->GetWindowRect(&applyRect);
-    cancel->GetWindowRect(&cancelRect);
-    ScreenToClient(&applyRect);
-    ScreenToClient(&cancelRect);
-    apply->ShowWindow(SW_HIDE);
-    cancel->MoveWindow(&applyRect);
-    ok->MoveWindow(&cancelRect);
-  }
+  // Only OK and Cancel: what the tabs hold goes to the record on OK.
+  if (CWnd* apply = GetDlgItem(ID_APPLY_NOW)) apply->ShowWindow(SW_HIDE);
   return CPropertySheet::OnInitDialog();
 }
 

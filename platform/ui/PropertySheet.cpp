@@ -206,7 +206,8 @@ BOOL CPropertySheet::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CPropertySheet::MakeWindow() {
-  CREATESTRUCT cs{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0};
+  CREATESTRUCT cs;
+  cs.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   if (!PreCreateWindow(cs)) return FALSE;
   std::vector<orv::DialogTemplate> templates(m_pages.size());
   for (size_t i = 0; i < m_pages.size(); ++i)

@@ -27,6 +27,20 @@ class CDataExchange;
 typedef HWND HCURSOR;
 typedef HWND HICON;
 
+// How a frame or a sheet window is made (position, size, styles, title);
+// PreCreateWindow may change it before the window exists. One type for
+// every window class, as the framework has it.
+struct CREATESTRUCT {
+  int x = -1;
+  int y = -1;
+  int cx = 800;
+  int cy = 600;
+  DWORD style = 0;
+  DWORD dwExStyle = 0;
+  CString lpszName;
+};
+typedef CREATESTRUCT* LPCREATESTRUCT;
+
 class CWnd {
  public:
   CWnd();
