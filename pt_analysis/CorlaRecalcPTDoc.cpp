@@ -5,7 +5,9 @@
 #include "FrameworkIds.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "MethodViewDlg.h"
 #include "OperatorCtrl.h"
+#include "PT9xMethodViewSheet.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "View.h"
@@ -26,6 +28,7 @@ CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
   OnUpdateCommandUI(ID_FILE_SAVE, [this](CCmdUI* ui) { OnUpdateFileSave(ui); });
   OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
+  OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
   // Commands whose update handler does nothing: they are always enabled.
   for (UINT id : {ID_FILE_PRINT_LAYOUT, ID_FILE_PRINT_PREVIEW, ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT,
                   ID_RECALC_ALL_CONSTANT, ID_METHOD_VIEW, ID_FILE_WORD_REPORT, ID_SETUP_DECIMAL,
@@ -71,18 +74,20 @@ void CCorlaRecalcPTDoc::StampOperator() {
   COperatorCtrl op;
   const CString name = op.GetNowOperator();
   if (name.IsEmpty()) return;
-  if (m_nTitrDataKind == orv::pt::kTitrDataPT95)
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
     m_PT95.SetEditInfoEditOprator(name);
-  else
+  } else {
     m_PT83.SetEditInfoEditOprator(name);
+  }
 }
 
 void CCorlaRecalcPTDoc::CommitEdit(LPARAM hint, bool recalculate) {
   if (recalculate) {
-    if (m_nTitrDataKind == orv::pt::kTitrDataPT95)
+    if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
       m_PT95.ConcCalculation(1);
-    else
+    } else {
       m_PT83.ConcCalculation(1);
+    }
   }
   StampOperator();
   SetModifiedFlag(TRUE);
@@ -110,9 +115,8 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   // leaves it changed, so the framework empties it instead of showing the
   // old content under its old name.
   SetModifiedFlag(TRUE);
-  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
-  auto reset = [&] { pt95 ? m_PT95.InitParameter() : m_PT83.InitParameter(); };
-  reset();
+  m_PT83.InitParameter();
+  m_PT95.InitParameter();
 
   orv::pt::DocumentHeader header;
   const int probe = orv::pt::ReadDocumentHeader(path, header);
@@ -128,16 +132,19 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
     ReportSaveLoadException(path, &error, FALSE, 0);
     return FALSE;
   }
+  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
   try {
     if ((pt95 ? m_PT95.LoadTitrDataFile(path) : m_PT83.LoadTitrDataFile(path)) != 0) {
-      reset();
+      m_PT83.InitParameter();
+      m_PT95.InitParameter();
       CFileException error(CFileException::sharingViolation, -1, path);
       ReportSaveLoadException(path, &error, FALSE, 0);
       return FALSE;
     }
   } catch (const CException& e) {
     // Whatever was read before the damage goes.
-    reset();
+    m_PT83.InitParameter();
+    m_PT95.InitParameter();
     ReportSaveLoadException(path, &e, FALSE, 0);
     return FALSE;
   }
@@ -182,10 +189,11 @@ BOOL CCorlaRecalcPTDoc::CanCloseFrame(CFrameWnd* frame) {
 }
 
 void CCorlaRecalcPTDoc::Serialize(CArchive& ar) {
-  if (m_nTitrDataKind == orv::pt::kTitrDataPT95)
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
     m_PT95.Serialize(ar);
-  else
+  } else {
     m_PT83.Serialize(ar);
+  }
 }
 
 // --- Commands -------------------------------------------------------------------------
@@ -204,6 +212,21 @@ void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
 void CCorlaRecalcPTDoc::OnPersonResponsible() {
   COperatorCtrl op;
   op.SelectOperator();
+}
+
+void CCorlaRecalcPTDoc::OnViewMethod() {
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    CString caption;
+    caption.LoadString(IDS_VIEW_METHOD);
+    CPT9xMethodViewSheet sheet(caption, nullptr, 0);
+    sheet.EnableStackedTabs(TRUE);
+    sheet.SetMethod(m_PT95.GetMethod());
+    sheet.DoModal();
+  } else if (m_nTitrDataKind == orv::pt::kTitrDataPT83) {
+    CMethodViewDlg dialog;
+    dialog.m_pTitrData = &m_PT83;
+    dialog.DoModal();
+  }
 }
 
 // --- Printing -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // CCorlaRecalcPTDoc: the one document of the PT analysis program. It owns
-// the PT-83 record (PT-83 and PT-42 results) and the report builder, picks
+// the PT-83 record (PT-83 and PT-42 results), the PT-95 record and the
+// report builder, picks
 // the record by the document's name, loads and saves the document through
 // the record, asks the operator before a save and before changes are
 // dropped, stamps the current operator into every changed result, and tells
@@ -68,6 +69,8 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnUpdateFileSave(CCmdUI* cmdUI);
   void OnCopyTitrCurve();
   void OnPersonResponsible();
+  // The method of the current result, read-only.
+  void OnViewMethod();
 
   // CSV export, word-processor report and the data-entry commands
   // (CorlaRecalcPTDocOutput.cpp).

@@ -19,7 +19,6 @@ class CStatusBar;
 class CDocument;
 class wxFrame;
 
-
 // What the frame keeps of the print preview while it is shown.
 struct CPrintPreviewState {
   bool toolbarsShown[8] = {};

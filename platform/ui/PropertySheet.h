@@ -18,7 +18,6 @@ class wxWindow;
 
 constexpr int ID_APPLY_NOW = 0x3021;
 
-
 class CPropertySheet;
 
 namespace orv {

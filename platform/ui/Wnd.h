@@ -27,9 +27,8 @@ class CDataExchange;
 typedef HWND HCURSOR;
 typedef HWND HICON;
 
-// How a frame or a sheet window is made (position, size, styles, title);
-// PreCreateWindow may change it before the window exists. One type for
-// every window class, as the framework has it.
+// The place, styles and title a frame or sheet is made with;
+// PreCreateWindow may change them.
 struct CREATESTRUCT {
   int x = -1;
   int y = -1;
