@@ -5,7 +5,9 @@
 #include "FrameworkIds.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "MethodViewDlg.h"
 #include "OperatorCtrl.h"
+#include "PT9xMethodViewSheet.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "View.h"
@@ -26,6 +28,7 @@ CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
   OnUpdateCommandUI(ID_FILE_SAVE, [this](CCmdUI* ui) { OnUpdateFileSave(ui); });
   OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
+  OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
   // Commands whose update handler does nothing: they are always enabled.
   for (UINT id : {ID_FILE_PRINT_LAYOUT, ID_FILE_PRINT_PREVIEW, ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT,
                   ID_RECALC_ALL_CONSTANT, ID_METHOD_VIEW, ID_FILE_WORD_REPORT, ID_SETUP_DECIMAL,
@@ -70,11 +73,21 @@ void CCorlaRecalcPTDoc::StampOperator() {
   COperatorCtrl op;
   const CString name = op.GetNowOperator();
   if (name.IsEmpty()) return;
-  m_PT83.SetEditInfoEditOprator(name);
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    m_PT95.SetEditInfoEditOprator(name);
+  } else {
+    m_PT83.SetEditInfoEditOprator(name);
+  }
 }
 
 void CCorlaRecalcPTDoc::CommitEdit(LPARAM hint, bool recalculate) {
-  if (recalculate) m_PT83.ConcCalculation(1);
+  if (recalculate) {
+    if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+      m_PT95.ConcCalculation(1);
+    } else {
+      m_PT83.ConcCalculation(1);
+    }
+  }
   StampOperator();
   SetModifiedFlag(TRUE);
   UpdateAllViews(nullptr, hint);
@@ -91,6 +104,7 @@ BOOL CCorlaRecalcPTDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   PrepareReportBuilder();
   m_PT83.InitParameter();
+  m_PT95.InitParameter();
   return TRUE;
 }
 
@@ -101,6 +115,7 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   // old content under its old name.
   SetModifiedFlag(TRUE);
   m_PT83.InitParameter();
+  m_PT95.InitParameter();
 
   orv::pt::DocumentHeader header;
   const int probe = orv::pt::ReadDocumentHeader(path, header);
@@ -116,9 +131,11 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
     ReportSaveLoadException(path, &error, FALSE, 0);
     return FALSE;
   }
+  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
   try {
-    if (m_PT83.LoadTitrDataFile(path) != 0) {
+    if ((pt95 ? m_PT95.LoadTitrDataFile(path) : m_PT83.LoadTitrDataFile(path)) != 0) {
       m_PT83.InitParameter();
+      m_PT95.InitParameter();
       CFileException error(CFileException::sharingViolation, -1, path);
       ReportSaveLoadException(path, &error, FALSE, 0);
       return FALSE;
@@ -126,9 +143,11 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   } catch (const CException& e) {
     // Whatever was read before the damage goes.
     m_PT83.InitParameter();
+    m_PT95.InitParameter();
     ReportSaveLoadException(path, &e, FALSE, 0);
     return FALSE;
   }
+  if (pt95) m_PT95.UpdateCalcVarList();
   SetModifiedFlag(FALSE);
   PrepareReportBuilder();
   CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
@@ -140,7 +159,7 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
 BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
   int answer = -1;
   try {
-    answer = m_PT83.SaveTitrDataFile(path);
+    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
   } catch (const CException& e) {
     ReportSaveLoadException(path, &e, TRUE, 0);
     return FALSE;
@@ -168,7 +187,13 @@ BOOL CCorlaRecalcPTDoc::CanCloseFrame(CFrameWnd* frame) {
   return CDocument::CanCloseFrame(frame);
 }
 
-void CCorlaRecalcPTDoc::Serialize(CArchive& ar) { m_PT83.Serialize(ar); }
+void CCorlaRecalcPTDoc::Serialize(CArchive& ar) {
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    m_PT95.Serialize(ar);
+  } else {
+    m_PT83.Serialize(ar);
+  }
+}
 
 // --- Commands -------------------------------------------------------------------------
 
@@ -186,6 +211,21 @@ void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
 void CCorlaRecalcPTDoc::OnPersonResponsible() {
   COperatorCtrl op;
   op.SelectOperator();
+}
+
+void CCorlaRecalcPTDoc::OnViewMethod() {
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    CString caption;
+    caption.LoadString(IDS_VIEW_METHOD);
+    CPT9xMethodViewSheet sheet(caption, nullptr, 0);
+    sheet.EnableStackedTabs(TRUE);
+    sheet.SetMethod(m_PT95.GetMethod());
+    sheet.DoModal();
+  } else if (m_nTitrDataKind == orv::pt::kTitrDataPT83) {
+    CMethodViewDlg dialog;
+    dialog.m_pTitrData = &m_PT83;
+    dialog.DoModal();
+  }
 }
 
 // --- Printing -------------------------------------------------------------------------
