@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -29,12 +31,55 @@ UILanguage LanguageFromEnvironment() {
   return UILanguage::English;
 }
 
+// Opening a converter costs far more than converting a label, and a drawing
+// converts every text it shows: each thread keeps the few converters it has
+// used (one converter is never shared between threads), reset before reuse.
+class ConverterCache {
+ public:
+  ConverterCache() = default;
+  ConverterCache(const ConverterCache&) = delete;
+  ConverterCache& operator=(const ConverterCache&) = delete;
+  ~ConverterCache() {
+    for (const Entry& entry : entries_) iconv_close(entry.cd);
+  }
+
+  // The converter from `from` to `to` in its initial state; (iconv_t)-1
+  // when there is none.
+  iconv_t Get(const char* from, const char* to) {
+    for (const Entry& entry : entries_) {
+      if (entry.from == from && entry.to == to) {
+        iconv(entry.cd, nullptr, nullptr, nullptr, nullptr);
+        return entry.cd;
+      }
+    }
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return cd;
+    if (entries_.size() >= kMaxEntries) {
+      iconv_close(entries_.front().cd);
+      entries_.erase(entries_.begin());
+    }
+    entries_.push_back(Entry{from, to, cd});
+    return cd;
+  }
+
+ private:
+  static constexpr size_t kMaxEntries = 8;
+  struct Entry {
+    std::string from;
+    std::string to;
+    iconv_t cd;
+  };
+  std::vector<Entry> entries_;
+};
+
+thread_local ConverterCache t_converters;
+
 // Converts with iconv; unconvertible input is replaced (strict == false) or
 // fails the conversion (strict == true).
 bool Convert(std::string_view in, const char* from, const char* to, bool strict,
              const char* substitute, size_t inputUnit, std::string& out) {
   out.clear();
-  iconv_t cd = iconv_open(to, from);
+  iconv_t cd = t_converters.Get(from, to);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   char* inPtr = const_cast<char*>(in.data());
   size_t inLeft = in.size();
@@ -73,7 +118,6 @@ bool Convert(std::string_view in, const char* from, const char* to, bool strict,
     iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
     out.append(buffer, sizeof buffer - outLeft);
   }
-  iconv_close(cd);
   return ok;
 }
 
