@@ -368,7 +368,8 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
   long long at = 0;
-  for (int phase = 0; at < length; phase = (phase + 1) % phases) {
+  int phase = 0;
+  for (; at < length; phase = (phase + 1) % phases) {
     const long long step = static_cast<long long>(lengths[phase]);
     if (phase % 2 == 0) {
       // Pixels a .. b - 1 along the line (a dash from at to its end, plus
@@ -382,6 +383,13 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
       dashes_.push_back(box);
     }
     at += step;
+  }
+  // A line that ends just where a dash would begin: the stroke still caps
+  // that dash, one pixel at the end.
+  if (at == length && phase % 2 == 0) {
+    const long long last = end;
+    dashes_.push_back(across ? RECT{ClampToInt(last), ClampToInt(side), ClampToInt(last + 1), ClampToInt(side + 1)}
+                             : RECT{ClampToInt(side), ClampToInt(last), ClampToInt(side + 1), ClampToInt(last + 1)});
   }
   return true;
 }
