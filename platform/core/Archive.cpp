@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CodePage.h"
 #include "Object.h"
@@ -32,26 +33,39 @@ constexpr WORD kNewClassTag = 0xFFFF;
 // one per archive costs more than the parse when the heap has just given the
 // memory back to the system. Buffers above the bound are not kept.
 constexpr size_t kSpareBound = 1024 * 1024;
-struct SpareBuffer {
-  std::unique_ptr<BYTE[]> data;
-  size_t size = 0;
+// Plain values, so an archive made while the thread's objects are being
+// destroyed (a setting saved at exit) still finds them usable; the owner
+// frees the spare then and no buffer is kept from there on.
+thread_local BYTE* t_spare = nullptr;
+thread_local size_t t_spareSize = 0;
+thread_local bool t_spareClosed = false;
+struct SpareOwner {
+  bool armed = false;
+  ~SpareOwner() {
+    delete[] t_spare;
+    t_spare = nullptr;
+    t_spareSize = 0;
+    t_spareClosed = true;
+  }
 };
-thread_local SpareBuffer t_spare;
+thread_local SpareOwner t_spareOwner;
 
 // A buffer of at least size bytes; its contents are not cleared.
 std::unique_ptr<BYTE[]> TakeBuffer(size_t& size) {
-  if (t_spare.data && t_spare.size >= size) {
-    size = t_spare.size;
-    t_spare.size = 0;
-    return std::move(t_spare.data);
+  if (t_spare && t_spareSize >= size) {
+    size = t_spareSize;
+    t_spareSize = 0;
+    return std::unique_ptr<BYTE[]>(std::exchange(t_spare, nullptr));
   }
   return std::unique_ptr<BYTE[]>(new BYTE[size]);
 }
 
 void GiveBackBuffer(std::unique_ptr<BYTE[]> data, size_t size) {
-  if (!data || size > kSpareBound || (t_spare.data && t_spare.size >= size)) return;
-  t_spare.data = std::move(data);
-  t_spare.size = size;
+  if (!data || size > kSpareBound || t_spareClosed || (t_spare && t_spareSize >= size)) return;
+  t_spareOwner.armed = true;  // its destructor frees the spare with the thread
+  delete[] t_spare;
+  t_spare = data.release();
+  t_spareSize = size;
 }
 
 }  // namespace
