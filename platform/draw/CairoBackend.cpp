@@ -355,8 +355,6 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   const POINT& to = points[1];
   const bool across = from.y == to.y;
   if (across == (from.x == to.x)) return false;  // slanting, or no length
-  if (!dashes_.empty() && dashColor_ != state.pen.lopnColor) FlushLines();
-  dashColor_ = state.pen.lopnColor;
   double lengths[6];
   const int phases = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, lengths);
   // Along the line from its start: each dash [on, off) in whole pixels,
@@ -365,6 +363,14 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   const long long start = across ? from.x : from.y;
   const long long end = across ? to.x : to.y;
   const long long length = std::llabs(end - start);
+  // A line far longer than any picture (coordinates from a damaged file)
+  // is left to the stroke, which draws only what can be seen.
+  constexpr long long kMaxLength = 1 << 16;
+  if (length > kMaxLength) return false;
+  // Filled every so many boxes, so that the list stays small.
+  constexpr std::size_t kMaxBoxes = 1 << 16;
+  if (!dashes_.empty() && (dashColor_ != state.pen.lopnColor || dashes_.size() > kMaxBoxes)) FlushLines();
+  dashColor_ = state.pen.lopnColor;
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
   long long at = 0;
