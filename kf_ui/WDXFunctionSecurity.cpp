@@ -1,8 +1,6 @@
 #include "WDXFunctionSecurity.h"
 
 #include "Corla6KF10.h"
-#include "FamilyFunctionList.h"
-#include "QVariant.h"
 
 namespace {
 
@@ -19,24 +17,7 @@ constexpr orv::FamilyFunction kFunctions[] = {
 
 }  // namespace
 
-CWDXFunctionSecurity::CWDXFunctionSecurity() {
-  // The base built its own (empty) list before this class's override was in
-  // force; now the family's list is built.
-  Initialize();
-}
+CWDXFunctionSecurity::CWDXFunctionSecurity()
+    : FamilyFunctionSecurity(orv::Corla6Kf10ModuleState, kMachineId, IDS_MACHINE_NAME, kFunctions) {}
 
 CWDXFunctionSecurity::~CWDXFunctionSecurity() = default;
-
-void CWDXFunctionSecurity::InitializeFunctionInfo() {
-  CORLA6KF10_MANAGE_STATE();
-  orv::FillFunctionList(*this, kFunctions);
-}
-
-int CWDXFunctionSecurity::GetMachineID() const { return kMachineId; }
-
-CString CWDXFunctionSecurity::GetMachineName() const {
-  CORLA6KF10_MANAGE_STATE();
-  return CQVariant::LoadStringA(IDS_MACHINE_NAME);
-}
-
-void CWDXFunctionSecurity::SetFunctionParameter() { orv::SetFunctionDefaults(*this, kFunctions); }

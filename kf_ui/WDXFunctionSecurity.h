@@ -3,24 +3,17 @@
 // default permissions. The user store learns the family from it.
 #pragma once
 
-#include "FunctionSecurity.h"
+#include "FamilyFunctionList.h"
 
-class CWDXFunctionSecurity : public CFunctionSecurity {
+// The eleven functions, named from the library's table, all at 0 after
+// construction: the defaults come only once a maker or manager flag is set
+// (a maker is a manager too; the functions open to all get 1, the
+// manager's functions the manager flag). GetMachineID answers 2, the
+// KF family; GetMachineName the family's name from the library's table.
+class CWDXFunctionSecurity : public orv::FamilyFunctionSecurity {
  public:
-  // The list with every permission 0: the defaults come only once a maker or
-  // manager flag is set.
   CWDXFunctionSecurity();
   CWDXFunctionSecurity(const CWDXFunctionSecurity& src) = default;
   ~CWDXFunctionSecurity() override;
   CWDXFunctionSecurity& operator=(const CWDXFunctionSecurity& src) = default;
-
-  // The eleven functions, names from the library's table, all at 0.
-  void InitializeFunctionInfo() override;
-  // 2, the KF family.
-  int GetMachineID() const override;
-  // The family's name from the library's table.
-  CString GetMachineName() const override;
-  // A maker is a manager too; the functions open to all get 1, the
-  // manager's functions the manager flag.
-  void SetFunctionParameter() override;
 };
