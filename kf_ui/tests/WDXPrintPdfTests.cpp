@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "KfPrintTestSupport.h"
 #include "Printer.h"
-#include "Process.h"
+#include "PdfTestSupport.h"
 #include "TestSupport.h"
 #include "WDXPrint.h"
 
@@ -23,25 +21,6 @@ using kfprinttest::ReportHv;
 namespace {
 
 using Build = std::function<void(CWDXPrint& builder, CDC* dc, CPrintInfo* info)>;
-
-bool RunTool(const std::string& tool, const std::vector<std::string>& args) {
-  orv::ProcessOptions options;
-  options.wait = true;
-  options.hidden = true;
-  options.searchPath = true;
-  const orv::ProcessResult result = orv::StartProcess(tool, args, options);
-  return result.started && result.exitCode == 0;
-}
-
-// The PDF's text, pages ended by form feeds; empty when it cannot be read.
-std::string PdfText(const std::string& pdf) {
-  const std::string text = pdf + ".txt";
-  if (!RunTool("pdftotext", {"-layout", "-enc", "UTF-8", pdf, text})) return std::string();
-  std::ifstream in(text, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Builds the report on the PDF-file printer (A4 portrait, 300 dpi) and
 // prints pages 1 to pages into pdf; the number of pages printed.
@@ -84,7 +63,7 @@ struct PdfCase {
 };
 
 TEST(WDXPrintPdf, OneReportPerLayout) {
-  if (!RunTool("pdftotext", {"-v"})) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (!orv::test::RunTool("pdftotext", {"-v"})) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const std::vector<PdfCase> cases = {
       {"layout1", 3,
        [](CWDXPrint& b, CDC* dc, CPrintInfo* info) {
@@ -121,7 +100,7 @@ TEST(WDXPrintPdf, OneReportPerLayout) {
     std::filesystem::remove(pdf);
     ASSERT_EQ(PrintToPdf(pdf, c.pages, c.build), c.pages) << c.name;
     ASSERT_TRUE(std::filesystem::exists(pdf)) << c.name;
-    const std::string text = PdfText(pdf);
+    const std::string text = orv::test::PdfText(pdf, pdf + ".txt");
     ASSERT_FALSE(text.empty()) << c.name;
     size_t breaks = 0;
     for (char ch : text) breaks += ch == '\f';
