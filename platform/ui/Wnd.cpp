@@ -320,6 +320,7 @@ std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<wxListCtrl*>(window)) return std::make_unique<CListCtrl>();
   if (dynamic_cast<detail::ProgressWindow*>(window)) return std::make_unique<CProgressCtrl>();
   if (dynamic_cast<detail::StaticWindow*>(window)) return std::make_unique<CStatic>();
+  if (dynamic_cast<detail::SpinWindow*>(window)) return std::make_unique<CSpinButtonCtrl>();
   return std::make_unique<CWnd>();
 }
 
@@ -834,11 +835,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                     CPoint(static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))),
                            static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))));
       return 0;
+    // lParam: the control that scrolled (an up-down control), else none.
     case WM_HSCROLL:
-      OnHScroll(LOWORD(wParam), HIWORD(wParam), nullptr);
+      OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)));
       return 0;
     case WM_VSCROLL:
-      OnVScroll(LOWORD(wParam), HIWORD(wParam), nullptr);
+      OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)));
       return 0;
     case WM_CLOSE:
       OnClose();
