@@ -70,6 +70,16 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnUpdateFileSave(CCmdUI* cmdUI);
   void OnCopyTitrCurve();
   void OnPersonResponsible();
+  // What a result is computed from and how its curve is drawn
+  // (CorlaRecalcPTDocRecalc.cpp).
+  void OnSample();
+  void OnReagent();
+  void OnUpdateReagent(CCmdUI* cmdUI);
+  void OnFormula();
+  void OnConstantList();
+  void OnAllConstantList();
+  void OnDecimal();
+  void OnTitrCurveSetup();
 
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;
@@ -84,6 +94,8 @@ class CCorlaRecalcPTDoc : public CDocument {
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.
   void PrepareReportBuilder();
+  void AddRecalcCommands();
+  void ShowConstantList(int displayMode);
 
   int m_nTitrDataKind = orv::pt::kTitrDataPT83;
   CTdocPT83TitrData m_PT83;

@@ -18,8 +18,11 @@ double One(double value) { return CQVariant::fround(value, 1, 0); }
 // reads in decimals: the result rule lifts the digit it looks at by 0.01
 // against binary error, which carried a cut across the next step (1.99999
 // cut to two decimals gave 2.00).
+// Negative decimals are the settings of a result whose instrument never
+// told them: the sizes stay as they are rather than turn into tens.
 double SampleRounded(double value, int digits, int mode) {
-  if (mode >= 0 || digits < 0 || !std::isfinite(value)) return CQVariant::fround(value, digits, mode);
+  if (digits < 0) return value;
+  if (mode >= 0 || !std::isfinite(value)) return CQVariant::fround(value, digits, mode);
   CBCD number(orv::FormatC("%.15g", value).c_str());
   return orv::StrToDoubleC(number.GetString(digits, orv::kRoundDown).GetString());
 }
@@ -36,7 +39,9 @@ void LoadSampleFields(const CTdocPT83Sample& sample, int digits, int mode, Sampl
   fields.sampleUnit = sample.GetSizeUnit();
   fields.size1 = SampleRounded(sample.GetSize1(), digits, mode);
   fields.size2 = SampleRounded(sample.GetSize2(), digits, mode);
-  fields.size = CQVariant::StrToDouble(sample.GetFormattedSize(static_cast<short>(digits), static_cast<short>(mode)));
+  fields.size = digits < 0 ? sample.GetSampleSize()
+                           : CQVariant::StrToDouble(
+                                 sample.GetFormattedSize(static_cast<short>(digits), static_cast<short>(mode)));
   fields.molecularWeight = sample.GetConstMW();
   fields.equivalentNumber = sample.GetConstEQN();
 }
@@ -80,6 +85,7 @@ CString RoundedPT95SampleSize(const CString& size, int digits, int fraction) {
   // read them as no number at all.
   CString text = size;
   CQVariant::Trim(text);
+  if (digits < 0) return text;
   CBCD value(text.GetString());
   return value.GetString(digits, DecimalRoundingOfFraction(fraction));
 }

@@ -34,9 +34,10 @@ struct SampleFields {
   CString size95 = "0.0";  // the PT-95 size as typed
 };
 
-// The sizes rounded with the sample-size decimals and mode; S is
-// |Size1 - Size2| formatted with them and read back. Weight and equivalent
-// number unrounded.
+// The sizes rounded with the sample-size decimals and mode (a round off
+// cuts the decimal digits); S is |Size1 - Size2| formatted with them and
+// read back. Weight and equivalent number unrounded. Negative decimals (not
+// known) leave the sizes as they are.
 void LoadSampleFields(const CTdocPT83Sample& sample, int digits, int mode, SampleFields& fields);
 // The sample numbers go back unchanged (as 16-bit values), the sizes
 // rounded again; S is dropped.
@@ -48,7 +49,8 @@ void SaveSampleFields(const SampleFields& fields, CTdocPT95Sample& sample);
 // zero, round up (1) away from it, any other value halves up.
 int DecimalRoundingOfFraction(int fraction);
 // The PT-95 sample size as the record keeps it after the sample dialog:
-// the text as a decimal number with the sample-size decimals.
+// the text as a decimal number with the sample-size decimals (negative
+// decimals: the text as it stands, blanks around it dropped).
 CString RoundedPT95SampleSize(const CString& size, int digits, int fraction);
 
 // --- Reagent --------------------------------------------------------------------

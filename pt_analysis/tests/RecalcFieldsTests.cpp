@@ -54,6 +54,16 @@ TEST(RecalcFields, SampleSizesAreRoundedWithTheSampleDecimalsBothWays) {
   sample.SetSize1(0.29);  // 0.28999... as a double
   LoadSampleFields(sample, 2, -1, fields);
   EXPECT_DOUBLE_EQ(fields.size1, 0.29);
+  // Decimals not known (-1, a new record's): the sizes stay as they are
+  // instead of becoming tens.
+  fields.size1 = 5.25;
+  fields.size2 = 0.125;
+  SaveSampleFields(fields, -1, 0, sample);
+  EXPECT_DOUBLE_EQ(sample.GetSize1(), 5.25);
+  LoadSampleFields(sample, -1, -1, fields);
+  EXPECT_DOUBLE_EQ(fields.size1, 5.25);
+  EXPECT_DOUBLE_EQ(fields.size, 5.125);
+  EXPECT_EQ(RoundedPT95SampleSize("5.125", -1, 0), "5.125");
   // Round up: any further digit raises the last one.
   fields.size1 = 1.231;
   SaveSampleFields(fields, 2, 1, sample);
