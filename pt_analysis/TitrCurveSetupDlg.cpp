@@ -60,7 +60,7 @@ void ExchangeIndex(CDataExchange* dx, int id, int& value) {
 LOGFONT PreviewFont() {
   LOGFONT font{};
   std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "Liberation Sans");
-  font.lfHeight = 80;
+  font.lfHeight = 90;
   return font;
 }
 
@@ -318,6 +318,7 @@ void CTitrCurveSetupDlg::PaintPreview(CDC& dc, const CRect& area) {
   dc.Rectangle(area.left, area.top, area.right, area.bottom);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
+  dc.SetBkMode(TRANSPARENT);
   m_pPreview->SetDrawSize(area.Width(), area.Height());
   m_pPreview->GraphDraw(&dc, area.left, area.top);
 }

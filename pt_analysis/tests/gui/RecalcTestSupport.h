@@ -90,6 +90,14 @@ class RecalcDialogTest : public AnalysisTest {
     return Open(path, "result.tda7");
   }
 
+  // The record's document as it would be saved now.
+  template <class Record>
+  std::string Saved(Record record) {
+    const std::string path = dir_.File("snapshot.bin");
+    EXPECT_EQ(record.SaveTitrDataFile(path.c_str()), 0);
+    return ReadBytes(path);
+  }
+
   std::unique_ptr<CCorlaRecalcPTDoc> document_;
   HintSpy spy_;  // after the document: it leaves the document before that goes
 };

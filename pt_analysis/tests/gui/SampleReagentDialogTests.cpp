@@ -40,6 +40,9 @@ TEST_F(SampleDialogTest, SizesAreRoundedCalcShowsTheSizeAndOkRecalculatesTheResu
     Click(dialog, IDC_SAMPLE_CALC);
     EXPECT_EQ(TextOf(dialog, IDC_SAMPLE_SIZE), "1.0346");
     EXPECT_EQ(TextOf(dialog, IDC_SAMPLE_SIZE1), "1.2346");
+    dialog.GetWx()->Raise();
+    Pump(200);
+    SaveScreenshot(ScreenshotPath("CorlaRecalcPT-sample-pt83"));
     Type(dialog, IDC_SAMPLE_ID, "Lot 2405-17/B");
     Click(dialog, IDOK);
   });
@@ -120,6 +123,9 @@ TEST_F(SampleDialogTest, APT95ResultShowsNumberNameUnitAndSizeAndStoresTheRounde
     EXPECT_EQ(client.bottom, orv::pt::ControlRect(dialog, IDC_SAMPLE_FRAME).bottom);
     EXPECT_EQ(TextOf(dialog, IDC_SAMPLE_SIZE1), "2.0000");
     EXPECT_EQ(TextOf(dialog, IDC_SAMPLE_UNIT), "g");
+    dialog.GetWx()->Raise();
+    Pump(200);
+    SaveScreenshot(ScreenshotPath("CorlaRecalcPT-sample-pt95"));
     // Letters are refused with the number message.
     Type(dialog, IDC_SAMPLE_SIZE1, "abc");
     Click(dialog, IDOK);
