@@ -24,6 +24,12 @@ endfunction()
 # folder; the leak checker skips the leaks of the toolkit's libraries listed
 # in cmake/lsan-gui.supp. A GUI program is also run whole, in one process
 # (test <name>.OneProcess, label one-process).
+# ORV_TEST_GRANULARITY: "test" gives every GoogleTest test a process of its
+# own (a test that leans on another's leftovers shows); "program" runs each
+# test program whole, once, which is what CI does to stay fast (every test
+# still runs, and state leaking between tests shows).
+set(ORV_TEST_GRANULARITY "test" CACHE STRING "CTest runs each test (test) or each test program whole (program)")
+set_property(CACHE ORV_TEST_GRANULARITY PROPERTY STRINGS test program)
 function(orv_add_tests name)
   if(NOT ORV_BUILD_TESTS)
     return()
@@ -47,7 +53,13 @@ function(orv_add_tests name)
   # list of variables does not survive the test discovery's properties.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "/usr/bin/env;ORV_LANGUAGE=en;ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
-  if(extra_properties)
+  set(environment ORV_LANGUAGE=en ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp)
+  if(ORV_TEST_GRANULARITY STREQUAL "program")
+    if(NOT ARG_GUI)
+      add_test(NAME ${name} COMMAND /usr/bin/env ${environment} $<TARGET_FILE:${name}>)
+    endif()
+  elseif(extra_properties)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${extra_properties})
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
@@ -56,9 +68,7 @@ function(orv_add_tests name)
     # The whole program once more in a single process, as a user's session
     # runs its windows: state that one window test leaves behind (focus,
     # pointer, open windows) shows in the next. ctest -LE one-process skips it.
-    add_test(NAME ${name}.OneProcess
-      COMMAND /usr/bin/env ORV_LANGUAGE=en ORV_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}
-              LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp $<TARGET_FILE:${name}>)
+    add_test(NAME ${name}.OneProcess COMMAND /usr/bin/env ${environment} $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.OneProcess PROPERTIES TIMEOUT 900 LABELS one-process)
   endif()
 endfunction()

@@ -10,36 +10,21 @@
 #include <vector>
 
 #include "CairoBackend.h"
+#include "ImageTestSupport.h"
 #include "SampleTitrationGraph.h"
 #include "TestSupport.h"
 
 namespace {
 
+using graphtest::CountAbout;
+using graphtest::IsInk;
 using graphtest::kCurveColor;
 using graphtest::kEndPoints;
 using graphtest::kFitLineColor;
 using graphtest::kMarkColor;
+using graphtest::Near;
 using graphtest::Potential;
 using graphtest::TitrationGraph;
-
-bool Near(COLORREF pixel, COLORREF color) {
-  return std::abs(GetRValue(pixel) - GetRValue(color)) < 60 &&
-         std::abs(GetGValue(pixel) - GetGValue(color)) < 60 &&
-         std::abs(GetBValue(pixel) - GetBValue(color)) < 60;
-}
-
-bool IsInk(COLORREF pixel) {
-  return GetRValue(pixel) < 160 || GetGValue(pixel) < 160 || GetBValue(pixel) < 160;
-}
-
-// Pixels of a colour in a box about (x, y).
-int CountAbout(orv::ImageDC& image, CPoint at, int reach, COLORREF color) {
-  int count = 0;
-  for (int y = at.y - reach; y <= at.y + reach; ++y)
-    for (int x = at.x - reach; x <= at.x + reach; ++x)
-      if (Near(image.GetPixel(x, y), color)) ++count;
-  return count;
-}
 
 TEST(GraphEngineRender, TitrationCurveWithEndPointMarksAsPng) {
   constexpr int kWidth = 640, kHeight = 420;

@@ -346,6 +346,9 @@ TEST(CairoDraw, DegenerateShapesAndHugeCoordinatesDoNotSpoilTheContext) {
   dc.Rectangle(50, 50, 50, 50);
   dc.MoveTo(-2000000000, -2000000000);
   dc.LineTo(2000000000, 2000000000);
+  // A box across the whole coordinate range (a mark of absurd size).
+  dc.Arc(-2147483647, -2147483647, 2147483647, 2147483647, 0, 0, 0, 0);
+  dc.Ellipse(-2147483647, -2147483647, 2147483647, 2147483647);
   CFont huge;
   huge.CreatePointFont(2000000000, "Arial", &dc);
   dc.SelectObject(&huge);
