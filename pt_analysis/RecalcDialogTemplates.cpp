@@ -233,7 +233,7 @@ DialogTemplate DecimalTemplate() {
   Layout l("Decimal", "小数点以下桁数の設定", 200, 58);
   l.Label(IDC_STATIC, Text("Sample size", "サンプル量"), 8, 10, 55)
       .Edit(IDC_DECIMAL_DIGITS, 65, 10, 24, ES_NUMBER | ES_RIGHT)
-      .Add(ControlKind::Spin, IDC_DECIMAL_SPIN, "", 90, 10, 30, 12,
+      .Add(ControlKind::Spin, IDC_DECIMAL_SPIN, "", 90, 8, 30, 16,
            WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT)
       .Combo(IDC_DECIMAL_FRACTION, 126, 10, 66);
   l.OkCancel("OK", 87, 38);
@@ -286,11 +286,11 @@ DialogTemplate TitrCurveSetupTemplate() {
       .Edit(IDC_CURVE_KIND, 280, 175, 135, ES_READONLY);
   l.Label(IDC_STATIC, Text("X divisions", "X軸の分割数"), 215, 193, 62)
       .Edit(IDC_CURVE_XGRAD, 280, 193, 30, ES_NUMBER | ES_RIGHT)
-      .Add(ControlKind::Spin, IDC_CURVE_XGRAD_SPIN, "", 311, 193, 30, 12,
+      .Add(ControlKind::Spin, IDC_CURVE_XGRAD_SPIN, "", 311, 191, 30, 16,
            WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT);
   l.Label(IDC_STATIC, Text("Y divisions", "Y軸の分割数"), 215, 209, 62)
       .Edit(IDC_CURVE_YGRAD, 280, 209, 30, ES_NUMBER | ES_RIGHT)
-      .Add(ControlKind::Spin, IDC_CURVE_YGRAD_SPIN, "", 311, 209, 30, 12,
+      .Add(ControlKind::Spin, IDC_CURVE_YGRAD_SPIN, "", 311, 208, 30, 16,
            WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT);
   l.Check(IDC_CURVE_PLOT, Text("PLOT mode", "プロットモード"), 215, 227, 120);
   // Right: the axis ranges.

@@ -9,14 +9,14 @@
 #include "Controls.h"
 #include "CurveSetupFields.h"
 #include "Dialog.h"
-#include "OrvGraph.h"
+#include "PTXGraph.h"
 
 class CDC;
 
 namespace orv::pt {
-// The preview's graph. It uses only the graph engine's own operations, so
-// the PT graph, which derives from the engine, can take this place as is.
-using PreviewGraph = COrvGraph;
+// The preview's graph: the PT graph, of which the preview uses the graph
+// engine's own operations on eight layers of example curves.
+using PreviewGraph = CPTXGraph;
 }  // namespace orv::pt
 
 class CTitrCurveSetupDlg : public CDialog {
