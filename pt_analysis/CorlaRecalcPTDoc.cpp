@@ -5,7 +5,9 @@
 #include "FrameworkIds.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "MethodViewDlg.h"
 #include "OperatorCtrl.h"
+#include "PT9xMethodViewSheet.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "View.h"
@@ -26,6 +28,7 @@ CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
   OnUpdateCommandUI(ID_FILE_SAVE, [this](CCmdUI* ui) { OnUpdateFileSave(ui); });
   OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
+  OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
   AddRecalcCommands();
   // Commands whose update handler does nothing: they are always enabled.
   for (UINT id : {ID_FILE_PRINT_LAYOUT, ID_FILE_PRINT_PREVIEW, ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT,
@@ -112,15 +115,8 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   // leaves it changed, so the framework empties it instead of showing the
   // old content under its old name.
   SetModifiedFlag(TRUE);
-  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
-  auto resetRecord = [this, pt95] {
-    if (pt95) {
-      m_PT95.InitParameter();
-    } else {
-      m_PT83.InitParameter();
-    }
-  };
-  resetRecord();
+  m_PT83.InitParameter();
+  m_PT95.InitParameter();
 
   orv::pt::DocumentHeader header;
   const int probe = orv::pt::ReadDocumentHeader(path, header);
@@ -136,16 +132,19 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
     ReportSaveLoadException(path, &error, FALSE, 0);
     return FALSE;
   }
+  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
   try {
     if ((pt95 ? m_PT95.LoadTitrDataFile(path) : m_PT83.LoadTitrDataFile(path)) != 0) {
-      resetRecord();
+      m_PT83.InitParameter();
+      m_PT95.InitParameter();
       CFileException error(CFileException::sharingViolation, -1, path);
       ReportSaveLoadException(path, &error, FALSE, 0);
       return FALSE;
     }
   } catch (const CException& e) {
     // Whatever was read before the damage goes.
-    resetRecord();
+    m_PT83.InitParameter();
+    m_PT95.InitParameter();
     ReportSaveLoadException(path, &e, FALSE, 0);
     return FALSE;
   }
@@ -161,8 +160,7 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
 BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
   int answer = -1;
   try {
-    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path)
-                                                       : m_PT83.SaveTitrDataFile(path);
+    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
   } catch (const CException& e) {
     ReportSaveLoadException(path, &e, TRUE, 0);
     return FALSE;
@@ -214,6 +212,21 @@ void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
 void CCorlaRecalcPTDoc::OnPersonResponsible() {
   COperatorCtrl op;
   op.SelectOperator();
+}
+
+void CCorlaRecalcPTDoc::OnViewMethod() {
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    CString caption;
+    caption.LoadString(IDS_VIEW_METHOD);
+    CPT9xMethodViewSheet sheet(caption, nullptr, 0);
+    sheet.EnableStackedTabs(TRUE);
+    sheet.SetMethod(m_PT95.GetMethod());
+    sheet.DoModal();
+  } else if (m_nTitrDataKind == orv::pt::kTitrDataPT83) {
+    CMethodViewDlg dialog;
+    dialog.m_pTitrData = &m_PT83;
+    dialog.DoModal();
+  }
 }
 
 // --- Printing -------------------------------------------------------------------------

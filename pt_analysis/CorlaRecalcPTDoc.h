@@ -13,7 +13,6 @@
 #include "ReportStandIn.h"
 #include "TdocPT83EPData.h"
 #include "TdocPT83TitrData.h"
-#include "TdocPT95EPData.h"
 #include "TdocPT95TitrData.h"
 
 class CWnd;
@@ -70,6 +69,8 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnUpdateFileSave(CCmdUI* cmdUI);
   void OnCopyTitrCurve();
   void OnPersonResponsible();
+  // The method of the current result, read-only.
+  void OnViewMethod();
   // What a result is computed from and how its curve is drawn
   // (CorlaRecalcPTDocRecalc.cpp).
   void OnSample();
@@ -86,7 +87,6 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Direct pin-point preview on: the curve view also draws a cross point.
   int m_bEPPreview = 0;
   CTdocPT83EPData m_EPPreview83[4];
-  CTdocPT95EPData m_EPPreview95[4];
   // The report layout read at the start of a print (1 to 4).
   int m_nPrintLayout = 1;
   orv::pt::ReportStandIn m_Print;

@@ -7,6 +7,7 @@
 #include "DialogTemplate.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "MethodViewResources.h"
 #include "RecalcDialogTemplates.h"
 
 ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
@@ -262,6 +263,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
   RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
   RegisterRecalcDialogTemplates(module);
+  RegisterMethodViewResources(module);
 }
 
 }  // namespace orv::pt

@@ -114,6 +114,9 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
     case ControlKind::Spin:
       window = new SpinWindow(parent, rect, style);
       break;
+    case ControlKind::Tab:
+      window = new TabWindow(parent, rect);
+      break;
     case ControlKind::Plain: {
       long wxStyle = wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE;
       if (style & WS_HSCROLL) wxStyle |= wxHSCROLL;
@@ -784,6 +787,21 @@ int CListCtrl::GetNextItem(int start, int flags) const {
   return static_cast<int>(list->GetNextItem(start, wxLIST_NEXT_ALL, state));
 }
 
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
+  const DWORD previous = GetExtendedStyle();
+  if (wxListCtrl* list = List(this)) {
+    list->SetSingleStyle(wxLC_HRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
+    list->SetSingleStyle(wxLC_VRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
+    list->Refresh();
+  }
+  return previous;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const {
+  wxListCtrl* list = List(this);
+  return list && list->HasFlag(wxLC_HRULES) ? LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT : LVS_EX_FULLROWSELECT;
+}
+
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
   wxListCtrl* list = List(this);
   if (!list || !compare) return FALSE;
@@ -827,22 +845,6 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
     list->SetItemState(i, row.state, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
   }
   return TRUE;
-}
-
-DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
-  wxListCtrl* list = List(this);
-  if (!list) return 0;
-  auto& entry = orv::detail::EnsureEntry(list);
-  const DWORD before = entry.listExStyle;
-  entry.listExStyle = exStyle;
-  list->SetSingleStyle(wxLC_HRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
-  list->SetSingleStyle(wxLC_VRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
-  return before;
-}
-
-DWORD CListCtrl::GetExtendedStyle() const {
-  auto* entry = m_hWnd ? orv::detail::FindEntry(GetWx()) : nullptr;
-  return entry ? entry->listExStyle : 0;
 }
 
 // --- CSpinButtonCtrl -----------------------------------------------------------

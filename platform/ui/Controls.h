@@ -149,8 +149,9 @@ class CListCtrl : public CWnd {
   // A stable sort by compare over the rows' item data; it ends for any
   // compare, also one that does not order consistently.
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
-  // Answers the styles before. Grid lines show; rows are always selected
-  // whole and the work areas are the toolkit's, so those bits are kept only.
+  // Grid lines show with LVS_EX_GRIDLINES; the toolkit's report list always
+  // selects whole rows, and the other bits have no effect here. Answers the
+  // previous styles.
   DWORD SetExtendedStyle(DWORD exStyle);
   DWORD GetExtendedStyle() const;
 };

@@ -19,7 +19,6 @@ struct WindowEntry {
   DWORD style = 0;
   DWORD exStyle = 0;
   int limitText = 0;  // edit controls: 0 none
-  DWORD listExStyle = 0;  // list controls: the extended styles set
   bool hooked = false;
 };
 

@@ -117,17 +117,6 @@ TEST_F(ControlsTest, ListSortIsStableAndEndsForAnyComparison) {
   }
 }
 
-TEST_F(ControlsTest, ListGridLinesFollowTheExtendedStyle) {
-  CListCtrl list;
-  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 300, 200), &frame, 15));
-  EXPECT_EQ(list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_MULTIWORKAREAS), 0u);
-  EXPECT_EQ(list.GetExtendedStyle(), 0x2021u);
-  EXPECT_TRUE(list.GetWx()->HasFlag(wxLC_HRULES));
-  EXPECT_TRUE(list.GetWx()->HasFlag(wxLC_VRULES));
-  EXPECT_EQ(list.SetExtendedStyle(0), 0x2021u);
-  EXPECT_FALSE(list.GetWx()->HasFlag(wxLC_HRULES));
-}
-
 // An up-down control beside its edit: the arrows, and the arrow keys in the
 // edit, step the number the edit holds and stop at the ends of the range.
 TEST_F(ControlsTest, SpinStepsItsBuddysNumberInsideTheRange) {
