@@ -82,6 +82,20 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnDecimal();
   void OnTitrCurveSetup();
 
+  // CSV export, word-processor report and the data-entry commands
+  // (CorlaRecalcPTDocOutput.cpp).
+  void OnCsvFormat();
+  void OnWordReport();
+  void OnDataNew();
+  void OnDataEdit();
+  void OnDataZoom();
+  void OnUpdateDataZoom(CCmdUI* cmdUI);
+  void OnDataReadList();
+  // The end points of the PT-83 / PT-95 record detected again from its
+  // curve and method (no recalculation, stamp or modified flag).
+  void RedetectPT83();
+  void RedetectPT95();
+
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;
   // Direct pin-point preview on: the curve view also draws a cross point.
@@ -96,6 +110,7 @@ class CCorlaRecalcPTDoc : public CDocument {
   void PrepareReportBuilder();
   void AddRecalcCommands();
   void ShowConstantList(int displayMode);
+  void MapOutputCommands();
 
   int m_nTitrDataKind = orv::pt::kTitrDataPT83;
   CTdocPT83TitrData m_PT83;
