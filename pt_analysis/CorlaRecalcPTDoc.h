@@ -71,6 +71,16 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnPersonResponsible();
   // The method of the current result, read-only.
   void OnViewMethod();
+  // What a result is computed from and how its curve is drawn
+  // (CorlaRecalcPTDocRecalc.cpp).
+  void OnSample();
+  void OnReagent();
+  void OnUpdateReagent(CCmdUI* cmdUI);
+  void OnFormula();
+  void OnConstantList();
+  void OnAllConstantList();
+  void OnDecimal();
+  void OnTitrCurveSetup();
 
   // CSV export, word-processor report and the data-entry commands
   // (CorlaRecalcPTDocOutput.cpp).
@@ -98,6 +108,8 @@ class CCorlaRecalcPTDoc : public CDocument {
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.
   void PrepareReportBuilder();
+  void AddRecalcCommands();
+  void ShowConstantList(int displayMode);
   void MapOutputCommands();
 
   int m_nTitrDataKind = orv::pt::kTitrDataPT83;

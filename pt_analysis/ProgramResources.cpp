@@ -8,6 +8,7 @@
 #include "MainFrameIds.h"
 #include "MessageBox.h"
 #include "MethodViewResources.h"
+#include "RecalcDialogTemplates.h"
 
 ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
 
@@ -80,13 +81,13 @@ MenuTemplate JapaneseMenu() {
                                 Item::Command(ID_REDETECT_PINPOINT, "ピンポイント終点(&P)..."),
                                 Item::Command(ID_REDETECT_COMPULSIVE, "強制交点(&C)..."),
                                 Item::Command(ID_REDETECT_DELETE_EP, "終点の削除(&D)...")}),
-      Item::Popup("再計算(&C)", {Item::Command(ID_RECALC_SAMPLE, "サンプル(&S)..."),
-                                Item::Command(ID_RECALC_REAGENT, "試薬(&R)..."), Item::Separator(),
-                                Item::Command(ID_RECALC_FORMULA, "計算式(&F)..."),
-                                Item::Command(ID_RECALC_CONSTANT, "定数一覧(&C)..."),
+      Item::Popup("再計算(&C)", {Item::Command(ID_RECALC_SAMPLE, "サンプル設定(&S)..."),
+                                Item::Command(ID_RECALC_REAGENT, "試薬設定(&R)..."), Item::Separator(),
+                                Item::Command(ID_RECALC_FORMULA, "計算式(&M)..."),
+                                Item::Command(ID_RECALC_CONSTANT, "使用定数一覧(&V)..."),
                                 Item::Command(ID_RECALC_ALL_CONSTANT, "全定数一覧(&A)...")}),
       Item::Popup("メソッド(&M)", {Item::Command(ID_METHOD_VIEW, "メソッドの表示(&V)")}),
-      Item::Popup("設定(&S)", {Item::Command(ID_SETUP_DECIMAL, "小数点桁数(&D)..."),
+      Item::Popup("設定(&S)", {Item::Command(ID_SETUP_DECIMAL, "小数点以下桁数(&D)..."),
                               Item::Command(ID_SETUP_TITRATION_CURVE, "滴定曲線(&T)..."), Item::Separator(),
                               Item::Command(ID_SETUP_PERSON_RESPONSIBLE, "担当者(&P)..."),
                               Item::Command(ID_SETUP_OPTION, "オプション(&O)...")}),
@@ -261,6 +262,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterIcon(module, IDI_PROGRAM, DrawProgramIcon);
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
   RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
+  RegisterRecalcDialogTemplates(module);
   RegisterMethodViewResources(module);
 }
 

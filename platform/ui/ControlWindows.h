@@ -3,6 +3,8 @@
 #pragma once
 
 #include <wx/gauge.h>
+#include <wx/spinbutt.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -57,6 +59,34 @@ class ProgressWindow : public wxGauge {
   int upper_ = 100;
   int pos_ = 0;
   int step_ = 10;
+};
+
+// An up-down control with the system's range, position and buddy: each
+// step reads the buddy's number, moves within the range (round it with
+// UDS_WRAP) and, with UDS_SETBUDDYINT, writes the new position into the
+// buddy. UDS_AUTOBUDDY takes the control made just before it; with
+// UDS_ARROWKEYS the up and down keys in the buddy step too.
+class SpinWindow : public wxSpinButton {
+ public:
+  SpinWindow(wxWindow* parent, const wxRect& rect, DWORD style);
+  void SetRange32(int lower, int upper);
+  int Lower() const { return lower_; }
+  int Upper() const { return upper_; }
+  // The position; with a buddy int the buddy's number when it reads as one.
+  int Pos32() const;
+  int SetPos32(int pos);
+  wxWindow* Buddy() const { return buddy_.get(); }
+  wxWindow* SetBuddy(wxWindow* buddy);
+  // One step up (positive) or down, as a click on an arrow gives it.
+  void Step(int direction);
+
+ private:
+  void ShowInBuddy();
+  DWORD style_;
+  int lower_ = 100;  // the system's range before SetRange: 100 down to 0
+  int upper_ = 0;
+  int pos_ = 0;
+  wxWeakRef<wxWindow> buddy_;
 };
 
 // The tabs of a tab control (CTabCtrl): texts and item data, the

@@ -20,6 +20,8 @@
 
 #include "CodePage.h"
 #include "ControlWindows.h"
+#include "DataExchange.h"
+#include "NumText.h"
 #include "WindowRegistry.h"
 #include "WxDC.h"
 #include "WxText.h"
@@ -108,6 +110,9 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
       break;
     case ControlKind::Progress:
       window = new ProgressWindow(parent, rect);
+      break;
+    case ControlKind::Spin:
+      window = new SpinWindow(parent, rect, style);
       break;
     case ControlKind::Tab:
       window = new TabWindow(parent, rect);
@@ -253,6 +258,98 @@ int ProgressWindow::StepIt16() {
   pos_ = std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_));
   Show16();
   return previous;
+}
+
+// --- SpinWindow ---------------------------------------------------------------
+
+SpinWindow::SpinWindow(wxWindow* parent, const wxRect& rect, DWORD style)
+    : wxSpinButton(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxSP_VERTICAL), style_(style) {
+  // The toolkit's own value stays in the middle of a wide range: every
+  // change it makes is turned into one step of ours and then refused, so
+  // neither end of its range ever greys an arrow.
+  wxSpinButton::SetRange(-1000000, 1000000);
+  wxSpinButton::SetValue(0);
+  auto step = [this](wxSpinEvent& event, int direction) {
+    event.Veto();
+    Step(direction);
+  };
+  Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) { step(event, 1); });
+  Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) { step(event, -1); });
+  if (style & UDS_AUTOBUDDY) {
+    // The control made just before this one.
+    const wxWindowList& siblings = parent->GetChildren();
+    wxWindow* previous = nullptr;
+    for (wxWindow* sibling : siblings) {
+      if (sibling == this) break;
+      previous = sibling;
+    }
+    if (previous) SetBuddy(previous);
+  }
+}
+
+wxWindow* SpinWindow::SetBuddy(wxWindow* buddy) {
+  wxWindow* before = buddy_.get();
+  buddy_ = buddy;
+  if (buddy && (style_ & UDS_ARROWKEYS)) {
+    wxWeakRef<SpinWindow> self(this);
+    buddy->Bind(wxEVT_KEY_DOWN, [self, buddy](wxKeyEvent& event) {
+      const int key = event.GetKeyCode();
+      if (!self || self->Buddy() != buddy || event.HasAnyModifiers() || (key != WXK_UP && key != WXK_DOWN)) {
+        event.Skip();
+        return;
+      }
+      self->Step(key == WXK_UP ? 1 : -1);
+    });
+  }
+  return before;
+}
+
+void SpinWindow::SetRange32(int lower, int upper) {
+  lower_ = lower;
+  upper_ = upper;
+  pos_ = std::clamp(pos_, std::min(lower_, upper_), std::max(lower_, upper_));
+}
+
+int SpinWindow::Pos32() const {
+  wxWindow* buddy = buddy_.get();
+  if (!buddy || !(style_ & UDS_SETBUDDYINT)) return pos_;
+  int value = 0;
+  CString text = orv::FromWx(buddy->GetLabel());
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(buddy)) text = orv::FromWx(edit->GetValue());
+  if (!orv::ParseIntText(text, value)) return pos_;
+  return std::clamp(value, std::min(lower_, upper_), std::max(lower_, upper_));
+}
+
+int SpinWindow::SetPos32(int pos) {
+  const int before = Pos32();
+  pos_ = std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_));
+  ShowInBuddy();
+  return before;
+}
+
+void SpinWindow::ShowInBuddy() {
+  wxWindow* buddy = buddy_.get();
+  if (!buddy || !(style_ & UDS_SETBUDDYINT)) return;
+  CWnd::FromHandle(buddy)->SetWindowText(orv::FormatC("%d", pos_).c_str());
+}
+
+void SpinWindow::Step(int direction) {
+  if (!IsEnabled()) return;
+  const int low = std::min(lower_, upper_);
+  const int high = std::max(lower_, upper_);
+  // A range given upside down (lower above upper) counts the other way.
+  const int delta = lower_ <= upper_ ? direction : -direction;
+  int pos = Pos32() + delta;
+  if (pos > high) pos = (style_ & UDS_WRAP) ? low : high;
+  if (pos < low) pos = (style_ & UDS_WRAP) ? high : low;
+  pos_ = pos;
+  ShowInBuddy();
+  if (CWnd* parent = CWnd::FromHandlePermanent(GetParent())) {
+    parent->SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<WORD>(SB_THUMBPOSITION), static_cast<WORD>(pos_)),
+                        reinterpret_cast<LPARAM>(static_cast<HWND>(this)));
+    parent->SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<WORD>(SB_ENDSCROLL), static_cast<WORD>(pos_)),
+                        reinterpret_cast<LPARAM>(static_cast<HWND>(this)));
+  }
 }
 
 // --- PlainWindow -------------------------------------------------------------
@@ -748,6 +845,47 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
     list->SetItemState(i, row.state, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
   }
   return TRUE;
+}
+
+// --- CSpinButtonCtrl -----------------------------------------------------------
+
+namespace {
+orv::detail::SpinWindow* Spin(const CWnd* wnd) { return dynamic_cast<orv::detail::SpinWindow*>(wnd->GetWx()); }
+}  // namespace
+
+BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::Spin, "", style, 0, rect, parent, id);
+}
+
+void CSpinButtonCtrl::SetRange(int lower, int upper) {
+  if (auto* spin = Spin(this)) spin->SetRange32(lower, upper);
+}
+
+void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
+  auto* spin = Spin(this);
+  lower = spin ? spin->Lower() : 0;
+  upper = spin ? spin->Upper() : 0;
+}
+
+int CSpinButtonCtrl::SetPos(int pos) {
+  auto* spin = Spin(this);
+  return spin ? spin->SetPos32(pos) : 0;
+}
+
+int CSpinButtonCtrl::GetPos() const {
+  auto* spin = Spin(this);
+  return spin ? spin->Pos32() : 0;
+}
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
+  auto* spin = Spin(this);
+  if (!spin) return nullptr;
+  return CWnd::FromHandle(spin->SetBuddy(buddy ? buddy->GetWx() : nullptr));
+}
+
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+  auto* spin = Spin(this);
+  return spin ? CWnd::FromHandle(spin->Buddy()) : nullptr;
 }
 
 // --- CProgressCtrl -----------------------------------------------------------

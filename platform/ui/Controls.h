@@ -22,6 +22,13 @@ constexpr UINT LVIS_SELECTED = 0x0002;
 constexpr int LVNI_ALL = 0x0000;
 constexpr int LVNI_FOCUSED = 0x0001;
 constexpr int LVNI_SELECTED = 0x0002;
+// Up-down control styles
+constexpr DWORD UDS_WRAP = 0x0001;
+constexpr DWORD UDS_SETBUDDYINT = 0x0002;
+constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
+constexpr DWORD UDS_AUTOBUDDY = 0x0010;
+constexpr DWORD UDS_ARROWKEYS = 0x0020;
+constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
 // Extended list view styles
 constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
@@ -162,6 +169,23 @@ class CProgressCtrl : public CWnd {
   int SetStep(int step);
   // Past the upper end the bar starts again from the lower end.
   int StepIt();
+};
+
+// The up-down control (spin button) beside an edit.
+class CSpinButtonCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Either end may be the larger; the position stays between them.
+  void SetRange(int lower, int upper);
+  void SetRange32(int lower, int upper) { SetRange(lower, upper); }
+  void GetRange(int& lower, int& upper) const;
+  void GetRange32(int& lower, int& upper) const { GetRange(lower, upper); }
+  // Answers the position before.
+  int SetPos(int pos);
+  int GetPos() const;
+  // Answers the buddy before.
+  CWnd* SetBuddy(CWnd* buddy);
+  CWnd* GetBuddy() const;
 };
 
 namespace orv {

@@ -321,6 +321,7 @@ std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<wxListCtrl*>(window)) return std::make_unique<CListCtrl>();
   if (dynamic_cast<detail::ProgressWindow*>(window)) return std::make_unique<CProgressCtrl>();
   if (dynamic_cast<detail::StaticWindow*>(window)) return std::make_unique<CStatic>();
+  if (dynamic_cast<detail::SpinWindow*>(window)) return std::make_unique<CSpinButtonCtrl>();
   if (dynamic_cast<detail::TabWindow*>(window)) return std::make_unique<CTabCtrl>();
   return std::make_unique<CWnd>();
 }
@@ -639,6 +640,15 @@ CWnd* CWnd::GetFocus() { return FromHandle(wxWindow::FindFocus()); }
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   wxWindow* window = GetWx();
   if (!window) return;
+  if (window->IsTopLevel() && !window->IsShown()) {
+    // The toolkit drops the size given to a top-level window before it
+    // shows (a dialog laying itself out in OnInitDialog), but keeps a client
+    // size: the frame's share is taken off the size given.
+    const wxSize frame = window->GetSize() - window->GetClientSize();
+    window->SetClientSize(width - frame.x, height - frame.y);
+    window->Move(x, y);
+    return;
+  }
   window->SetSize(x, y, width, height, wxSIZE_ALLOW_MINUS_ONE);
   if (repaint) window->Refresh();
 }
@@ -657,23 +667,25 @@ void CWnd::GetClientRect(LPRECT rect) const {
   }
 }
 
-void CWnd::GetWindowRect(LPRECT rect) const {
-  if (!rect) return;
-  *rect = RECT{0, 0, 0, 0};
-  if (wxWindow* window = GetWx()) {
-    const wxRect r = window->GetScreenRect();
-    *rect = RECT{r.x, r.y, r.x + r.width, r.y + r.height};
-  }
-}
-
 namespace {
+
+// The screen position of the window's client area. The toolkit maps only
+// windows whose top-level window is shown; before that (a dialog laying
+// itself out in OnInitDialog) the origin is worked out from the positions,
+// the same way for every call, so screen rectangles still map back.
+wxPoint ClientOrigin(wxWindow* window) {
+  wxWindow* top = wxGetTopLevelParent(window);
+  if (!top || top->IsShown()) return window->ClientToScreen(wxPoint(0, 0));
+  if (window->IsTopLevel()) return window->GetPosition() + window->GetClientAreaOrigin();
+  return ClientOrigin(window->GetParent()) + window->GetPosition() + window->GetClientAreaOrigin();
+}
 
 void MapPoint(wxWindow* window, LPPOINT point, bool toScreen) {
   if (!point || !window) return;
-  const wxPoint p(point->x, point->y);
-  const wxPoint mapped = toScreen ? window->ClientToScreen(p) : window->ScreenToClient(p);
-  point->x = mapped.x;
-  point->y = mapped.y;
+  const wxPoint origin = ClientOrigin(window);
+  const int sign = toScreen ? 1 : -1;
+  point->x += sign * origin.x;
+  point->y += sign * origin.y;
 }
 
 void MapRect(wxWindow* window, LPRECT rect, bool toScreen) {
@@ -683,6 +695,23 @@ void MapRect(wxWindow* window, LPRECT rect, bool toScreen) {
 }
 
 }  // namespace
+
+void CWnd::GetWindowRect(LPRECT rect) const {
+  if (!rect) return;
+  *rect = RECT{0, 0, 0, 0};
+  if (wxWindow* window = GetWx()) {
+    wxWindow* top = wxGetTopLevelParent(window);
+    wxRect r;
+    if (!top || top->IsShown()) {
+      r = window->GetScreenRect();
+    } else if (window->IsTopLevel()) {
+      r = window->GetRect();
+    } else {
+      r = wxRect(ClientOrigin(window->GetParent()) + window->GetPosition(), window->GetSize());
+    }
+    *rect = RECT{r.x, r.y, r.x + r.width, r.y + r.height};
+  }
+}
 
 void CWnd::ScreenToClient(LPPOINT point) const { MapPoint(GetWx(), point, false); }
 void CWnd::ScreenToClient(LPRECT rect) const { MapRect(GetWx(), rect, false); }
@@ -836,11 +865,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                     CPoint(static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))),
                            static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))));
       return 0;
+    // lParam: the control that scrolled (an up-down control), else none.
     case WM_HSCROLL:
-      OnHScroll(LOWORD(wParam), HIWORD(wParam), nullptr);
+      OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)));
       return 0;
     case WM_VSCROLL:
-      OnVScroll(LOWORD(wParam), HIWORD(wParam), nullptr);
+      OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)));
       return 0;
     case WM_CLOSE:
       OnClose();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
+#include <wx/spinbutt.h>
 
 #include "Clipboard.h"
+#include "ColorDialog.h"
 #include "Controls.h"
 #include "GuiTest.h"
 #include "UiTestSupport.h"
@@ -112,6 +115,75 @@ TEST_F(ControlsTest, ListSortIsStableAndEndsForAnyComparison) {
     std::sort(tags.begin(), tags.end());
     EXPECT_EQ(tags, "abcde");
   }
+}
+
+// An up-down control beside its edit: the arrows, and the arrow keys in the
+// edit, step the number the edit holds and stop at the ends of the range.
+TEST_F(ControlsTest, SpinStepsItsBuddysNumberInsideTheRange) {
+  CEdit edit;
+  CSpinButtonCtrl spin;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(5, 5, 80, 30), &frame, 16));
+  ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS,
+                          CRect(80, 5, 100, 30), &frame, 17));
+  EXPECT_EQ(spin.GetBuddy(), &edit);
+  spin.SetRange(0, 8);
+  EXPECT_EQ(spin.SetPos(7), 0);
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "7");
+
+  auto click = [&spin](wxEventType type) {
+    wxSpinEvent event(type, spin.GetWx()->GetId());
+    event.SetEventObject(spin.GetWx());
+    spin.GetWx()->ProcessWindowEvent(event);
+  };
+  click(wxEVT_SPIN_UP);
+  click(wxEVT_SPIN_UP);  // stops at 8
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "8");
+  EXPECT_EQ(spin.GetPos(), 8);
+
+  // A number typed into the edit is where the next step starts.
+  edit.SetWindowText("3");
+  click(wxEVT_SPIN_DOWN);
+  EXPECT_EQ(spin.GetPos(), 2);
+  orv::test::Focus(edit.GetWx());
+  for (int i = 0; i < 4; ++i) orv::test::PressKey(WXK_DOWN);
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "0");
+  orv::test::PressKey(WXK_UP);
+  EXPECT_EQ(spin.GetPos(), 1);
+
+  // A text that is no number leaves the position where it was.
+  edit.SetWindowText("x");
+  EXPECT_EQ(spin.GetPos(), 1);
+  int lower = -1, upper = -1;
+  spin.GetRange(lower, upper);
+  EXPECT_EQ(lower, 0);
+  EXPECT_EQ(upper, 8);
+}
+
+TEST_F(ControlsTest, ColorDialogHandlerAnswersInThePlaceOfTheToolkitsDialog) {
+  DWORD flags = 0;
+  COLORREF shown = 1;
+  orv::SetColorDialogHandler([&](CColorDialog& dialog) {
+    flags = dialog.GetFlags();
+    shown = dialog.GetColor();
+    dialog.SetColor(RGB(1, 2, 3));
+    return IDOK;
+  });
+  CColorDialog dialog(RGB(200, 100, 50), CC_FULLOPEN | CC_RGBINIT);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(shown, RGB(200, 100, 50));
+  EXPECT_EQ(flags, static_cast<DWORD>(CC_FULLOPEN | CC_RGBINIT));
+  EXPECT_EQ(dialog.GetColor(), RGB(1, 2, 3));
+  orv::SetColorDialogHandler([](CColorDialog& d) {
+    d.SetColor(RGB(9, 9, 9));
+    return IDCANCEL;
+  });
+  CColorDialog cancelled(RGB(5, 5, 5), CC_RGBINIT);
+  EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+  orv::SetColorDialogHandler(nullptr);
 }
 
 TEST_F(ControlsTest, EditSelectionCountsCodePageBytes) {

@@ -168,6 +168,60 @@ TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenWithTheFocusOnTheControl) {
   EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
+// A dialog that lays itself out in OnInitDialog, before it shows: control
+// rectangles map to its client area and back, and a new size stays.
+class LayoutDialog : public CDialog {
+ public:
+  LayoutDialog() : CDialog(kDialog) {}
+  CRect buttonBefore;
+  CRect windowBefore;
+  int clientWidthBefore = 0;
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    CWnd* apply = GetDlgItem(kApply);
+    apply->GetWindowRect(&buttonBefore);
+    ScreenToClient(&buttonBefore);
+    CRect check;
+    GetDlgItem(kCheck)->GetWindowRect(&check);
+    ScreenToClient(&check);
+    // Apply moves up to the row of the check box; the client area ends
+    // below it.
+    apply->MoveWindow(buttonBefore.left, check.top, buttonBefore.Width(), buttonBefore.Height());
+    CRect client;
+    GetWindowRect(&windowBefore);
+    GetClientRect(&client);
+    clientWidthBefore = client.Width();
+    MoveWindow(windowBefore.left, windowBefore.top, windowBefore.Width(),
+               windowBefore.Height() - (client.Height() - check.bottom - 20));
+    return TRUE;
+  }
+};
+
+TEST_F(DialogTest, ALayoutMadeBeforeTheDialogShowsStays) {
+  LayoutDialog dialog;
+  CRect client;
+  CRect check;
+  CRect apply;
+  RunModal(dialog, [&] {
+    orv::test::Pump(50);
+    dialog.GetClientRect(&client);
+    dialog.GetDlgItem(kCheck)->GetWindowRect(&check);
+    dialog.ScreenToClient(&check);
+    dialog.GetDlgItem(kApply)->GetWindowRect(&apply);
+    dialog.ScreenToClient(&apply);
+    dialog.EndDialog(IDCANCEL);
+  });
+  // Where the toolkit put the controls itself, in the client area.
+  EXPECT_GT(dialog.buttonBefore.top, 0);
+  EXPECT_GT(dialog.buttonBefore.top, check.bottom);
+  EXPECT_EQ(apply.top, check.top);
+  EXPECT_EQ(apply.left, dialog.buttonBefore.left);
+  EXPECT_EQ(client.bottom, check.bottom + 20);
+  EXPECT_EQ(client.Width(), dialog.clientWidthBefore);
+}
+
 TEST_F(DialogTest, EscapeAndClosingTheWindowCancel) {
   {
     TestDialog dialog;
