@@ -35,7 +35,9 @@ bool IsReadableHeader(int kind, const DocumentHeader& header) {
     return header.tag.str() == orv::tdoc::HeaderTag("CTdocPT83TitrData").str() &&
            (header.version.str() == "1.00" || header.version.str() == "2.00");
   }
-  // The PT-95 record is read once its library carries it.
+  if (kind == kTitrDataPT95) {
+    return header.tag.str() == orv::tdoc::HeaderTag("CTdocPT95TitrData").str() && header.version.str() == "1.00";
+  }
   return false;
 }
 

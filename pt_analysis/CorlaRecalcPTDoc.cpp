@@ -70,11 +70,21 @@ void CCorlaRecalcPTDoc::StampOperator() {
   COperatorCtrl op;
   const CString name = op.GetNowOperator();
   if (name.IsEmpty()) return;
-  m_PT83.SetEditInfoEditOprator(name);
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    m_PT95.SetEditInfoEditOprator(name);
+  } else {
+    m_PT83.SetEditInfoEditOprator(name);
+  }
 }
 
 void CCorlaRecalcPTDoc::CommitEdit(LPARAM hint, bool recalculate) {
-  if (recalculate) m_PT83.ConcCalculation(1);
+  if (recalculate) {
+    if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+      m_PT95.ConcCalculation(1);
+    } else {
+      m_PT83.ConcCalculation(1);
+    }
+  }
   StampOperator();
   SetModifiedFlag(TRUE);
   UpdateAllViews(nullptr, hint);
@@ -91,6 +101,7 @@ BOOL CCorlaRecalcPTDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   PrepareReportBuilder();
   m_PT83.InitParameter();
+  m_PT95.InitParameter();
   return TRUE;
 }
 
@@ -100,7 +111,15 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   // leaves it changed, so the framework empties it instead of showing the
   // old content under its old name.
   SetModifiedFlag(TRUE);
-  m_PT83.InitParameter();
+  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
+  auto resetRecord = [this, pt95] {
+    if (pt95) {
+      m_PT95.InitParameter();
+    } else {
+      m_PT83.InitParameter();
+    }
+  };
+  resetRecord();
 
   orv::pt::DocumentHeader header;
   const int probe = orv::pt::ReadDocumentHeader(path, header);
@@ -117,18 +136,19 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
     return FALSE;
   }
   try {
-    if (m_PT83.LoadTitrDataFile(path) != 0) {
-      m_PT83.InitParameter();
+    if ((pt95 ? m_PT95.LoadTitrDataFile(path) : m_PT83.LoadTitrDataFile(path)) != 0) {
+      resetRecord();
       CFileException error(CFileException::sharingViolation, -1, path);
       ReportSaveLoadException(path, &error, FALSE, 0);
       return FALSE;
     }
   } catch (const CException& e) {
     // Whatever was read before the damage goes.
-    m_PT83.InitParameter();
+    resetRecord();
     ReportSaveLoadException(path, &e, FALSE, 0);
     return FALSE;
   }
+  if (pt95) m_PT95.UpdateCalcVarList();
   SetModifiedFlag(FALSE);
   PrepareReportBuilder();
   CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
@@ -140,7 +160,8 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
 BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
   int answer = -1;
   try {
-    answer = m_PT83.SaveTitrDataFile(path);
+    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path)
+                                                       : m_PT83.SaveTitrDataFile(path);
   } catch (const CException& e) {
     ReportSaveLoadException(path, &e, TRUE, 0);
     return FALSE;
@@ -168,7 +189,13 @@ BOOL CCorlaRecalcPTDoc::CanCloseFrame(CFrameWnd* frame) {
   return CDocument::CanCloseFrame(frame);
 }
 
-void CCorlaRecalcPTDoc::Serialize(CArchive& ar) { m_PT83.Serialize(ar); }
+void CCorlaRecalcPTDoc::Serialize(CArchive& ar) {
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    m_PT95.Serialize(ar);
+  } else {
+    m_PT83.Serialize(ar);
+  }
+}
 
 // --- Commands -------------------------------------------------------------------------
 

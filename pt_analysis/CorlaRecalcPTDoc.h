@@ -1,5 +1,6 @@
 // CCorlaRecalcPTDoc: the one document of the PT analysis program. It owns
-// the PT-83 record (PT-83 and PT-42 results) and the report builder, picks
+// the PT-83 record (PT-83 and PT-42 results), the PT-95 record and the
+// report builder, picks
 // the record by the document's name, loads and saves the document through
 // the record, asks the operator before a save and before changes are
 // dropped, stamps the current operator into every changed result, and tells
@@ -12,6 +13,8 @@
 #include "ReportStandIn.h"
 #include "TdocPT83EPData.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95EPData.h"
+#include "TdocPT95TitrData.h"
 
 class CWnd;
 class CFrameWnd;
@@ -30,6 +33,7 @@ class CCorlaRecalcPTDoc : public CDocument {
 
   int GetTitrDataKind() const { return m_nTitrDataKind; }
   CTdocPT83TitrData* GetPT83TitrData() { return &m_PT83; }
+  CTdocPT95TitrData* GetPT95TitrData() { return &m_PT95; }
 
   // The current operator's name as the editing operator of the current
   // record; nothing without a current operator.
@@ -72,6 +76,7 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Direct pin-point preview on: the curve view also draws a cross point.
   int m_bEPPreview = 0;
   CTdocPT83EPData m_EPPreview83[4];
+  CTdocPT95EPData m_EPPreview95[4];
   // The report layout read at the start of a print (1 to 4).
   int m_nPrintLayout = 1;
   orv::pt::ReportStandIn m_Print;
@@ -82,6 +87,7 @@ class CCorlaRecalcPTDoc : public CDocument {
 
   int m_nTitrDataKind = orv::pt::kTitrDataPT83;
   CTdocPT83TitrData m_PT83;
+  CTdocPT95TitrData m_PT95;
 };
 
 namespace orv::pt {

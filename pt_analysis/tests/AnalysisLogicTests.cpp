@@ -26,12 +26,13 @@ TEST_F(AnalysisTest, OnlyTheRecordsOwnHeaderWithAKnownVersionOpens) {
   const struct {
     const char* tag;
     const char* version;
-    bool readable;
+    bool pt83;
+    bool pt95;
   } cases[] = {
-      {"CTdocPT83TitrData", "2.00", true},  {"CTdocPT83TitrData", "1.00", true},
-      {"CTdocPT83TitrData", "3.00", false}, {"CTdocPT83TitrData", "2.0", false},
-      {"CTdocPT95TitrData", "1.00", false}, {"CTdocHV83TitrData", "1.00", false},
-      {"CTdocPT83TitrDatA", "2.00", false},
+      {"CTdocPT83TitrData", "2.00", true, false},  {"CTdocPT83TitrData", "1.00", true, false},
+      {"CTdocPT83TitrData", "3.00", false, false}, {"CTdocPT83TitrData", "2.0", false, false},
+      {"CTdocPT95TitrData", "1.00", false, true},  {"CTdocPT95TitrData", "2.00", false, false},
+      {"CTdocHV83TitrData", "1.00", false, false}, {"CTdocPT83TitrDatA", "2.00", false, false},
   };
   for (const auto& c : cases) {
     orv::test::ByteBuilder bytes;
@@ -41,9 +42,8 @@ TEST_F(AnalysisTest, OnlyTheRecordsOwnHeaderWithAKnownVersionOpens) {
     orv::test::WriteBytes(path, bytes.Bytes());
     orv::pt::DocumentHeader header;
     ASSERT_EQ(orv::pt::ReadDocumentHeader(path.c_str(), header), 1) << c.tag;
-    EXPECT_EQ(orv::pt::IsReadableHeader(0, header), c.readable) << c.tag << " " << c.version;
-    // The PT-95 record does not open documents yet.
-    EXPECT_FALSE(orv::pt::IsReadableHeader(1, header)) << c.tag;
+    EXPECT_EQ(orv::pt::IsReadableHeader(0, header), c.pt83) << c.tag << " " << c.version;
+    EXPECT_EQ(orv::pt::IsReadableHeader(1, header), c.pt95) << c.tag << " " << c.version;
   }
   // A file too short for its texts, an empty one, and none at all.
   orv::pt::DocumentHeader header;

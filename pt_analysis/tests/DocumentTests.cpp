@@ -117,14 +117,45 @@ TEST_F(DocumentTest, AFileTheRecordDoesNotReadIsAnOpenFailureAndNothingIsWritten
   }
 }
 
-TEST_F(DocumentTest, APathEndingInTda7ChoosesThePT95Record) {
+TEST_F(DocumentTest, APathEndingInTda7OpensThePT95Record) {
+  COperatorCtrl().SetOperator("Ito");
   auto document = NewDocument();
   orv::ScriptedPrompt prompt;
-  const std::string path = Copy(std::string(ORV_TESTDATA_DIR) + "/pt83/foreign-tag.tda", "result.tda7");
-  // The PT-95 record does not read documents yet: an open failure.
-  EXPECT_FALSE(document->OnOpenDocument(path.c_str()));
+  const std::string pt95 = std::string(ORV_TESTDATA_DIR) + "/pt95/";
+  const std::string path = Copy(pt95 + "full.tda7", "result.tda7");
+  ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
   EXPECT_EQ(document->GetTitrDataKind(), 1);
-  EXPECT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(document->GetPT95TitrData()->GetDataListCnt(), 200);
+  EXPECT_EQ(document->GetPT95TitrData()->GetEPCount(), 4);
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(IniFolder(), CString(dir_.Path().c_str()));
+  // The edit steps work on the PT-95 record: the stamp goes there, and a
+  // save writes it back; the PT-83 record stays as it was.
+  document->GetPT95TitrData()->SetSampleName("Vinegar 3");
+  document->CommitEdit(HINT_REDRAW, false);
+  EXPECT_EQ(document->GetPT95TitrData()->GetEditInfoEditOprator(), "Ito");
+  EXPECT_EQ(document->GetPT83TitrData()->GetEditInfoEditOprator(), "");
+  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
+  CTdocPT95TitrData saved;
+  ASSERT_EQ(saved.LoadTitrDataFile(path.c_str()), 0);
+  EXPECT_EQ(saved.GetSampleName(), "Vinegar 3");
+  EXPECT_EQ(saved.GetEditInfoEditOprator(), "Ito");
+  EXPECT_TRUE(prompt.Texts().empty());
+
+  // A PT-83 document or a damaged one under the PT-95 name: an open failure
+  // that leaves the PT-95 record empty.
+  for (const std::string& from : {std::string(ORV_TESTDATA_DIR) + "/pt83/default.tda", pt95 + "foreign-tag.tda7",
+                                  pt95 + "cut-in-curve.tda7"}) {
+    SCOPED_TRACE(from);
+    const std::string bad = Copy(from, "bad.tda7");
+    ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+    orv::ScriptedPrompt failure;
+    EXPECT_FALSE(document->OnOpenDocument(bad.c_str()));
+    ASSERT_EQ(failure.Texts().size(), 1u);
+    EXPECT_EQ(failure.Texts()[0], orv::FormatPlatformUiString(orv::IDS_UI_INVALID_FORMAT, bad.c_str()));
+    EXPECT_EQ(document->GetTitrDataKind(), 1);
+    EXPECT_EQ(document->GetPT95TitrData()->GetDataListCnt(), 0);
+  }
 }
 
 TEST_F(DocumentTest, SaveAsksWithTheOperatorAndStampsTheResult) {
