@@ -7,6 +7,7 @@
 #include "DialogTemplate.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "RecalcPrintLayoutDlg.h"
 
 ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
 
@@ -260,6 +261,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterIcon(module, IDI_PROGRAM, DrawProgramIcon);
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
   RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
+  RegisterPrintLayoutResources(module);
 }
 
 }  // namespace orv::pt
