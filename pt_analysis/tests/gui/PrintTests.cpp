@@ -71,7 +71,7 @@ TEST_F(ProgramTest, PrintThroughTheDialogWritesTheReportOfTheResult) {
   const std::string text = PdfText(pdf, dir_.Path());
   if (!text.empty()) {
     EXPECT_NE(text.find("Titration results"), std::string::npos) << text;
-    EXPECT_NE(text.find("Lot 2405-17"), std::string::npos) << text;
+    EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
     EXPECT_NE(text.find("EP-2"), std::string::npos) << text;
   }
 }
