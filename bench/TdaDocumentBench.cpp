@@ -1,5 +1,5 @@
-// Cost of the result documents: loading and saving 1,000 PT-83 result
-// documents (.tda) and 1,000 PT-95 result documents (.tda7) through
+// Cost of the result documents: loading and saving 1,000 result documents
+// of each kind (PT-83 .tda, PT-95 .tda7, HV-83 .tdv, HC-83 .tdc) through
 // LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to reading and
 // writing the same bytes of the same files raw (whole-file read, then write
 // in place). The save's share-mode lock, temporary file, flush to disk and
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "KFDocumentBuilder.h"
 #include "Tda7DocumentBuilder.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kDocuments = 1000;
 
-// The two documents: record class, extension and the full values of the
+// The documents: record class, extension and the full values of the
 // test-side document writers.
 struct Tda {
   using Record = CTdocPT83TitrData;
@@ -35,6 +36,16 @@ struct Tda7 {
   using Record = CTdocPT95TitrData;
   static constexpr const char* kExtension = ".tda7";
   static void Fill(Record& r) { orv::test::tda7::FillRecord(r, orv::test::tda7::FullValues()); }
+};
+struct Tdv {
+  using Record = CTdocHV83TitrData;
+  static constexpr const char* kExtension = ".tdv";
+  static void Fill(Record& r) { r = orv::test::kf::FullRecord<orv::test::kf::HV83>(); }
+};
+struct Tdc {
+  using Record = CTdocHC83TitrData;
+  static constexpr const char* kExtension = ".tdc";
+  static void Fill(Record& r) { r = orv::test::kf::FullRecord<orv::test::kf::HC83>(); }
 };
 
 // 1,000 documents of results with every field set, in a folder of their own.
@@ -128,6 +139,8 @@ void BM_RawReadWrite(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_RawReadWrite, Tda)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_RawReadWrite, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RawReadWrite, Tdc)->Unit(benchmark::kMillisecond);
 
 template <typename Doc>
 void BM_LoadAndSave(benchmark::State& state) {
@@ -144,6 +157,8 @@ void BM_LoadAndSave(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_LoadAndSave, Tda)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_LoadAndSave, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LoadAndSave, Tdc)->Unit(benchmark::kMillisecond);
 
 // The two halves apart, each against its raw counterpart.
 template <typename Doc>
@@ -159,6 +174,8 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_Load, Tda)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Load, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Load, Tdc)->Unit(benchmark::kMillisecond);
 
 template <typename Doc>
 void BM_Save(benchmark::State& state) {
@@ -174,6 +191,8 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_Save, Tda)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Save, Tda7)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tdv)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Save, Tdc)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -97,6 +97,24 @@ std::string ResolvePathNoCase(const std::string& path) {
   return resolved;
 }
 
+std::vector<std::string> ListCardFiles(const std::string& folder, const std::string& extension,
+                                       std::size_t limit) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ResolvePathNoCase(folder), ec), end;
+       !ec && it != end && names.size() < limit; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.' || name.size() < extension.size() ||
+        !EqualNoCase(name.substr(name.size() - extension.size()), extension))
+      continue;
+    std::error_code statusError;
+    if (!fs::is_regular_file(it->status(statusError)) || statusError) continue;
+    names.push_back(name);
+  }
+  return names;
+}
+
 long ReadWholeFile(const std::string& path, const char* mode, unsigned char* buffer,
                    std::size_t capacity) {
   std::FILE* file = std::fopen(path.c_str(), mode);

@@ -58,6 +58,14 @@ std::u16string ReadUtf16BE(const unsigned char* p, int chars);
 // show); path itself when it exists or nothing matches.
 std::string ResolvePathNoCase(const std::string& path);
 
+// The names of the files in a card folder (found without regard to case)
+// whose names end with extension (".pdf"; letter case ignored), in the order
+// the folder gives them, at most limit names. Names that begin with "." and
+// anything that is not a regular file (folders, devices, pipes) are left
+// out. A folder that cannot be read gives none.
+std::vector<std::string> ListCardFiles(const std::string& folder, const std::string& extension,
+                                       std::size_t limit);
+
 // Reads a whole file into buffer in blocks of 512 bytes: the number of bytes,
 // -1 when the file does not open, kFileTooLarge when it holds more than
 // capacity bytes. Names are matched case-insensitively when the exact path

@@ -138,14 +138,3 @@
       loaded.m_UseFlag = ::orv::tdoc::LoadFlagByte(ar);                                       \
     });                                                                                       \
   }
-
-// Print items of a method's print block, X(short, Name, default) in item
-// order (item 0 first): kItem<Name> numbers them; the getter of an item
-// answers GetDefaultPrint of its number, the setter stores the flag.
-#define ORV_KF_PRINT_ITEM_NUMBER(type, name, def) kItem##name,
-#define ORV_KF_PRINT_ITEM_ACCESSORS(type, name, def)              \
-  type Get##name() const { return GetDefaultPrint(kItem##name); } \
-  void Set##name(const type& value) { m_##name = value; }
-#define ORV_KF_PRINT_ITEM_CASE(type, name, def) \
-  case kItem##name:                             \
-    return m_##name;

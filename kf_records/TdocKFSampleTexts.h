@@ -1,7 +1,8 @@
 // The sample members that the HV-83 and HC-83 samples share beyond their
-// fields: the net weight and the display texts of the sample number, the
-// weighings and the formula constants both samples have. A sample class
-// derives from it with itself and its library's module state.
+// fields: the net weight, the display texts of the sample number, the
+// weighings and the formula constants both samples have, and the formula
+// tests that both models answer alike. A sample class derives from it with
+// itself and its library's module state.
 #pragma once
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "ModuleState.h"
 #include "OrvString.h"
 #include "QVariant.h"
+#include "TdocKFRules.h"
 
 namespace orv::kf {
 
@@ -32,6 +34,17 @@ class SampleTexts {
   CString GetFormattedDens() const;
   CString GetFormattedV2() const;
   CString GetFormattedTemp() const;
+
+  // Whether the formula of a number uses the value (both models number
+  // these formulas alike); they do not depend on the sample's own fields.
+  int IsCalcUsedSize(short calcNo) const { return FormulaUses(calcNo, {2, 3, 6, 7}); }
+  int IsCalcUsedWt1(short calcNo) const { return FormulaUses(calcNo, {2, 3, 6, 7}); }
+  int IsCalcUsedWt2(short calcNo) const { return FormulaUses(calcNo, {2, 3, 6, 7}); }
+  int IsCalcUsedA(short calcNo) const { return FormulaUses(calcNo, {3, 6}); }
+  int IsCalcUsedB(short calcNo) const { return FormulaUses(calcNo, {3, 6}); }
+  int IsCalcUsedWt0(short calcNo) const { return FormulaUses(calcNo, {3, 6}); }
+  int IsCalcUsedV2(short calcNo) const { return FormulaUses(calcNo, {5}); }
+  int IsCalcUsedTemp(short calcNo) const { return FormulaUses(calcNo, {5}); }
 
  protected:
   static CString Text(double value, int decimals, int mode = 0);

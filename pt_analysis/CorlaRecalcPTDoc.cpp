@@ -5,14 +5,12 @@
 #include "FrameworkIds.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "MethodViewDlg.h"
 #include "OperatorCtrl.h"
+#include "PT9xMethodViewSheet.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "View.h"
-
-namespace {
-constexpr const char* kReportSection = "RecalMode";
-}  // namespace
 
 namespace orv::pt {
 UINT CopyGraphMessage() {
@@ -27,6 +25,7 @@ CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
   OnCommandId(ID_FILE_PRINT_LAYOUT, [this] { OnPrintLayout(); });
   OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
+  OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
   // Commands whose update handler does nothing: they are always enabled.
   for (UINT id : {ID_FILE_PRINT_LAYOUT, ID_FILE_PRINT_PREVIEW, ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT,
                   ID_RECALC_ALL_CONSTANT, ID_METHOD_VIEW, ID_FILE_WORD_REPORT, ID_SETUP_DECIMAL,
@@ -44,7 +43,7 @@ CCorlaRecalcPTDoc::~CCorlaRecalcPTDoc() {
 
 void CCorlaRecalcPTDoc::PrepareReportBuilder() {
   m_Print.SetIniFileName(orv::pt::ProgramIniPath());
-  m_Print.SetIniSection(kReportSection);
+  m_Print.SetIniSection(orv::pt::kReportSection);
 }
 
 // --- Questions and the operator --------------------------------------------------
@@ -112,15 +111,8 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   // leaves it changed, so the framework empties it instead of showing the
   // old content under its old name.
   SetModifiedFlag(TRUE);
-  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
-  auto resetRecord = [this, pt95] {
-    if (pt95) {
-      m_PT95.InitParameter();
-    } else {
-      m_PT83.InitParameter();
-    }
-  };
-  resetRecord();
+  m_PT83.InitParameter();
+  m_PT95.InitParameter();
 
   orv::pt::DocumentHeader header;
   const int probe = orv::pt::ReadDocumentHeader(path, header);
@@ -136,16 +128,19 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
     ReportSaveLoadException(path, &error, FALSE, 0);
     return FALSE;
   }
+  const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
   try {
     if ((pt95 ? m_PT95.LoadTitrDataFile(path) : m_PT83.LoadTitrDataFile(path)) != 0) {
-      resetRecord();
+      m_PT83.InitParameter();
+      m_PT95.InitParameter();
       CFileException error(CFileException::sharingViolation, -1, path);
       ReportSaveLoadException(path, &error, FALSE, 0);
       return FALSE;
     }
   } catch (const CException& e) {
     // Whatever was read before the damage goes.
-    resetRecord();
+    m_PT83.InitParameter();
+    m_PT95.InitParameter();
     ReportSaveLoadException(path, &e, FALSE, 0);
     return FALSE;
   }
@@ -161,8 +156,7 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
 BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
   int answer = -1;
   try {
-    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path)
-                                                       : m_PT83.SaveTitrDataFile(path);
+    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
   } catch (const CException& e) {
     ReportSaveLoadException(path, &e, TRUE, 0);
     return FALSE;
@@ -211,4 +205,19 @@ void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
 void CCorlaRecalcPTDoc::OnPersonResponsible() {
   COperatorCtrl op;
   op.SelectOperator();
+}
+
+void CCorlaRecalcPTDoc::OnViewMethod() {
+  if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
+    CString caption;
+    caption.LoadString(IDS_VIEW_METHOD);
+    CPT9xMethodViewSheet sheet(caption, nullptr, 0);
+    sheet.EnableStackedTabs(TRUE);
+    sheet.SetMethod(m_PT95.GetMethod());
+    sheet.DoModal();
+  } else if (m_nTitrDataKind == orv::pt::kTitrDataPT83) {
+    CMethodViewDlg dialog;
+    dialog.m_pTitrData = &m_PT83;
+    dialog.DoModal();
+  }
 }

@@ -87,6 +87,8 @@ class CCorlaRecalcPTDoc : public CDocument {
   void OnUpdateFileSave(CCmdUI* cmdUI);
   void OnCopyTitrCurve();
   void OnPersonResponsible();
+  // The method of the current result, read-only.
+  void OnViewMethod();
 
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;

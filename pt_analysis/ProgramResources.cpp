@@ -8,6 +8,7 @@
 #include "MainFrameIds.h"
 #include "MessageBox.h"
 #include "RecalcPrintLayoutDlg.h"
+#include "MethodViewResources.h"
 
 ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
 
@@ -262,6 +263,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
   RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
   RegisterPrintLayoutResources(module);
+  RegisterMethodViewResources(module);
 }
 
 }  // namespace orv::pt

@@ -170,7 +170,6 @@ long CPT42ResultFileReader::ReadWholeFile(const char* path, const char* mode) {
 }
 
 int CPT42ResultFileReader::ListResultFiles() {
-  namespace fs = std::filesystem;
   m_files.clear();
   std::memset(m_serial, 0, sizeof m_serial);
   // No card chosen yet: nothing to read (not the file system's own root).
@@ -189,21 +188,9 @@ int CPT42ResultFileReader::ListResultFiles() {
     m_serial[i] = static_cast<char>(m_buffer[kSerialOffset + i]);
   }
 
-  // Entries in the order the folder gives them. Only plain files stand for
-  // results: a folder, a device or a pipe never does.
-  std::error_code ec;
-  const std::string measData = orv::dpu::ResolvePathNoCase(folder + "/MEASDATA");
-  fs::directory_iterator it(measData, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.') continue;
-    std::error_code statusError;
-    if (!fs::is_regular_file(it->status(statusError)) || statusError) continue;
-    const CString text(name);
-    if (text.GetLength() < 4 || text.Right(4).CompareNoCase(".OMD") != 0) continue;
-    if (GetFileCount() >= kMaxFiles) break;
-    m_files.push_back(name);
-  }
+  // Only plain files stand for results: a folder, a device or a pipe never
+  // does.
+  m_files = orv::dpu::ListCardFiles(folder + "/MEASDATA", ".OMD", kMaxFiles);
   return 0;
 }
 

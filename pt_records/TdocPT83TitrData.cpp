@@ -125,10 +125,10 @@ void CTdocPT83TitrData::TransferMembers(CArchive& ar) {
 
 int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  return orv::tdoc::LoadDocumentFile(*this, path);
+  return orv::tdoc::LoadDocumentFile(path, *this);
 }
 
 int CTdocPT83TitrData::SaveTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  return orv::tdoc::SaveDocumentFile(*this, path);
+  return orv::tdoc::SaveDocumentFile(path, *this);
 }

@@ -114,10 +114,10 @@ void CTdocPT95TitrData::TransferMembers(CArchive& ar) {
 
 int CTdocPT95TitrData::LoadTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  return orv::tdoc::LoadDocumentFile(*this, path);
+  return orv::tdoc::LoadDocumentFile(path, *this);
 }
 
 int CTdocPT95TitrData::SaveTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  return orv::tdoc::SaveDocumentFile(*this, path);
+  return orv::tdoc::SaveDocumentFile(path, *this);
 }

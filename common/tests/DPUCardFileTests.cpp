@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -133,6 +135,19 @@ TEST(DPUCardFile, PathsMatchWithoutRegardToCase) {
             folder / "PT83/OTHER/007.OMD");
   EXPECT_EQ(
       orv::dpu::ReadWholeFile(folder / "PT83/MEASDATA/FOLD2/007.OMD", "rb", buffer.data(), 64), -1);
+}
+
+TEST(DPUCardFile, ListsTheRegularFilesOfAnExtension) {
+  TempFolder folder;
+  for (const char* name : {"Card/a.pdf", "Card/B.PDF", "Card/.c.pdf", "Card/d.pdfx", "Card/e.txt",
+                           "Card/dir.pdf/f.pdf"})
+    CardImage(1).Write(folder / name);
+  ASSERT_EQ(::mkfifo((folder / "Card/pipe.pdf").c_str(), 0600), 0);
+  std::vector<std::string> names = orv::dpu::ListCardFiles(folder / "CARD", ".pdf", 10);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"B.PDF", "a.pdf"}));
+  EXPECT_EQ(orv::dpu::ListCardFiles(folder / "CARD", ".PDF", 1).size(), 1u);
+  EXPECT_TRUE(orv::dpu::ListCardFiles(folder / "missing", ".pdf", 10).empty());
 }
 
 TEST(DPUCardFile, StoresFieldsByKind) {

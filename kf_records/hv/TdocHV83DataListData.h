@@ -2,18 +2,20 @@
 // the point, accumulated moisture, detector level and temperature.
 #pragma once
 
+#include "ImpDPUHV83.h"
 #include "Object.h"
 #include "OrvString.h"
 #include "TdocKFParts.h"
+#include "TdocKFPointTexts.h"
 #include "TdocRecordMacros.h"
 
-class CTdocHV83DataListData : public CObject {
-  ORV_TDOC_DECLARE_BLOCK(CTdocHV83DataListData, ORV_KF_DATALIST_FIELDS)
+class CTdocHV83DataListData;
+// Moistures with 4 decimals, the level with none. Instantiated once, in
+// this library.
+extern template class orv::kf::PointTexts<CTdocHV83DataListData, orv::ImpDpuHv83ModuleState, 4, 0>;
 
-  // Hours, minutes and seconds of the time ("1:02:05").
-  CString GetFormattedTime() const;
-  CString GetFormattedUnitMois() const;
-  CString GetFormattedTotalMois() const;
-  CString GetFormattedLevel() const;
-  CString GetFormattedTemp() const;
+class CTdocHV83DataListData
+    : public CObject,
+      public orv::kf::PointTexts<CTdocHV83DataListData, orv::ImpDpuHv83ModuleState, 4, 0> {
+  ORV_TDOC_DECLARE_BLOCK(CTdocHV83DataListData, ORV_KF_DATALIST_FIELDS)
 };

@@ -6,7 +6,6 @@
 #include "Object.h"
 #include "OleDateTime.h"
 #include "OrvString.h"
-#include "TdocEditInformation.h"
 #include "TdocHV83MethodCalcPara.h"
 #include "TdocHV83MethodConstPara.h"
 #include "TdocHV83MethodCtrlPara.h"
@@ -17,9 +16,11 @@
 #include "TdocHV83MethodRepeatPara.h"
 #include "TdocHV83MethodServicePara.h"
 #include "TdocHV83MethodTitrPara.h"
+#include "TdocKFMethod.h"
 #include "TdocRecordMacros.h"
 
-// The blocks in class order: X(Class, Name).
+// The blocks stored before the edit information, in class and stored order:
+// X(Class, Name). The constants follow the edit information.
 #define ORV_HV83_METHOD_BLOCKS(X)            \
   X(CTdocHV83MethodTitrPara, TitrPara)       \
   X(CTdocHV83MethodCtrlPara, CtrlPara)       \
@@ -29,57 +30,22 @@
   X(CTdocHV83MethodOptionPara, OptionPara)   \
   X(CTdocHV83MethodRepeatPara, RepeatPara)   \
   X(CTdocHV83MethodServicePara, ServicePara) \
-  X(CTdocHV83MethodMakerPara, MakerPara)     \
-  X(CTdocHV83MethodConstPara, ConstPara)
-
-#define ORV_HV83_METHOD_BLOCK_ACCESSORS(Class, name) \
-  Class Get##name() const { return m_##name; }       \
-  void Set##name(const Class& value) { m_##name = value; }
-#define ORV_HV83_METHOD_BLOCK_MEMBER(Class, name) Class m_##name;
-
-// Flat Get<Block><Field> and Set<Block><Field> of every field of a block.
-#define ORV_HV83_METHOD_DELEGATE_TITR(type, name, def) ORV_TDOC_DELEGATE(TitrPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_CTRL(type, name, def) ORV_TDOC_DELEGATE(CtrlPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_CALC(type, name, def) ORV_TDOC_DELEGATE(CalcPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_PRINT(type, name, def) ORV_TDOC_DELEGATE(PrintPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_REAGENT(type, name, def) ORV_TDOC_DELEGATE(ReagentPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_OPTION(type, name, def) ORV_TDOC_DELEGATE(OptionPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_REPEAT(type, name, def) ORV_TDOC_DELEGATE(RepeatPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_SERVICE(type, name, def) ORV_TDOC_DELEGATE(ServicePara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_MAKER(type, name, def) ORV_TDOC_DELEGATE(MakerPara, type, name)
-#define ORV_HV83_METHOD_DELEGATE_CONST(type, name, def) ORV_TDOC_DELEGATE(ConstPara, type, name)
-
-// The edit information's fields: X(type, Name).
-#define ORV_HV83_EDIT_INFO_FIELDS(X) \
-  X(COleDateTime, CreateDate)        \
-  X(CString, CreateOprator)          \
-  X(COleDateTime, EditDate)          \
-  X(CString, EditOprator)            \
-  X(int, EditCount)
-#define ORV_HV83_METHOD_DELEGATE_EDIT_INFO(type, name) ORV_TDOC_DELEGATE(EditInfo, type, name)
+  X(CTdocHV83MethodMakerPara, MakerPara)
 
 class CTdocHV83Method : public CObject {
-  ORV_TDOC_DECLARE_LIFECYCLE(CTdocHV83Method)
+  ORV_KF_DECLARE_METHOD(CTdocHV83Method, ORV_HV83_METHOD_BLOCKS, CTdocHV83MethodConstPara)
 
-  CString GetMethodName() const { return m_MethodName; }
-  void SetMethodName(const CString& value) { m_MethodName = value; }
-
-  ORV_HV83_METHOD_BLOCKS(ORV_HV83_METHOD_BLOCK_ACCESSORS)
-  CTdocEditInformation GetEditInfo() const { return m_EditInfo; }
-  void SetEditInfo(const CTdocEditInformation& value) { m_EditInfo = value; }
-
-  ORV_HV83_TITR_FIELDS(ORV_HV83_METHOD_DELEGATE_TITR)
-  ORV_HV83_CTRL_FIELDS(ORV_HV83_METHOD_DELEGATE_CTRL)
-  ORV_HV83_CALC_FIELDS(ORV_HV83_METHOD_DELEGATE_CALC)
+  ORV_HV83_TITR_FIELDS(ORV_KF_METHOD_TITR)
+  ORV_HV83_CTRL_FIELDS(ORV_KF_METHOD_CTRL)
+  ORV_HV83_CALC_FIELDS(ORV_KF_METHOD_CALC)
   // The item getters answer the block's GetDefaultPrint of their item.
-  ORV_HV83_PRINT_FIELDS(ORV_HV83_METHOD_DELEGATE_PRINT)
-  ORV_HV83_REAGENT_FIELDS(ORV_HV83_METHOD_DELEGATE_REAGENT)
-  ORV_KF_OPTION_FIELDS(ORV_HV83_METHOD_DELEGATE_OPTION)
-  ORV_KF_REPEAT_FIELDS(ORV_HV83_METHOD_DELEGATE_REPEAT)
-  ORV_HV83_SERVICE_FIELDS(ORV_HV83_METHOD_DELEGATE_SERVICE)
-  ORV_HV83_MAKER_FIELDS(ORV_HV83_METHOD_DELEGATE_MAKER)
-  ORV_HV83_CONST_FIELDS(ORV_HV83_METHOD_DELEGATE_CONST)
-  ORV_HV83_EDIT_INFO_FIELDS(ORV_HV83_METHOD_DELEGATE_EDIT_INFO)
+  ORV_HV83_PRINT_FIELDS(ORV_KF_METHOD_PRINT)
+  ORV_HV83_REAGENT_FIELDS(ORV_KF_METHOD_REAGENT)
+  ORV_KF_OPTION_FIELDS(ORV_KF_METHOD_OPTION)
+  ORV_KF_REPEAT_FIELDS(ORV_KF_METHOD_REPEAT)
+  ORV_HV83_SERVICE_FIELDS(ORV_KF_METHOD_SERVICE)
+  ORV_HV83_MAKER_FIELDS(ORV_KF_METHOD_MAKER)
+  ORV_HV83_CONST_FIELDS(ORV_KF_METHOD_CONST)
 
   // Texts, formatted values and tests of the blocks.
   CString GetStrCtrlParaDriftTitr() const { return m_CtrlPara.GetStrDriftTitr(); }
@@ -96,14 +62,4 @@ class CTdocHV83Method : public CObject {
   int IsDoseEnable() const { return m_TitrPara.IsDoseEnable(); }
   int IsUsedDRU1() const { return m_TitrPara.IsUsedDRU1(); }
   int IsUsedDRU2() const { return m_TitrPara.IsUsedDRU2(); }
-
- private:
-  void LoadFields(CArchive& ar, const CString& version);
-  // The nine blocks before the constants and the edit information, in
-  // stored order, either way.
-  void SerializeBlocks(CArchive& ar);
-
-  CString m_MethodName;
-  ORV_HV83_METHOD_BLOCKS(ORV_HV83_METHOD_BLOCK_MEMBER)
-  CTdocEditInformation m_EditInfo;
 };

@@ -5,7 +5,7 @@
 
 #include "Object.h"
 #include "OrvString.h"
-#include "TdocKFParts.h"
+#include "TdocKFMethod.h"
 #include "TdocRecordMacros.h"
 
 // Format 0 to 3 (see GetDefaultPrint), then the graph and data-list switches.
@@ -36,20 +36,6 @@
 #define ORV_HV83_PRINT_FIELDS(X) ORV_HV83_PRINT_HEAD_FIELDS(X) ORV_HV83_PRINT_ITEM_FIELDS(X)
 
 class CTdocHV83MethodPrintPara : public CObject {
-  ORV_TDOC_DECLARE_LIFECYCLE(CTdocHV83MethodPrintPara)
-
-  enum Item { ORV_HV83_PRINT_ITEM_FIELDS(ORV_KF_PRINT_ITEM_NUMBER) kItemCount };
-
-  ORV_HV83_PRINT_HEAD_FIELDS(ORV_TDOC_ACCESSORS)
-  ORV_HV83_PRINT_ITEM_FIELDS(ORV_KF_PRINT_ITEM_ACCESSORS)
-
-  // The switch of a report item under Format: 0 prints nothing, 1 every
-  // item, 2 the standard set, 3 the stored switches.
-  short GetDefaultPrint(int item) const;
-
- private:
-  void LoadFields(CArchive& ar);
-  short StoredItem(int item) const;
-
-  ORV_HV83_PRINT_FIELDS(ORV_TDOC_MEMBER)
+  ORV_KF_DECLARE_PRINT_PARA(CTdocHV83MethodPrintPara, ORV_HV83_PRINT_HEAD_FIELDS,
+                            ORV_HV83_PRINT_ITEM_FIELDS)
 };

@@ -25,17 +25,9 @@ class CTdocHV83Sample : public CObject,
 
   CString GetFormattedC1() const;
 
-  // Whether the formula of a number (0 to 8) uses the value; they do not
-  // depend on the sample's own fields.
-  int IsCalcUsedSize(short calcNo) const;
-  int IsCalcUsedWt1(short calcNo) const;
-  int IsCalcUsedWt2(short calcNo) const;
-  int IsCalcUsedA(short calcNo) const;
-  int IsCalcUsedB(short calcNo) const;
-  int IsCalcUsedWt0(short calcNo) const;
+  // Whether the formula of a number (0 to 8) uses the value, beyond the
+  // tests both models share.
   int IsCalcUsedV1(short calcNo) const;
   int IsCalcUsedDens(short calcNo) const;
-  int IsCalcUsedV2(short calcNo) const;
-  int IsCalcUsedTemp(short calcNo) const;
   int IsCalcUsedC1(short calcNo) const;
 };

@@ -15,8 +15,12 @@
 #include "KFLayouts.h"
 #include "ModuleState.h"
 #include "QVariant.h"
+#include "TdocHC83Common.h"
+#include "TdocHC83MethodCalcPara.h"
+#include "TdocHC83TitrData.h"
 #include "TdocHV83Common.h"
 #include "TdocHV83Method.h"
+#include "TdocHV83TitrData.h"
 
 namespace {
 
@@ -219,6 +223,74 @@ TEST_P(KFTextsTest, EachLibraryReadsItsOwnTable) {
   }
   EXPECT_EQ(&orv::CurrentModuleState(), &orv::ProgramModuleState());
   EXPECT_EQ(CQVariant::LoadStringA(10001), "program 10001");
+}
+
+TEST_P(KFTextsTest, HC83CodeToTextTables) {
+  using C = CTdocHC83Common;
+  struct Case {
+    CString (*itoa)(int);
+    int first, last;
+    std::vector<const char*> english, japanese;  // japanese empty: as the English
+  } cases[] = {
+      {&C::ItoaMethodTitrParaTitrMode, 0, 1, {"H2O", "Br2"}, {"水分測定", "臭素価測定"}},
+      {&C::ItoaMethodTitrParaDriftStop, 0, 2, {"Off", "Rel.", "Abs."}, {"しない", "相対値", "絶対値"}},
+      {&C::ItoaMethodCtrlParaCellType, 0, 1, {"2-Comp.", "1-Comp."}, {"二液セル", "一液セル"}},
+      {&C::ItoaMethodCtrlParaElecMode, 0, 1, {"Standard", "Fast"}, {"標準", "速い"}},
+      {&C::ItoaMethodCtrlParaStart, 0, 1, {"Manual", "Auto"}, {"手動", "自動"}},
+      {&C::ItoaMethodCalcParaMeasContents,
+       0,
+       2,
+       {"Sample", "Blank", "Check"},
+       {"サンプル", "ブランク", "点検"}},
+      {&C::ItoaMethodCalcParaDriftComp, 0, 2, {"Off", "Manual", "Auto"}, {"しない", "手動", "自動"}},
+      {&C::ItoaMethodCalcParaFormula,
+       1,
+       8,
+       {"FA*K*H2O", "FA*K*(H2O/SIZE)", "FA*K*((H2O/SIZE)*((B+WT0)/WT0)-((A*B)/WT0))",
+        "FA*K*(H2O/(V1*DENS))", "FA*K*(((H2O*22.4)/(V2*18))*(1.0+TEMP/273))",
+        "FA*K*((B/WT0)*((H2O/SIZE)-A)/(1.0-H2O/(SIZE*1000000)))", "FA*K*(H2O/SIZE)*D",
+        "FA*K*(H2O/(V1*DENS))*D"},
+       {}},
+      {&C::ItoaSampleOptionUse, 0, 2, {"Off", "OPV-", "WEL-"}, {}},
+  };
+  for (const Case& c : cases) {
+    for (int code = c.first; code <= c.last; ++code) {
+      const size_t k = static_cast<size_t>(code - c.first);
+      SCOPED_TRACE(c.english[k]);
+      const char* japanese = c.japanese.empty() ? nullptr : c.japanese[k];
+      EXPECT_EQ(U8(c.itoa(code)), Pick(c.english[k], japanese));
+    }
+    EXPECT_EQ(c.itoa(c.first - 1), "");
+    EXPECT_EQ(c.itoa(c.last + 1), "");
+  }
+  EXPECT_EQ(CQVariant::LoadStringA(10001), "program 10001");
+}
+
+// Formula 1 brings the unit text of the user's language, "ug" (in Japanese
+// "μg").
+TEST_P(KFTextsTest, HC83UnitsInTheUsersLanguage) {
+  CTdocHC83MethodCalcPara calc;
+  calc.ChangeCalcNo(1);
+  EXPECT_EQ(U8(calc.GetUnit()), Pick("ug", "μg"));
+  EXPECT_EQ(calc.GetCoefK(), 1.0);
+  calc.ChangeUnit("mg");
+  EXPECT_EQ(calc.GetCoefK(), 0.001);
+  EXPECT_EQ(CQVariant::LoadStringA(13049), "program 13049");
+}
+
+// The records' texts come from their own library's table under the
+// program's state, which they leave in force.
+TEST_P(KFTextsTest, RecordTextsFromTheirOwnLibrary) {
+  CTdocHV83TitrData hv;
+  EXPECT_EQ(U8(hv.GetStrTitrParaTitrMode()), Pick("Normal", "正滴定"));
+  EXPECT_EQ(U8(hv.GetStrCalcParaDriftComp()), Pick("Off", "しない"));
+  EXPECT_EQ(U8(hv.GetStrSampleOptionUse()), "Off");
+  CTdocHC83TitrData hc;
+  EXPECT_EQ(U8(hc.GetStrCtrlParaCellType()), Pick("2-Comp.", "二液セル"));
+  EXPECT_EQ(U8(hc.GetStrCalcParaDriftComp()), Pick("Auto", "自動"));
+  EXPECT_EQ(U8(hc.GetStrTitrParaDriftStop()), Pick("Rel.", "相対値"));
+  EXPECT_EQ(&orv::CurrentModuleState(), &orv::ProgramModuleState());
+  EXPECT_EQ(CQVariant::LoadStringA(10041), "program 10041");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KFTextsTest,

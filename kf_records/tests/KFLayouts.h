@@ -8,10 +8,20 @@
 #include <vector>
 
 #include "FieldRows.h"
+#include "TdocHC83DataListData.h"
+#include "TdocHC83Decimal.h"
 #include "TdocHC83GraphPara.h"
+#include "TdocHC83MethodCalcPara.h"
+#include "TdocHC83MethodConstPara.h"
+#include "TdocHC83MethodCtrlPara.h"
+#include "TdocHC83MethodMakerPara.h"
 #include "TdocHC83MethodOptionPara.h"
+#include "TdocHC83MethodPrintPara.h"
 #include "TdocHC83MethodReagentPara.h"
 #include "TdocHC83MethodRepeatPara.h"
+#include "TdocHC83MethodServicePara.h"
+#include "TdocHC83MethodTitrPara.h"
+#include "TdocHC83Sample.h"
 #include "TdocHC83TitrDataUnitInfo.h"
 #include "TdocHC83Variable.h"
 #include "TdocHV83DataListData.h"
@@ -251,8 +261,8 @@ inline std::vector<FieldRow<CTdocHV83Decimal>> DecimalRows() {
   };
 }
 
-inline std::vector<FieldRow<CTdocHV83DataListData>> DataListRows() {
-  using T = CTdocHV83DataListData;
+template <typename T>
+std::vector<FieldRow<T>> DataListRows() {
   return {
       ORV_NUM_ROW(T, 'd', Time, 0.0, 3725.9),     ORV_NUM_ROW(T, 'd', UnitMois, 0.0, 12.345),
       ORV_NUM_ROW(T, 'd', TotalMois, 0.0, 523.4), ORV_NUM_ROW(T, 'd', Level, 0.0, 75.4),
@@ -271,7 +281,123 @@ ORV_KF_LAYOUT(CTdocHV83MethodMakerPara, "1.00", MakerRows())
 ORV_KF_LAYOUT(CTdocHV83MethodConstPara, "1.00", ConstRows())
 ORV_KF_LAYOUT(CTdocHV83Sample, "1.00", SampleRows())
 ORV_KF_LAYOUT(CTdocHV83Decimal, "1.00", DecimalRows())
-ORV_KF_LAYOUT(CTdocHV83DataListData, "1.00", DataListRows())
+ORV_KF_LAYOUT(CTdocHV83DataListData, "1.00", DataListRows<T>())
+ORV_KF_LAYOUT(CTdocHC83DataListData, "1.00", DataListRows<T>())
+
+// The HC-83 blocks that differ from their HV-83 twins.
+inline std::vector<FieldRow<CTdocHC83MethodTitrPara>> HC83TitrRows() {
+  using T = CTdocHC83MethodTitrPara;
+  return {
+      ORV_NUM_ROW(T, 's', TitrMode, 0, 1),    ORV_NUM_ROW(T, 'i', Tstir, 0, 20),
+      ORV_NUM_ROW(T, 'i', Twait, 15, 30),     ORV_NUM_ROW(T, 'i', Tmax, 0, 600),
+      ORV_NUM_ROW(T, 's', DriftStop, 1, -2),  ORV_NUM_ROW(T, 'd', Rel, 0.1, 0.125),
+      ORV_NUM_ROW(T, 'd', Abs, 0.1, 0.35),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83MethodCtrlPara>> HC83CtrlRows() {
+  using T = CTdocHC83MethodCtrlPara;
+  return {
+      ORV_NUM_ROW(T, 's', CellType, 0, 1),        ORV_NUM_ROW(T, 'd', Stable, 0.1, 0.25),
+      ORV_NUM_ROW(T, 'd', CtrlGain, 5.0, 7.5),    ORV_NUM_ROW(T, 's', ElecMode, 0, 1),
+      ORV_NUM_ROW(T, 's', Start, 0, 1),           ORV_NUM_ROW(T, 'd', EndLevel, 200.0, 150.5),
+      ORV_NUM_ROW(T, 'i', LagTime, 5, 12),        ORV_NUM_ROW(T, 'i', StirrerSpd, 3, 6),
+      ORV_NUM_ROW(T, 's', DetectorMode, 0, 3),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83MethodCalcPara>> HC83CalcRows() {
+  using T = CTdocHC83MethodCalcPara;
+  return {
+      ORV_NUM_ROW(T, 's', MeasContents, 0, 2),    ORV_NUM_ROW(T, 's', BlankNo, 1, 4),
+      ORV_NUM_ROW(T, 's', CalcNo, 2, 8),          ORV_TEXT_ROW(T, Formula, "", "FA*K*(H2O/(V1*DENS))*D"),
+      ORV_TEXT_ROW(T, Unit, "", "mg/100g"),       ORV_NUM_ROW(T, 's', Digit, 4, 1),
+      ORV_NUM_ROW(T, 's', Fraction, 0, 1),        ORV_NUM_ROW(T, 's', DriftComp, 2, 0),
+      ORV_NUM_ROW(T, 'd', Drift, 0.0, 3.5),       ORV_NUM_ROW(T, 's', CalcCheck, 0, 1),
+      ORV_NUM_ROW(T, 'd', StdValue, 0.0, 440.0),  ORV_NUM_ROW(T, 'd', Permit, 0.0, 2.5),
+      ORV_NUM_ROW(T, 'd', CoefK, 0.0001, 0.1),
+  };
+}
+
+// The other values set Format 3, as for the HV-83 block.
+inline std::vector<FieldRow<CTdocHC83MethodPrintPara>> HC83PrintRows() {
+  using T = CTdocHC83MethodPrintPara;
+  return {
+      ORV_NUM_ROW(T, 's', Format, 2, 3),     ORV_NUM_ROW(T, 's', Graph, 0, 1),
+      ORV_NUM_ROW(T, 's', DataList, 0, 1),   ORV_NUM_ROW(T, 's', ModelSerial, 0, 1),
+      ORV_NUM_ROW(T, 's', SampleNo, 1, 0),   ORV_NUM_ROW(T, 's', TitrDate, 1, 0),
+      ORV_NUM_ROW(T, 's', SampleID, 0, 1),   ORV_NUM_ROW(T, 's', MethodName, 0, 1),
+      ORV_NUM_ROW(T, 's', CalcNo, 0, 1),     ORV_NUM_ROW(T, 's', SampleSize, 1, 0),
+      ORV_NUM_ROW(T, 's', Result, 1, 0),     ORV_NUM_ROW(T, 's', Drift, 1, 0),
+      ORV_NUM_ROW(T, 's', Blank, 0, 1),      ORV_NUM_ROW(T, 's', ReagentName, 0, 1),
+      ORV_NUM_ROW(T, 's', ReagentLife, 0, 1), ORV_NUM_ROW(T, 's', TitrTime, 1, 0),
+      ORV_NUM_ROW(T, 's', Factor, 0, 1),     ORV_NUM_ROW(T, 's', Operator, 0, -1),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83MethodServicePara>> HC83ServiceRows() {
+  using T = CTdocHC83MethodServicePara;
+  return {
+      ORV_NUM_ROW(T, 'd', ReadyLevel, 8.3, 9.5),     ORV_NUM_ROW(T, 'd', ShortLevel, 30.0, 25.0),
+      ORV_NUM_ROW(T, 'd', OpenLevel, 600.0, 550.0),  ORV_NUM_ROW(T, 'd', OverTitr, 150.0, 175.0),
+      ORV_NUM_ROW(T, 'd', MeasOver, 100.0, 90.0),    ORV_NUM_ROW(T, 'd', CurrentErr, 20.0, 22.5),
+      ORV_NUM_ROW(T, 'd', PotEPLevel, 200.0, 210.0),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83MethodMakerPara>> HC83MakerRows() {
+  using T = CTdocHC83MethodMakerPara;
+  return {
+      ORV_NUM_ROW(T, 'd', PotMinLevel, 0.0, 12.5),
+      ORV_NUM_ROW(T, 's', PotBuff, 7, 9),
+      ORV_NUM_ROW(T, 's', PotCut, 2, -4),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83MethodConstPara>> HC83ConstRows() {
+  using T = CTdocHC83MethodConstPara;
+  return {
+      ORV_NUM_ROW(T, 'd', Wt0, 5.0, 2.5),    ORV_NUM_ROW(T, 'd', B, 0.0, 1.5),
+      ORV_NUM_ROW(T, 'd', A, 0.0, 0.25),     ORV_NUM_ROW(T, 'd', V1, 1.0, 2.0),
+      ORV_NUM_ROW(T, 'd', Dens, 1.0, 0.87),  ORV_NUM_ROW(T, 'd', V2, 1.0, 3.0),
+      ORV_NUM_ROW(T, 'd', Temp, 25.0, 20.5), ORV_NUM_ROW(T, 'd', D, 1.0, 1.25),
+      ORV_NUM_ROW(T, 'd', FA, 1.0, 0.98),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83Sample>> HC83SampleRows() {
+  using T = CTdocHC83Sample;
+  return {
+      ORV_NUM_ROW(T, 's', Option, 0, 2),        ORV_NUM_ROW(T, 's', HighSampleNo, 1, 12),
+      ORV_NUM_ROW(T, 's', LowSampleNo, 1, 3),   ORV_TEXT_ROW(T, SampleName, "", "Xylene"),
+      ORV_TEXT_ROW(T, SampleID, "", "B-7"),     ORV_NUM_ROW(T, 'd', Blank, 0.0, 2.0),
+      ORV_NUM_ROW(T, 's', MethodNo, 0, 4),      ORV_NUM_ROW(T, 'd', Wt1, 5.0, 5.0),
+      ORV_NUM_ROW(T, 's', Wt1Input, 0, 1),      ORV_NUM_ROW(T, 'd', Wt2, 0.0, 5.5),
+      ORV_NUM_ROW(T, 's', Wt2Input, 0, -1),     ORV_NUM_ROW(T, 'd', Wt0, 5.0, 4.0),
+      ORV_NUM_ROW(T, 'd', B, 0.0, 0.75),        ORV_NUM_ROW(T, 'd', A, 0.0, 0.125),
+      ORV_NUM_ROW(T, 'd', V1, 1.0, 1.5),        ORV_NUM_ROW(T, 'd', Dens, 1.0, 0.86),
+      ORV_NUM_ROW(T, 'd', V2, 1.0, 2.5),        ORV_NUM_ROW(T, 'd', Temp, 25.0, 22.0),
+      ORV_NUM_ROW(T, 'd', D, 1.0, 0.5),         ORV_NUM_ROW(T, 'd', Factor, 1.0, 1.02),
+  };
+}
+
+inline std::vector<FieldRow<CTdocHC83Decimal>> HC83DecimalRows() {
+  using T = CTdocHC83Decimal;
+  return {
+      ORV_NUM_ROW(T, 's', SampDigit, 4, 1),   ORV_NUM_ROW(T, 's', SampFraction, 0, 1),
+      ORV_NUM_ROW(T, 's', StatisDigit, 4, 2), ORV_NUM_ROW(T, 's', StatisFraction, 0, -1),
+  };
+}
+
+ORV_KF_LAYOUT(CTdocHC83MethodTitrPara, "1.00", HC83TitrRows())
+ORV_KF_LAYOUT(CTdocHC83MethodCtrlPara, "1.00", HC83CtrlRows())
+ORV_KF_LAYOUT(CTdocHC83MethodCalcPara, "1.00", HC83CalcRows())
+ORV_KF_LAYOUT(CTdocHC83MethodPrintPara, "1.00", HC83PrintRows())
+ORV_KF_LAYOUT(CTdocHC83MethodServicePara, "1.00", HC83ServiceRows())
+ORV_KF_LAYOUT(CTdocHC83MethodMakerPara, "1.00", HC83MakerRows())
+ORV_KF_LAYOUT(CTdocHC83MethodConstPara, "1.00", HC83ConstRows())
+ORV_KF_LAYOUT(CTdocHC83Sample, "1.00", HC83SampleRows())
+ORV_KF_LAYOUT(CTdocHC83Decimal, "1.00", HC83DecimalRows())
 
 #undef ORV_KF_LAYOUT
 

@@ -21,7 +21,10 @@ using Parts = ::testing::Types<
     CTdocHV83MethodConstPara, CTdocHV83Sample, CTdocHV83TitrDataUnitInfo, CTdocHV83Decimal,
     CTdocHV83GraphPara, CTdocHV83DataListData, CTdocHV83Variable, CTdocHC83MethodReagentPara,
     CTdocHC83MethodOptionPara, CTdocHC83MethodRepeatPara, CTdocHC83TitrDataUnitInfo,
-    CTdocHC83GraphPara, CTdocHC83Variable>;
+    CTdocHC83GraphPara, CTdocHC83Variable, CTdocHC83MethodTitrPara, CTdocHC83MethodCtrlPara,
+    CTdocHC83MethodCalcPara, CTdocHC83MethodPrintPara, CTdocHC83MethodServicePara,
+    CTdocHC83MethodMakerPara, CTdocHC83MethodConstPara, CTdocHC83Sample, CTdocHC83Decimal,
+    CTdocHC83DataListData>;
 
 class PartNames {
  public:

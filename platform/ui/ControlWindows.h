@@ -5,6 +5,8 @@
 #include <wx/gauge.h>
 #include <wx/window.h>
 
+#include <vector>
+
 #include "DialogTemplate.h"
 #include "Rect.h"
 #include "UiTypes.h"
@@ -55,6 +57,38 @@ class ProgressWindow : public wxGauge {
   int upper_ = 100;
   int pos_ = 0;
   int step_ = 10;
+};
+
+// The tabs of a tab control (CTabCtrl): texts and item data, the
+// selection, the tab rectangles; the owner's windows in the display area are
+// its children.
+class TabWindow : public wxWindow {
+ public:
+  struct Item {
+    wxString text;
+    LPARAM param = 0;
+  };
+  TabWindow(wxWindow* parent, const wxRect& rect);
+  bool AcceptsFocus() const override { return true; }
+
+  std::vector<Item>& Items() { return items_; }
+  const std::vector<Item>& Items() const { return items_; }
+  int Selection() const { return selection_; }
+  void SetSelection(int index);
+  // In client coordinates; empty outside the items.
+  wxRect ItemRect(int index) const;
+  // Height of the row of tabs, the display area's border below it.
+  int RowHeight() const;
+
+ private:
+  void OnPaintEvent(wxPaintEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnKey(wxKeyEvent& event);
+  // Selects the tab as the user does: the parent hears TCN_SELCHANGE.
+  void SelectByUser(int index);
+
+  std::vector<Item> items_;
+  int selection_ = -1;
 };
 
 // A window that the suite paints itself (CWnd::Create).

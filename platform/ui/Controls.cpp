@@ -109,6 +109,9 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
     case ControlKind::Progress:
       window = new ProgressWindow(parent, rect);
       break;
+    case ControlKind::Tab:
+      window = new TabWindow(parent, rect);
+      break;
     case ControlKind::Plain: {
       long wxStyle = wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE;
       if (style & WS_HSCROLL) wxStyle |= wxHSCROLL;
@@ -711,6 +714,21 @@ BOOL CListCtrl::SetBkColor(COLORREF color) {
   list->SetBackgroundColour(orv::WxColour(color));
   list->Refresh();
   return TRUE;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
+  const DWORD previous = GetExtendedStyle();
+  if (wxListCtrl* list = List(this)) {
+    list->SetSingleStyle(wxLC_HRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
+    list->SetSingleStyle(wxLC_VRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
+    list->Refresh();
+  }
+  return previous;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const {
+  wxListCtrl* list = List(this);
+  return list && list->HasFlag(wxLC_HRULES) ? LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT : LVS_EX_FULLROWSELECT;
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {

@@ -22,6 +22,10 @@ constexpr UINT LVIS_SELECTED = 0x0002;
 constexpr int LVNI_ALL = 0x0000;
 constexpr int LVNI_FOCUSED = 0x0001;
 constexpr int LVNI_SELECTED = 0x0002;
+// Extended list view styles
+constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
+constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
+constexpr DWORD LVS_EX_MULTIWORKAREAS = 0x2000;
 // Button check states
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
@@ -164,6 +168,11 @@ class CListCtrl : public CWnd {
   // A stable sort by compare over the rows' item data; it ends for any
   // compare, also one that does not order consistently.
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
+  // Grid lines show with LVS_EX_GRIDLINES; the toolkit's report list always
+  // selects whole rows, and the other bits have no effect here. Answers the
+  // previous styles.
+  DWORD SetExtendedStyle(DWORD exStyle);
+  DWORD GetExtendedStyle() const;
 };
 
 class CProgressCtrl : public CWnd {

@@ -19,8 +19,15 @@ BOOL CDialog::MakeWindow(UINT templateId, CWnd* parent, bool& visible) {
   orv::DialogTemplate dialogTemplate;
   if (!orv::FindDialogTemplate(templateId, dialogTemplate)) return FALSE;
   m_nIDTemplate = templateId;
-  CWnd* owner = parent ? parent : GetSafeOwner(nullptr);
-  wxDialog* dialog = orv::BuildDialog(dialogTemplate, owner ? owner->GetWx() : nullptr);
+  wxWindow* dialog = nullptr;
+  if (dialogTemplate.style & WS_CHILD) {
+    // A child dialog lives inside its parent, which must exist.
+    if (!parent || !parent->GetWx()) return FALSE;
+    dialog = orv::BuildChildDialog(dialogTemplate, parent->GetWx());
+  } else {
+    CWnd* owner = parent ? parent : GetSafeOwner(nullptr);
+    dialog = orv::BuildDialog(dialogTemplate, owner ? owner->GetWx() : nullptr);
+  }
   if (!Attach(dialog)) {
     dialog->Destroy();
     return FALSE;
@@ -156,6 +163,8 @@ int CDialog::DefaultButtonId() const {
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN || !m_hWnd) return FALSE;
+  // Enter and Esc in a child dialog belong to the dialog around it.
+  if (GetStyle() & WS_CHILD) return FALSE;
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return FALSE;
   if (msg->wParam == VK_ESCAPE) {
     SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/toplevel.h>
 
 #include "CodePage.h"
 #include "ControlWindows.h"
@@ -56,6 +58,22 @@ wxDialog* BuildDialog(const DialogTemplate& t, wxWindow* parent) {
   RegisterWindow(dialog, 0, t.style & ~WS_VISIBLE, 0);
   dialog->CentreOnParent();
   return dialog;
+}
+
+wxWindow* BuildChildDialog(const DialogTemplate& t, wxWindow* parent) {
+  auto* page = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
+  page->Hide();
+  // In the colour of the window around it, which its static texts paint.
+  if (wxWindow* top = wxGetTopLevelParent(parent)) page->SetBackgroundColour(top->GetBackgroundColour());
+  page->SetSize(page->ConvertDialogToPixels(wxSize(t.cx, t.cy)));
+  for (const DialogItem& item : t.items) {
+    const wxRect rect(page->ConvertDialogToPixels(wxPoint(item.x, item.y)),
+                      page->ConvertDialogToPixels(wxSize(item.cx, item.cy)));
+    detail::CreateControlWindow(item.kind, page, item.id, Utf8ToWx(item.text), rect, item.style | WS_CHILD,
+                                item.exStyle);
+  }
+  RegisterWindow(page, 0, (t.style | WS_CHILD) & ~WS_VISIBLE, 0);
+  return page;
 }
 
 }  // namespace orv

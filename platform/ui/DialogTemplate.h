@@ -17,7 +17,7 @@ class wxWindow;
 
 namespace orv {
 
-enum class ControlKind { Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain };
+enum class ControlKind { Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Tab };
 
 // Positions and sizes in dialog units; texts UTF-8, as written in the source.
 struct DialogItem {
@@ -51,5 +51,8 @@ std::string ByLanguage(const char* english, const char* japanese);
 
 // The dialog window with its controls, hidden, centred on its parent.
 wxDialog* BuildDialog(const DialogTemplate& dialogTemplate, wxWindow* parent);
+// A template with WS_CHILD: the dialog as a hidden child window of parent
+// at its top left corner, without a frame (pages inside a dialog).
+wxWindow* BuildChildDialog(const DialogTemplate& dialogTemplate, wxWindow* parent);
 
 }  // namespace orv

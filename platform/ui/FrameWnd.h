@@ -19,16 +19,6 @@ class CStatusBar;
 class CDocument;
 class wxFrame;
 
-struct CREATESTRUCT {
-  int x = -1;
-  int y = -1;
-  int cx = 800;
-  int cy = 600;
-  DWORD style = 0;
-  CString lpszName;
-};
-typedef CREATESTRUCT* LPCREATESTRUCT;
-
 // What the frame keeps of the print preview while it is shown.
 struct CPrintPreviewState {
   bool toolbarsShown[8] = {};

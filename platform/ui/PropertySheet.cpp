@@ -30,6 +30,14 @@ UINT TemplateIdFromName(const char* name) {
 
 namespace {
 
+// A page's panel in the dialog's colour: its static texts paint their
+// background in it (the toolkit's theme would paint the page in another).
+wxPanel* NewPagePanel(wxNotebook* book) {
+  auto* panel = new wxPanel(book);
+  panel->SetBackgroundColour(book->GetParent()->GetBackgroundColour());
+  return panel;
+}
+
 bool FindPageTemplate(orv::ModuleState& module, UINT id, orv::DialogTemplate& result) {
   orv::ModuleStateGuard guard(module);
   return orv::FindDialogTemplate(id, result);
@@ -136,7 +144,7 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
   orv::DialogTemplate t;
   FindPageTemplate(*page->m_pModule, page->m_nIDTemplate, t);
   m_bChangingPages = true;
-  m_book->AddPage(new wxPanel(m_book), page->TabText(t));
+  m_book->AddPage(NewPagePanel(m_book), page->TabText(t));
   m_bChangingPages = false;
 }
 
@@ -206,7 +214,8 @@ BOOL CPropertySheet::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CPropertySheet::MakeWindow() {
-  CREATESTRUCT cs{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0};
+  CREATESTRUCT cs;
+  cs.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   if (!PreCreateWindow(cs)) return FALSE;
   std::vector<orv::DialogTemplate> templates(m_pages.size());
   for (size_t i = 0; i < m_pages.size(); ++i)
@@ -227,7 +236,7 @@ BOOL CPropertySheet::MakeWindow() {
   m_bChangingPages = true;
   for (size_t i = 0; i < m_pages.size(); ++i) {
     pageSize.IncTo(dialog->ConvertDialogToPixels(wxSize(templates[i].cx, templates[i].cy)));
-    m_book->AddPage(new wxPanel(m_book), m_pages[i]->TabText(templates[i]));
+    m_book->AddPage(NewPagePanel(m_book), m_pages[i]->TabText(templates[i]));
   }
   m_bChangingPages = false;
 

@@ -18,12 +18,6 @@ class wxWindow;
 
 constexpr int ID_APPLY_NOW = 0x3021;
 
-// The styles a window is made with; PreCreateWindow may change them.
-struct CREATESTRUCT {
-  DWORD style;
-  DWORD dwExStyle;
-};
-
 class CPropertySheet;
 
 namespace orv {

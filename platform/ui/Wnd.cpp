@@ -24,6 +24,7 @@
 #include "ControlWindows.h"
 #include "DataExchange.h"
 #include "Controls.h"
+#include "TabCtrl.h"
 #include "WindowRegistry.h"
 #include "WinApp.h"
 #include "WxDC.h"
@@ -331,6 +332,7 @@ std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<wxListCtrl*>(window)) return std::make_unique<CListCtrl>();
   if (dynamic_cast<detail::ProgressWindow*>(window)) return std::make_unique<CProgressCtrl>();
   if (dynamic_cast<detail::StaticWindow*>(window)) return std::make_unique<CStatic>();
+  if (dynamic_cast<detail::TabWindow*>(window)) return std::make_unique<CTabCtrl>();
   return std::make_unique<CWnd>();
 }
 

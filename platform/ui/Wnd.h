@@ -27,6 +27,19 @@ class CDataExchange;
 typedef HWND HCURSOR;
 typedef HWND HICON;
 
+// The place, styles and title a frame or sheet is made with;
+// PreCreateWindow may change them.
+struct CREATESTRUCT {
+  int x = -1;
+  int y = -1;
+  int cx = 800;
+  int cy = 600;
+  DWORD style = 0;
+  DWORD dwExStyle = 0;
+  CString lpszName;
+};
+typedef CREATESTRUCT* LPCREATESTRUCT;
+
 class CWnd {
  public:
   CWnd();

@@ -26,8 +26,8 @@ TEST_F(AnalysisTest, OnlyTheRecordsOwnHeaderWithAKnownVersionOpens) {
   const struct {
     const char* tag;
     const char* version;
-    bool pt83;
-    bool pt95;
+    bool readable;    // by the PT-83 record
+    bool readable95;  // by the PT-95 record
   } cases[] = {
       {"CTdocPT83TitrData", "2.00", true, false},  {"CTdocPT83TitrData", "1.00", true, false},
       {"CTdocPT83TitrData", "3.00", false, false}, {"CTdocPT83TitrData", "2.0", false, false},
@@ -42,8 +42,8 @@ TEST_F(AnalysisTest, OnlyTheRecordsOwnHeaderWithAKnownVersionOpens) {
     orv::test::WriteBytes(path, bytes.Bytes());
     orv::pt::DocumentHeader header;
     ASSERT_EQ(orv::pt::ReadDocumentHeader(path.c_str(), header), 1) << c.tag;
-    EXPECT_EQ(orv::pt::IsReadableHeader(0, header), c.pt83) << c.tag << " " << c.version;
-    EXPECT_EQ(orv::pt::IsReadableHeader(1, header), c.pt95) << c.tag << " " << c.version;
+    EXPECT_EQ(orv::pt::IsReadableHeader(0, header), c.readable) << c.tag << " " << c.version;
+    EXPECT_EQ(orv::pt::IsReadableHeader(1, header), c.readable95) << c.tag << " " << c.version;
   }
   // A file too short for its texts, an empty one, and none at all.
   orv::pt::DocumentHeader header;

@@ -10,6 +10,7 @@
 #include "ByteBuilder.h"
 #include "CorlaRecalcPTDoc.h"
 #include "MainFrameIds.h"
+#include "PT95TestDocument.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "UiModule.h"
@@ -117,38 +118,27 @@ TEST_F(DocumentTest, AFileTheRecordDoesNotReadIsAnOpenFailureAndNothingIsWritten
   }
 }
 
-TEST_F(DocumentTest, APathEndingInTda7OpensThePT95Record) {
-  COperatorCtrl().SetOperator("Ito");
+TEST_F(DocumentTest, APathEndingInTda7ChoosesThePT95Record) {
   auto document = NewDocument();
   orv::ScriptedPrompt prompt;
-  const std::string pt95 = std::string(ORV_TESTDATA_DIR) + "/pt95/";
-  const std::string path = Copy(pt95 + "full.tda7", "result.tda7");
-  ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+  // A PT-83 document under a PT-95 name: the PT-95 record reads none of it.
+  const std::string path = Copy(std::string(ORV_TESTDATA_DIR) + "/pt83/foreign-tag.tda", "result.tda7");
+  const std::string before = orv::test::ReadBytes(path);
+  EXPECT_FALSE(document->OnOpenDocument(path.c_str()));
   EXPECT_EQ(document->GetTitrDataKind(), 1);
-  EXPECT_EQ(document->GetPT95TitrData()->GetDataListCnt(), 200);
-  EXPECT_EQ(document->GetPT95TitrData()->GetEPCount(), 4);
-  EXPECT_FALSE(document->IsModified());
-  EXPECT_EQ(IniFolder(), CString(dir_.Path().c_str()));
-  // The edit steps work on the PT-95 record: the stamp goes there, and a
-  // save writes it back; the PT-83 record stays as it was.
-  document->GetPT95TitrData()->SetSampleName("Vinegar 3");
-  document->CommitEdit(HINT_REDRAW, false);
-  EXPECT_EQ(document->GetPT95TitrData()->GetEditInfoEditOprator(), "Ito");
-  EXPECT_EQ(document->GetPT83TitrData()->GetEditInfoEditOprator(), "");
-  ASSERT_TRUE(document->OnSaveDocument(path.c_str()));
-  CTdocPT95TitrData saved;
-  ASSERT_EQ(saved.LoadTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(saved.GetSampleName(), "Vinegar 3");
-  EXPECT_EQ(saved.GetEditInfoEditOprator(), "Ito");
-  EXPECT_TRUE(prompt.Texts().empty());
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(prompt.Texts()[0], orv::FormatPlatformUiString(orv::IDS_UI_INVALID_FORMAT, path.c_str()));
+  EXPECT_EQ(orv::test::ReadBytes(path), before);
 
-  // A PT-83 document or a damaged one under the PT-95 name: an open failure
+  // A damaged PT-95 document or one of another record: an open failure
   // that leaves the PT-95 record empty.
+  const std::string pt95 = std::string(ORV_TESTDATA_DIR) + "/pt95/";
+  const std::string good = Copy(pt95 + "full.tda7", "good.tda7");
   for (const std::string& from : {std::string(ORV_TESTDATA_DIR) + "/pt83/default.tda", pt95 + "foreign-tag.tda7",
                                   pt95 + "cut-in-curve.tda7"}) {
     SCOPED_TRACE(from);
     const std::string bad = Copy(from, "bad.tda7");
-    ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+    ASSERT_TRUE(document->OnOpenDocument(good.c_str()));
     orv::ScriptedPrompt failure;
     EXPECT_FALSE(document->OnOpenDocument(bad.c_str()));
     ASSERT_EQ(failure.Texts().size(), 1u);
@@ -156,6 +146,37 @@ TEST_F(DocumentTest, APathEndingInTda7OpensThePT95Record) {
     EXPECT_EQ(document->GetTitrDataKind(), 1);
     EXPECT_EQ(document->GetPT95TitrData()->GetDataListCnt(), 0);
   }
+}
+
+TEST_F(DocumentTest, APT95DocumentOpensIntoThePT95RecordAndSavesAsOne) {
+  COperatorCtrl().SetOperator("Sato");
+  const std::string path = dir_.File("result.tda7");
+  ASSERT_EQ(orv::test::WritePT95TestDocument(path), 0);
+  auto document = NewDocument();
+  orv::ScriptedPrompt prompt({IDYES});
+  ASSERT_TRUE(document->OnOpenDocument(path.c_str()));
+  document->SetPathName(path.c_str(), FALSE);
+  EXPECT_EQ(document->GetTitrDataKind(), 1);
+  EXPECT_EQ(document->GetPT95TitrData()->GetMethodName(), "HCl 0.1 mol/L");
+  EXPECT_EQ(document->GetPT95TitrData()->GetSampleName(), "Soda ash");
+  EXPECT_FALSE(document->IsModified());
+
+  // An edit of the PT-95 result is stamped into the PT-95 record and saved
+  // as a PT-95 document.
+  document->GetPT95TitrData()->SetSampleName("Soda ash, lot 7");
+  document->CommitEdit(HINT_REDRAW, true);
+  EXPECT_EQ(document->GetPT95TitrData()->GetEditInfoEditOprator(), "Sato");
+  EXPECT_NE(document->GetPT95TitrData()->GetFlagRecalc(), 0);
+  document->RouteCommand(ID_FILE_SAVE);
+  EXPECT_FALSE(document->IsModified());
+  CTdocPT95TitrData saved;
+  ASSERT_EQ(saved.LoadTitrDataFile(path.c_str()), 0);
+  EXPECT_EQ(saved.GetSampleName(), "Soda ash, lot 7");
+  EXPECT_EQ(saved.GetEditInfoEditOprator(), "Sato");
+  EXPECT_EQ(saved.GetMethod().GetAfterMethodNo(), 4);
+  orv::pt::DocumentHeader header;
+  ASSERT_EQ(orv::pt::ReadDocumentHeader(path.c_str(), header), 1);
+  EXPECT_TRUE(orv::pt::IsReadableHeader(1, header));
 }
 
 TEST_F(DocumentTest, SaveAsksWithTheOperatorAndStampsTheResult) {

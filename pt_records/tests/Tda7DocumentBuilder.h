@@ -4,8 +4,8 @@
 // form. Every field has a key ("Record.InitTemp", "DataList[3].Level",
 // "TitrPara[8].MaxVolume" with the row of the method block's table); a
 // document holds either the defaults of a new record or a distinct value per
-// key (tda::Values), and single keys can be fixed. FillRecord puts the same
-// values into a record through its accessors.
+// key (the Values of DocumentValues.h), and single keys can be fixed.
+// FillRecord puts the same values into a record through its accessors.
 #pragma once
 
 #include <cstdint>
@@ -15,24 +15,16 @@
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "DocumentValues.h"
 #include "PT95MethodLayouts.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT95TitrData.h"
 
 namespace orv::test::tda7 {
 
-using tda::Key;
-using tda::Values;
-
-// Field kinds as tda::Field's ('s' 16-bit member in 4 bytes, 'i' 32-bit, 'b'
-// one byte, 'u' colour, 'd' double, 't' text, 'T' date-time); a text field
-// has its default in `text`.
-struct Field {
-  char kind;
-  const char* name;
-  double def;
-  const char* text;
-};
+using doc::Field;
+using doc::Key;
+using doc::Values;
 
 // ---------------------------------------------------------------------------
 // Layouts in stored order with the defaults of a new record.
@@ -84,9 +76,9 @@ constexpr int kPoints = 256;
 
 // ---------------------------------------------------------------------------
 
-class DocumentBuilder {
+class DocumentBuilder : public doc::DocumentWriter {
  public:
-  explicit DocumentBuilder(Values values) : v_(std::move(values)) {}
+  explicit DocumentBuilder(Values values) : DocumentWriter(std::move(values)) {}
 
   // The whole document; graphVersion "1.00" writes the graph settings
   // without their plot mode.
@@ -94,8 +86,8 @@ class DocumentBuilder {
     b_ = ByteBuilder();
     pointOffsets_.clear();
     b_.Header("CTdocPT95TitrData", "1.00");
-    Block("CTdocPT95TitrDataUnitInfo", "Unit", tda::kUnitInfo);
-    Block("CTdocPT95TitrDataUnitInfo", "NUX", tda::kUnitInfo);
+    Block("CTdocPT95TitrDataUnitInfo", "1.00", "Unit", tda::kUnitInfo);
+    Block("CTdocPT95TitrDataUnitInfo", "1.00", "NUX", tda::kUnitInfo);
     for (int i = 0; i < 10; ++i) Element("CTdocPT95TitrDataUnitInfo", "DRU", i, tda::kUnitInfo);
     Fields("Record", kStart);
     for (int i = 0; i < 5; ++i)
@@ -117,14 +109,14 @@ class DocumentBuilder {
     }
     Fields("Record", kStop);
     Method();
-    Block("CTdocPT95Sample", "Sample", kSample);
-    Block("CTdocPT95Decimal", "Decimal", tda::kDecimal);
-    std::vector<tda::Field> graph = tda::GraphLayout();
+    Block("CTdocPT95Sample", "1.00", "Sample", kSample);
+    Block("CTdocPT95Decimal", "1.00", "Decimal", tda::kDecimal);
+    std::vector<Field> graph = tda::GraphLayout();
     if (graphVersion == "1.00") graph.pop_back();  // no PLOTMode
-    Block("CTdocPT95GraphPara", "Graph", graph, graphVersion);
+    Block("CTdocPT95GraphPara", graphVersion.c_str(), "Graph", graph);
     VariableList();
     Fields("Record", kRecalc);
-    Block("CTdocEditInformation", "EditInfo", tda::kEditInfo);
+    Block("CTdocEditInformation", "1.00", "EditInfo", tda::kEditInfo);
     return b_;
   }
 
@@ -132,53 +124,8 @@ class DocumentBuilder {
   std::size_t PointOffset(int i) const { return pointOffsets_.at(static_cast<std::size_t>(i)); }
 
  private:
-  void Put(const Field& f, const std::string& key) {
-    if (f.kind == 't')
-      b_.Text(v_.Text(key, f.text));
-    else
-      PutNumber(f.kind, key, f.def);
-  }
-  void Put(const tda::Field& f, const std::string& key) {
-    if (f.kind == 't')
-      b_.Text(v_.Text(key));
-    else
-      PutNumber(f.kind, key, f.def);
-  }
-  void PutNumber(char kind, const std::string& key, double def) {
-    const double value = v_.Number(kind, key, def);
-    switch (kind) {
-      case 'd':
-        b_.Double(value);
-        break;
-      case 'u':
-        b_.U32(static_cast<std::uint32_t>(value));
-        break;
-      case 'b':
-        b_.Byte(static_cast<std::uint8_t>(value));
-        break;
-      case 'T':
-        b_.Date(value);
-        break;
-      default:
-        b_.I32(static_cast<std::int32_t>(value));
-        break;
-    }
-  }
-  template <typename F>
-  void Fields(const std::string& prefix, const std::vector<F>& fields) {
-    for (const F& f : fields) Put(f, Key(prefix, f.name));
-  }
-  template <typename F>
-  void Block(const char* cls, const std::string& prefix, const std::vector<F>& fields,
-             const std::string& version = "1.00") {
-    b_.Header(cls, version);
-    Fields(prefix, fields);
-  }
-  template <typename F>
-  void Element(const char* cls, const std::string& array, int i, const std::vector<F>& fields) {
-    b_.Header(cls, "1.00");
-    for (const F& f : fields) Put(f, Key(array, i, f.name));
-  }
+  void Put(const Field& f, const std::string& key) { DocumentWriter::Put(f.kind, key, f.def, f.text); }
+  using DocumentWriter::Put;
 
   // A method block from its table (PT95MethodLayouts.h), row k keyed
   // prefix[k].Name.
@@ -188,17 +135,14 @@ class DocumentBuilder {
     b_.Header(pt95::Layout<T>::kClass, "1.00");
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const std::string key = Key(prefix, static_cast<int>(k), rows[k].name);
-      if (rows[k].kind == 't')
-        b_.Text(v_.Text(key, rows[k].defText));
-      else
-        PutNumber(rows[k].kind, key, rows[k].def);
+      Put(rows[k].kind, key, rows[k].def, rows[k].defText);
     }
   }
 
   void Method() {
     b_.Header("CTdocPT95Method", "1.00");
-    PutNumber('s', "Method.MethodNo", 0);
-    b_.Text(v_.Text("Method.MethodName"));
+    Put('s', "Method.MethodNo", 0);
+    Put('t', "Method.MethodName", 0);
     MethodBlock<CTdocPT95MethodTitrPara>("TitrPara");
     MethodBlock<CTdocPT95MethodDosePara>("DosePara");
     MethodBlock<CTdocPT95MethodCtrlPara>("CtrlPara");
@@ -209,18 +153,16 @@ class DocumentBuilder {
     for (int step = 0; step < 5; ++step)
       MethodBlock<CTdocPT95MethodPreParaOne>(Key("PrePara", step, "Step"));
     MethodBlock<CTdocPT95MethodAfterPara>("AfterPara");
-    Block("CTdocEditInformation", "MEditInfo", tda::kEditInfo);
+    Block("CTdocEditInformation", "1.00", "MEditInfo", tda::kEditInfo);
   }
 
   void VariableList() {
     b_.Header("CTdocPT95VariableList", "1.00");
-    PutNumber('b', "Varlist.RoundUpFlag", 1);
-    PutNumber('s', "Varlist.RoundUpDigit", 8);
+    Put('b', "Varlist.RoundUpFlag", 1);
+    Put('s', "Varlist.RoundUpDigit", 8);
     for (int i = 0; i < 76; ++i) Element("CTdocPT95Variable", "Varlist", i, kVariable);
   }
 
-  Values v_;
-  ByteBuilder b_;
   std::vector<std::size_t> pointOffsets_;
 };
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "DocumentFiles.h"
 #include "File.h"
-#include "FileBytes.h"
 #include "Tda7DocumentBuilder.h"
 #include "TdocPT95TitrData.h"
 #include "TestSupport.h"
@@ -20,10 +20,10 @@ namespace {
 
 using orv::test::ByteBuilder;
 using orv::test::LoadBytes;
-using orv::test::ReadFile;
+using orv::test::ReadFileBytes;
 using orv::test::StoreBytes;
 using orv::test::TempFolder;
-using orv::test::WriteFile;
+using orv::test::WriteFileBytes;
 using orv::test::tda::Key;
 using orv::test::tda::Values;
 using orv::test::tda7::DefaultValues;
@@ -76,7 +76,7 @@ TEST(Tda7Document, DefaultRecordSavesAsTheLayoutSays) {
   CTdocPT95TitrData r = NewRecordAt(kFixedDay);
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
 
-  const Bytes stored = ReadFile(path);
+  const Bytes stored = ReadFileBytes(path);
   EXPECT_EQ(stored, Build(DefaultValues(kFixedDay)));
   // Added up by hand: header 34, unit infos 12 x 45, start values 24,
   // results 5 x 9, end-point count 4 and end points 5 x 117, dates and final
@@ -115,12 +115,8 @@ TEST(Tda7Document, FullRecordSavesAndLoadsEveryMember) {
   const Bytes expected = Build(values);
 
   CTdocPT95TitrData r = FullRecord();
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFile(path), expected);
-
   CTdocPT95TitrData loaded;
-  ASSERT_EQ(loaded.LoadTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(StoreBytes(loaded), expected);
+  ASSERT_NO_FATAL_FAILURE(orv::test::ExpectSavedAndLoaded(r, path, expected, loaded));
   EXPECT_EQ(loaded.GetDataListCnt(), 200);
   EXPECT_EQ(loaded.GetEPDataEPCnt(), 4);
   EXPECT_EQ(loaded.GetCandidateCnt(), 13);
@@ -173,7 +169,7 @@ TEST(Tda7Document, ForeignTagOrVersionLeavesTheRecordUnchanged) {
     SCOPED_TRACE(h.tag + " " + h.version);
     Bytes document = ByteBuilder().Text(h.tag).Text(h.version).Bytes();
     document.insert(document.end(), body.begin() + static_cast<long>(headerSize), body.end());
-    WriteFile(path, document);
+    WriteFileBytes(path, document);
 
     CTdocPT95TitrData r = NewRecordAt(kFixedDay);
     EXPECT_EQ(r.LoadTitrDataFile(path.c_str()), 0);
@@ -184,7 +180,7 @@ TEST(Tda7Document, ForeignTagOrVersionLeavesTheRecordUnchanged) {
 TEST(Tda7Document, FileCutInsideTheCurvePointsThrowsAndKeepsWhatWasRead) {
   TempFolder folder;
   const std::string path = folder.File("cut.tda7");
-  WriteFile(path, CutInsideCurvePoints());
+  WriteFileBytes(path, CutInsideCurvePoints());
   const Values values = FullValues();
 
   CTdocPT95TitrData r;
@@ -249,7 +245,7 @@ TEST(Tda7Document, FixturesInTestdataAreTheBuildersDocuments) {
       {"cut-in-curve.tda7", CutInsideCurvePoints()},
   };
   const std::string folder = std::string(ORV_TESTDATA_DIR) + "/pt95/";
-  for (const auto& f : fixtures) orv::test::ExpectFixture(folder + f.name, f.bytes);
+  for (const auto& f : fixtures) orv::test::ExpectFixture(std::string("pt95/") + f.name, f.bytes);
 
   // Each loads as the document says.
   CTdocPT95TitrData r;

@@ -1,96 +1,27 @@
 // Test-side writer of .tda documents, written by hand from the document and
 // part layouts (stored order, encodings, defaults), so that the record's
-// serialization is checked against an independent byte form. Every field has
-// a key ("TitrPara.MaxVolume", "DataList[3].Level", "Record.Valid"); a
-// document holds either the defaults of a new record or a distinct value per
-// key, and single keys can be fixed. FillRecord puts the same values into a
+// serialization is checked against an independent byte form. Keys and values
+// are those of DocumentValues.h. FillRecord puts the same values into a
 // record through its flat accessors.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "DocumentValues.h"
 #include "TdocPT83TitrData.h"
 
 namespace orv::test::tda {
 
-// Field kinds: 's' 16-bit member (4 bytes), 'i' 32-bit integer, 'm' 32-bit
-// integer read back as 16 bits, 'u' colour, 'b' flag kept in one byte,
-// 'd' double, 't' text, 'T' date-time (status, day number).
-struct Field {
-  char kind;
-  const char* name;
-  double def;
-};
-
-inline std::string Key(const std::string& prefix, const std::string& name) {
-  return prefix + "." + name;
-}
-inline std::string Key(const std::string& prefix, int index, const std::string& name) {
-  return prefix + "[" + std::to_string(index) + "]." + name;
-}
-
-// Code page 932 bytes: "試料表" (the second byte of 表 is a backslash).
-inline const std::string kCp932Prefix = "\x8e\x8e\x97\xbf\x95\x5c";
-
-class Values {
- public:
-  enum Kind { kDefaults, kFull };
-  explicit Values(Kind kind) : kind_(kind) {}
-
-  Values& Fix(const std::string& key, double value) {
-    numbers_[key] = value;
-    return *this;
-  }
-  Values& FixText(const std::string& key, const std::string& value) {
-    texts_[key] = value;
-    return *this;
-  }
-
-  double Number(char kind, const std::string& key, double def) const {
-    auto fixed = numbers_.find(key);
-    if (fixed != numbers_.end()) return fixed->second;
-    if (kind_ == kDefaults) return def;
-    const std::uint64_t h = Hash(key);
-    switch (kind) {
-      case 's':
-      case 'm':
-        return static_cast<double>(1000 + h % 30000);
-      case 'i':
-        return static_cast<double>(70000 + h % 1000000);
-      case 'u':
-        return static_cast<double>(0x01000000u + h % 0xFFFFFF);
-      case 'b':
-        return static_cast<double>(2 + h % 250);
-      case 'T':
-        return 40000.0 + static_cast<double>(h % 20000) + 0.25;
-      default:
-        return static_cast<double>(h % 1000000) / 64.0 + 0.125;
-    }
-  }
-  // A text field's value; def is its default (a new object's text).
-  std::string Text(const std::string& key, const std::string& def = std::string()) const {
-    auto fixed = texts_.find(key);
-    if (fixed != texts_.end()) return fixed->second;
-    return kind_ == kDefaults ? def : kCp932Prefix + key;
-  }
-
- private:
-  static std::uint64_t Hash(const std::string& key) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
-    return h;
-  }
-
-  Kind kind_;
-  std::map<std::string, double> numbers_;
-  std::map<std::string, std::string> texts_;
-};
+using doc::Field;
+using doc::Filler;
+using doc::kCp932Prefix;
+using doc::kEditInfo;
+using doc::Key;
+using doc::Values;
 
 // ---------------------------------------------------------------------------
 // Layouts in stored order with the defaults of a new object.
@@ -165,11 +96,6 @@ inline const std::vector<Field> kCheck80Para = {
     {'d', "MinimamUnit", 0.01}, {'i', "DeleteLoop", 4}, {'i', "EPLoop", 8},       {'d', "Delete", 10},
     {'d', "Parameter1", 0},     {'d', "Parameter2", 0}, {'d', "Parameter3", 0},   {'s', "E8Parameter", 0},
     {'s', "E9Parameter", 0},    {'d', "SIETempCoef", 2}};
-
-// Day number -1.0: a date not yet set.
-inline const std::vector<Field> kEditInfo = {{'T', "CreateDate", -1}, {'t', "CreateOprator", 0},
-                                             {'T', "EditDate", -1},   {'t', "EditOprator", 0},
-                                             {'i', "EditCount", -1}};
 
 // Record names of the reagent and sample fields (the record's flat names).
 inline const std::vector<Field> kReagent = {
@@ -256,9 +182,9 @@ inline const std::vector<Field> kRecordCounts = {{'s', "CalcResultCnt", 0}, {'s'
 
 // ---------------------------------------------------------------------------
 
-class DocumentBuilder {
+class DocumentBuilder : public doc::DocumentWriter {
  public:
-  explicit DocumentBuilder(Values values) : v_(std::move(values)) {}
+  explicit DocumentBuilder(Values values) : DocumentWriter(std::move(values)) {}
 
   // The whole document; waitSkip false leaves out the last item.
   ByteBuilder Build(const std::string& version = "2.00", bool waitSkip = true) {
@@ -304,42 +230,6 @@ class DocumentBuilder {
   std::size_t PointOffset(int i) const { return pointOffsets_.at(static_cast<std::size_t>(i)); }
 
  private:
-  void Put(char kind, const std::string& key, double def) {
-    const double value = v_.Number(kind, key, def);
-    switch (kind) {
-      case 'd':
-        b_.Double(value);
-        break;
-      case 'u':
-        b_.U32(static_cast<std::uint32_t>(value));
-        break;
-      case 'b':
-        b_.Byte(static_cast<std::uint8_t>(value));
-        break;
-      case 't':
-        b_.Text(v_.Text(key));
-        break;
-      case 'T':
-        b_.Date(value);
-        break;
-      default:
-        b_.I32(static_cast<std::int32_t>(value));
-        break;
-    }
-  }
-  void Fields(const std::string& prefix, const std::vector<Field>& fields) {
-    for (const Field& f : fields) Put(f.kind, Key(prefix, f.name), f.def);
-  }
-  void Block(const char* cls, const char* version, const std::string& prefix,
-             const std::vector<Field>& fields) {
-    b_.Header(cls, version);
-    Fields(prefix, fields);
-  }
-  void Element(const char* cls, const std::string& array, int i, const std::vector<Field>& fields) {
-    b_.Header(cls, "1.00");
-    for (const Field& f : fields) Put(f.kind, Key(array, i, f.name), f.def);
-  }
-
   void Method() {
     b_.Header("CTdocPT83Method", "1.00");
     Put('t', "Method.MethodName", 0);
@@ -378,8 +268,6 @@ class DocumentBuilder {
     for (int i = 0; i < 100; ++i) Element("CTdocPT83Variable", "Varlist", i, kVariable);
   }
 
-  Values v_;
-  ByteBuilder b_;
   std::vector<std::size_t> pointOffsets_;
 };
 
@@ -411,41 +299,7 @@ inline Values FullValues() {
 }
 
 // ---------------------------------------------------------------------------
-// The same values into a record, through its flat accessors. The kind of a
-// value follows the accessor's type, so a type that drifts from the layout
-// shows as a different value.
-
-class Filler {
- public:
-  explicit Filler(const Values& v) : v_(v) {}
-  template <typename T>
-  T Get(const std::string& key) const {
-    if constexpr (std::is_same_v<T, CString>)
-      return CString(v_.Text(key).c_str());
-    else if constexpr (std::is_same_v<T, COleDateTime>)
-      return COleDateTime(v_.Number('T', key, 0));
-    else
-      return static_cast<T>(v_.Number(KindOf<T>(), key, 0));
-  }
-  template <typename T>
-  T Get(const std::string& prefix, int i, const std::string& name) const {
-    return Get<T>(Key(prefix, i, name));
-  }
-  // A value whose kind differs from its accessor's type (flags kept in one
-  // byte, a 32-bit mode read back as 16 bits, dates as day numbers).
-  double Number(char kind, const std::string& key) const { return v_.Number(kind, key, 0); }
-
- private:
-  template <typename T>
-  static constexpr char KindOf() {
-    if constexpr (std::is_same_v<T, double>) return 'd';
-    if constexpr (std::is_same_v<T, short>) return 's';
-    if constexpr (std::is_same_v<T, COLORREF>) return 'u';
-    return 'i';
-  }
-
-  const Values& v_;
-};
+// The same values into a record, through its flat accessors.
 
 inline void FillRecord(CTdocPT83TitrData& r, const Values& values) {
   const Filler f(values);

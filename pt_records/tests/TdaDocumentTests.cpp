@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ByteBuilder.h"
+#include "DocumentFiles.h"
 #include "File.h"
-#include "FileBytes.h"
 #include "TdaDocumentBuilder.h"
 #include "TdocPT83TitrData.h"
 #include "TestSupport.h"
@@ -29,9 +29,9 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr double kFixedDay = 45429.5;  // 17 May 2024 12:00
 
-using orv::test::ReadFile;
+using orv::test::ReadFileBytes;
 using orv::test::TempFolder;
-using orv::test::WriteFile;
+using orv::test::WriteFileBytes;
 
 Bytes Build(const Values& values, const std::string& version = "2.00", bool waitSkip = true) {
   DocumentBuilder builder(values);
@@ -63,7 +63,7 @@ TEST(TdaDocument, DefaultRecordSavesAsTheLayoutSays) {
   r.SetRecalcDate(COleDateTime(kFixedDay));
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
 
-  const Bytes stored = ReadFile(path);
+  const Bytes stored = ReadFileBytes(path);
   EXPECT_EQ(stored, Build(DefaultValues(kFixedDay)));
   const std::string head = "\x1C" "FileHeader CTdocPT83TitrData" "\x04" "2.00";
   ASSERT_GE(stored.size(), head.size());
@@ -84,12 +84,8 @@ TEST(TdaDocument, FullRecordSavesAndLoadsEveryMember) {
   const Bytes expected = Build(values);
 
   CTdocPT83TitrData r = FullRecord();
-  ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(ReadFile(path), expected);
-
   CTdocPT83TitrData loaded;
-  ASSERT_EQ(loaded.LoadTitrDataFile(path.c_str()), 0);
-  EXPECT_EQ(StoreBytes(loaded), expected);
+  ASSERT_NO_FATAL_FAILURE(orv::test::ExpectSavedAndLoaded(r, path, expected, loaded));
   EXPECT_EQ(loaded.GetWaitSkip(), 1);
   EXPECT_EQ(loaded.GetDataListCnt(), 300);
   EXPECT_EQ(loaded.GetCMethodName().GetLength(), 300);
@@ -134,7 +130,7 @@ TEST(TdaDocument, ForeignTagOrVersionLeavesTheRecordUnchanged) {
     const Bytes body = Build(FullValues());
     const size_t headerSize = ByteBuilder().Header("CTdocPT83TitrData", "2.00").Size();
     document.insert(document.end(), body.begin() + static_cast<long>(headerSize), body.end());
-    WriteFile(path, document);
+    WriteFileBytes(path, document);
 
     CTdocPT83TitrData r;
     r.SetTitrDate(COleDateTime(kFixedDay));
@@ -147,7 +143,7 @@ TEST(TdaDocument, ForeignTagOrVersionLeavesTheRecordUnchanged) {
 TEST(TdaDocument, FileCutInsideTheCurvePointsThrowsAndKeepsWhatWasRead) {
   TempFolder folder;
   const std::string path = folder.File("cut.tda");
-  WriteFile(path, CutInsideCurvePoints());
+  WriteFileBytes(path, CutInsideCurvePoints());
   const Values values = FullValues();
 
   CTdocPT83TitrData r;
@@ -211,7 +207,7 @@ TEST(TdaDocument, FixturesInTestdataAreTheBuildersDocuments) {
       {"cut-in-curve.tda", CutInsideCurvePoints()},
   };
   const std::string folder = std::string(ORV_TESTDATA_DIR) + "/pt83/";
-  for (const auto& f : fixtures) orv::test::ExpectFixture(folder + f.name, f.bytes);
+  for (const auto& f : fixtures) orv::test::ExpectFixture(std::string("pt83/") + f.name, f.bytes);
 
   // Each loads as stored.
   CTdocPT83TitrData r;

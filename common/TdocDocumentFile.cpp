@@ -10,9 +10,6 @@ namespace orv::tdoc {
 
 namespace {
 
-// A document is read or written in few large file operations.
-constexpr int kArchiveBufferSize = 102400;
-
 // The archive's file side of a save: the bytes go to the replacement's
 // temporary file; a refused write is the file exception of a failed write.
 class ReplacementFile : public CFile {
@@ -31,10 +28,10 @@ class ReplacementFile : public CFile {
 
 }  // namespace
 
-int LoadDocumentFile(CObject& record, const char* path) {
+int LoadDocumentFile(const char* path, CObject& record) {
   CFile file;
   if (!path || !file.Open(path, CFile::modeRead | CFile::shareExclusive)) return -1;
-  CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+  CArchive ar(&file, CArchive::load, kDocumentBufferSize);
   try {
     record.Serialize(ar);
   } catch (...) {
@@ -47,11 +44,13 @@ int LoadDocumentFile(CObject& record, const char* path) {
   return 0;
 }
 
-int SaveDocumentFile(CObject& record, const char* path) {
+// Meanwhile the document is held with the exclusive share mode a save in
+// place would take.
+int SaveDocumentFile(const char* path, CObject& record) {
   SharedFileReplacer replacer;
   if (!path || !*path || !replacer.Open(path, CFile::shareExclusive, false)) return -1;
   ReplacementFile file(replacer, path);
-  CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+  CArchive ar(&file, CArchive::store, kDocumentBufferSize);
   try {
     record.Serialize(ar);
     ar.Close();

@@ -1,0 +1,154 @@
+// The method of a KF result, as the HV-83 and HC-83 libraries both hold it:
+// its name, the parameter blocks stored before the edit information, the
+// edit information, and the constant block written last (version "2.00";
+// a "1.00" method has the default constants). Also the print block's item
+// rule. Each library declares and implements its classes with these macros,
+// passing its own block list, class names and module-state macro.
+#pragma once
+
+#include "Object.h"
+#include "OleDateTime.h"
+#include "OrvString.h"
+#include "TdocEditInformation.h"
+#include "TdocKFParts.h"
+#include "TdocKFRules.h"
+#include "TdocRecordMacros.h"
+
+// Print items of a method's print block, X(short, Name, default) in item
+// order (item 0 first): kItem<Name> numbers them; the getter of an item
+// answers GetDefaultPrint of its number, the setter stores the flag.
+#define ORV_KF_PRINT_ITEM_NUMBER(type, name, def) kItem##name,
+#define ORV_KF_PRINT_ITEM_ACCESSORS(type, name, def)              \
+  type Get##name() const { return GetDefaultPrint(kItem##name); } \
+  void Set##name(const type& value) { m_##name = value; }
+#define ORV_KF_PRINT_ITEM_CASE(type, name, def) \
+  case kItem##name:                             \
+    return m_##name;
+
+// The edit information's fields: X(type, Name).
+#define ORV_KF_EDIT_INFO_FIELDS(X) \
+  X(COleDateTime, CreateDate)      \
+  X(CString, CreateOprator)        \
+  X(COleDateTime, EditDate)        \
+  X(CString, EditOprator)          \
+  X(int, EditCount)
+
+#define ORV_KF_METHOD_COPY_BLOCK(Class, name) m_##name = src.m_##name;
+#define ORV_KF_METHOD_INIT_BLOCK(Class, name) m_##name.InitParameter();
+#define ORV_KF_METHOD_SERIALIZE_BLOCK(Class, name) m_##name.Serialize(ar);
+#define ORV_KF_METHOD_DELEGATE_EDIT_INFO(type, name) ORV_TDOC_DELEGATE(EditInfo, type, name)
+
+// A method's flat Get<Block><Field> and Set<Block><Field> of every field of
+// a block, over the block's list X(type, Name, default).
+#define ORV_KF_METHOD_TITR(type, name, def) ORV_TDOC_DELEGATE(TitrPara, type, name)
+#define ORV_KF_METHOD_CTRL(type, name, def) ORV_TDOC_DELEGATE(CtrlPara, type, name)
+#define ORV_KF_METHOD_CALC(type, name, def) ORV_TDOC_DELEGATE(CalcPara, type, name)
+#define ORV_KF_METHOD_PRINT(type, name, def) ORV_TDOC_DELEGATE(PrintPara, type, name)
+#define ORV_KF_METHOD_REAGENT(type, name, def) ORV_TDOC_DELEGATE(ReagentPara, type, name)
+#define ORV_KF_METHOD_OPTION(type, name, def) ORV_TDOC_DELEGATE(OptionPara, type, name)
+#define ORV_KF_METHOD_REPEAT(type, name, def) ORV_TDOC_DELEGATE(RepeatPara, type, name)
+#define ORV_KF_METHOD_SERVICE(type, name, def) ORV_TDOC_DELEGATE(ServicePara, type, name)
+#define ORV_KF_METHOD_MAKER(type, name, def) ORV_TDOC_DELEGATE(MakerPara, type, name)
+#define ORV_KF_METHOD_CONST(type, name, def) ORV_TDOC_DELEGATE(ConstPara, type, name)
+
+// Declares the method Class: life cycle, name, whole blocks (BLOCKS is the
+// list X(Class, Name) of the blocks stored before the edit information),
+// the constants ConstClass, the edit information and its flat accessors;
+// leaves the class in its public section for the blocks' flat accessors.
+#define ORV_KF_DECLARE_METHOD(Class, BLOCKS, ConstClass)                \
+  ORV_TDOC_DECLARE_LIFECYCLE(Class)                                     \
+  CString GetMethodName() const { return m_MethodName; }                \
+  void SetMethodName(const CString& value) { m_MethodName = value; }    \
+  BLOCKS(ORV_TDOC_PART_ACCESSORS)                                       \
+  ORV_TDOC_PART_ACCESSORS(ConstClass, ConstPara)                        \
+  ORV_TDOC_PART_ACCESSORS(CTdocEditInformation, EditInfo)               \
+  ORV_KF_EDIT_INFO_FIELDS(ORV_KF_METHOD_DELEGATE_EDIT_INFO)             \
+                                                                        \
+ private:                                                               \
+  void LoadFields(CArchive& ar, const CString& version);                \
+  void SerializeBlocks(CArchive& ar);                                   \
+                                                                        \
+  CString m_MethodName;                                                 \
+  BLOCKS(ORV_TDOC_PART_MEMBER)                                          \
+  ConstClass m_ConstPara;                                               \
+  CTdocEditInformation m_EditInfo;                                      \
+                                                                        \
+ public:
+
+// Each block carries its own header and version and judges them itself:
+// one it does not read keeps its values and the next reads on.
+#define ORV_KF_IMPLEMENT_METHOD(MANAGE, Class, BLOCKS)                                     \
+  ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                                                      \
+  Class& Class::operator=(const Class& src) {                                              \
+    MANAGE();                                                                              \
+    m_MethodName = src.m_MethodName;                                                       \
+    BLOCKS(ORV_KF_METHOD_COPY_BLOCK)                                                       \
+    m_ConstPara = src.m_ConstPara;                                                         \
+    m_EditInfo = src.m_EditInfo;                                                           \
+    return *this;                                                                          \
+  }                                                                                        \
+  void Class::InitParameter() {                                                            \
+    MANAGE();                                                                              \
+    m_MethodName.Empty();                                                                  \
+    BLOCKS(ORV_KF_METHOD_INIT_BLOCK)                                                       \
+    m_ConstPara.InitParameter();                                                           \
+    m_EditInfo.InitParameter();                                                            \
+  }                                                                                        \
+  void Class::Serialize(CArchive& ar) {                                                    \
+    MANAGE();                                                                              \
+    if (ar.IsStoring()) {                                                                  \
+      ::orv::tdoc::StoreHeader(ar, #Class, "2.00");                                        \
+      ar << m_MethodName;                                                                  \
+      SerializeBlocks(ar);                                                                 \
+      m_ConstPara.Serialize(ar);                                                           \
+      return;                                                                              \
+    }                                                                                      \
+    ::orv::tdoc::LoadObject(                                                               \
+        ar, *this, #Class, {"1.00", "2.00"},                                               \
+        [&](Class& loaded, const CString& version) { loaded.LoadFields(ar, version); });   \
+  }                                                                                        \
+  void Class::LoadFields(CArchive& ar, const CString& version) {                           \
+    ar >> m_MethodName;                                                                    \
+    SerializeBlocks(ar);                                                                   \
+    m_ConstPara.InitParameter();                                                           \
+    if (version == "2.00") m_ConstPara.Serialize(ar);                                      \
+  }                                                                                        \
+  void Class::SerializeBlocks(CArchive& ar) {                                              \
+    BLOCKS(ORV_KF_METHOD_SERIALIZE_BLOCK)                                                  \
+    m_EditInfo.Serialize(ar);                                                              \
+  }
+
+// The print block Class: HEAD(X) the format and the graph and data-list
+// switches, ITEMS(X) the report items in item order (item 0 first), both
+// X(short, Name, default). The item getters answer GetDefaultPrint of their
+// item; the setters store the switch.
+#define ORV_KF_DECLARE_PRINT_PARA(Class, HEAD, ITEMS)                             \
+  ORV_TDOC_DECLARE_LIFECYCLE(Class)                                               \
+  enum Item { ITEMS(ORV_KF_PRINT_ITEM_NUMBER) kItemCount };                       \
+  HEAD(ORV_TDOC_ACCESSORS)                                                        \
+  ITEMS(ORV_KF_PRINT_ITEM_ACCESSORS)                                              \
+  /* 0 prints nothing, 1 every item, 2 the standard set, 3 the stored switches. */ \
+  short GetDefaultPrint(int item) const;                                          \
+                                                                                  \
+ private:                                                                         \
+  void LoadFields(CArchive& ar);                                                  \
+  short StoredItem(int item) const;                                               \
+  HEAD(ORV_TDOC_MEMBER)                                                           \
+  ITEMS(ORV_TDOC_MEMBER)                                                          \
+                                                                                  \
+ public:
+
+// FIELDS is HEAD followed by ITEMS, the stored order.
+#define ORV_KF_IMPLEMENT_PRINT_PARA(MANAGE, Class, FIELDS, ITEMS)            \
+  ORV_TDOC_IMPLEMENT_BLOCK_IN(MANAGE, Class, FIELDS, "1.00")                  \
+  short Class::GetDefaultPrint(int item) const {                              \
+    MANAGE();                                                                 \
+    return ::orv::kf::DefaultPrint(m_Format, item, StoredItem(item));         \
+  }                                                                           \
+  short Class::StoredItem(int item) const {                                   \
+    switch (item) {                                                           \
+      ITEMS(ORV_KF_PRINT_ITEM_CASE)                                           \
+      default:                                                                \
+        return 0;                                                             \
+    }                                                                         \
+  }

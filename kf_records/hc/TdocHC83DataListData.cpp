@@ -1,0 +1,5 @@
+#include "TdocHC83DataListData.h"
+
+template class orv::kf::PointTexts<CTdocHC83DataListData, orv::ImpDpuHc83ModuleState, 1, 1>;
+
+ORV_HC83_IMPLEMENT_BLOCK(CTdocHC83DataListData, ORV_KF_DATALIST_FIELDS)

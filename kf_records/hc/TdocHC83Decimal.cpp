@@ -1,0 +1,5 @@
+#include "TdocHC83Decimal.h"
+
+#include "ImpDPUHC83.h"
+
+ORV_HC83_IMPLEMENT_BLOCK(CTdocHC83Decimal, ORV_HC83_DECIMAL_FIELDS)

@@ -1,0 +1,75 @@
+#include "MethodViewDlg.h"
+
+#include "DataExchange.h"
+#include "MethodCtrlPage.h"
+#include "MethodPreDosePage.h"
+#include "MethodTitrPage.h"
+#include "TdocPT83TitrData.h"
+
+CMethodViewDlg::CMethodViewDlg(CWnd* parent) : CMethodViewPane(IDD_METHOD_VIEW) {
+  m_pParentWnd = parent;
+  AddCommandHandler(IDC_METHOD_TAB, TCN_SELCHANGE, [this] { OnSelchangeTab(); });
+}
+
+CMethodViewDlg::~CMethodViewDlg() {
+  // The pages' windows are children of the dialog's: they go first.
+  if (m_hWnd) DestroyWindow();
+  delete m_pPreDosePage;
+  delete m_pTitrPage;
+  delete m_pCtrlPage;
+}
+
+void CMethodViewDlg::DoDataExchange(CDataExchange* dx) {
+  CMethodViewPane::DoDataExchange(dx);
+  DDX_Control(dx, IDC_METHOD_TAB, m_tabCtrl);
+}
+
+void CMethodViewDlg::AddPage(CMethodViewPane* page, int index, const CString& title) {
+  page->m_pTitrData = m_pTitrData;
+  m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_PARAM, index, title, 0, reinterpret_cast<LPARAM>(page));
+  page->Create(page->GetTemplateId(), &m_tabCtrl);
+  page->EnableWindow(TRUE);
+}
+
+BOOL CMethodViewDlg::OnInitDialog() {
+  CMethodViewPane::OnInitDialog();
+
+  CString titles[3];
+  titles[0].LoadString(IDS_TAB_PREDOSE);
+  titles[1].LoadString(IDS_TAB_TITRATION);
+  titles[2].LoadString(IDS_TAB_CONTROL);
+
+  if (!m_pPreDosePage) m_pPreDosePage = new CMethodPreDosePage;
+  AddPage(m_pPreDosePage, 0, titles[0]);
+  if (!m_pTitrPage) m_pTitrPage = new CMethodTitrPage;
+  AddPage(m_pTitrPage, 1, titles[1]);
+  if (!m_pCtrlPage && m_pTitrData) {
+    const UINT page = orv::pt::MethodCtrlPageFor(m_pTitrData->GetModeParaTitrMode(), m_pTitrData->GetModeParaTitrForm());
+    m_pCtrlPage = MakeMethodCtrlPage(page).release();
+  }
+  if (m_pCtrlPage) AddPage(m_pCtrlPage, 2, titles[2]);
+
+  // Each page fills the display area below the row of tabs.
+  CRect client;
+  CRect item;
+  m_tabCtrl.GetClientRect(&client);
+  m_tabCtrl.GetItemRect(0, &item);
+  for (CMethodViewPane* page : {m_pPreDosePage, m_pTitrPage, m_pCtrlPage}) {
+    if (page && page->m_hWnd)
+      page->MoveWindow(client.left + 1, item.bottom + 1, client.Width() - 2, client.bottom - item.bottom - 2);
+  }
+  OnSelchangeTab();
+  return TRUE;
+}
+
+void CMethodViewDlg::OnSelchangeTab() {
+  const int selected = m_tabCtrl.GetCurSel();
+  if (selected < 0) return;
+  TCITEM item{};
+  item.mask = TCIF_PARAM;
+  m_tabCtrl.GetItem(selected, &item);
+  for (CMethodViewPane* page : {m_pPreDosePage, m_pTitrPage, m_pCtrlPage}) {
+    if (page && page->m_hWnd)
+      page->ShowWindow(reinterpret_cast<LPARAM>(page) == item.lParam ? SW_SHOW : SW_HIDE);
+  }
+}
