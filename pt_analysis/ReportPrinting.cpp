@@ -36,7 +36,7 @@ int LayoutChoiceFromStored(int layout) { return layout == 4 ? 1 : layout - 1; }
 int StoredLayoutFromChoice(int choice, int previous) {
   if (choice == 1) return 4;
   if (choice == 0) return 1;
-  return previous;
+  return previous >= 1 && previous <= 4 ? previous : 1;
 }
 
 bool HasBlockOfChoice(int choice, const PrintLayoutSettings& s) {

@@ -42,7 +42,8 @@ void WritePrintLayoutSettings(const char* iniPath, const PrintLayoutSettings& se
 // shows as type 2; layout 3 (and any value outside 1 to 4) as neither.
 int LayoutChoiceFromStored(int layout);
 // The layout stored for a choice: type 2 is 4, type 1 is 1. Without a
-// choice (-1) the layout stored before stays, so that OK never leaves a
+// choice the layout stored before stays when it is one the program prints
+// (2 or 3 to a sheet), else type 1 is stored, so that OK never leaves a
 // layout that prints nothing.
 int StoredLayoutFromChoice(int choice, int previous);
 // OK is refused when the chosen type has none of its blocks switched on.

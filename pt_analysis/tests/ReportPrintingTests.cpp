@@ -216,9 +216,10 @@ TEST_F(ReportPrintingTest, TheLayoutDialogsChoicesAndTheStoredLayout) {
 
   EXPECT_EQ(orv::pt::StoredLayoutFromChoice(0, 4), 1);
   EXPECT_EQ(orv::pt::StoredLayoutFromChoice(1, 1), 4);
-  // OK without a choice keeps what was stored instead of a 0 that would
-  // print nothing.
-  EXPECT_EQ(orv::pt::StoredLayoutFromChoice(-1, 3), 3);
+  // OK without a choice keeps a stored layout the program prints instead
+  // of a 0 that would print nothing; one it does not print becomes type 1.
+  EXPECT_EQ(orv::pt::StoredLayoutFromChoice(2, 3), 3);
+  for (int stored : {0, 5, -1, 7}) EXPECT_EQ(orv::pt::StoredLayoutFromChoice(stored - 1, stored), 1) << stored;
 
   orv::pt::PrintLayoutSettings none;
   none.result1 = none.result2 = 0;
