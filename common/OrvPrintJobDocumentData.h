@@ -35,6 +35,10 @@ class COrvPrintJobDocumentData {
   int IsPrintOutPageExist(int n) const;
   int IsPrintOutBlockExist() const { return Blocks.empty() ? 0 : 1; }
   int GetBlockCount() const { return static_cast<int>(Blocks.size()); }
+  // Block index in the order added, to read; null outside 0 to count - 1.
+  const COrvPrintJobBlockData* GetBlock(int index) const {
+    return index >= 0 && index < GetBlockCount() ? &Blocks[static_cast<size_t>(index)] : nullptr;
+  }
 
   const COrvPrintJobPageStyle& GetPageStyle() const { return PageStyle; }
 

@@ -66,6 +66,17 @@ TEST(PrintJobDocument, JoinsJobsOfEqualPageStyleOnly) {
   const COrvPrintJobDocumentData copy(doc);
   EXPECT_EQ(copy.GetBlockCount(), 4);
   EXPECT_TRUE(copy.GetPageStyle() == style);
+
+  // The blocks in the order added; none outside.
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(copy.GetBlock(i), nullptr) << i;
+    COrvPrintJobBlockData block = *copy.GetBlock(i);
+    COrvPrintJobCommand c;
+    ASSERT_EQ(block.GetNextCommand(c), 1);
+    EXPECT_EQ(c.X1, i + 1);
+  }
+  EXPECT_EQ(copy.GetBlock(-1), nullptr);
+  EXPECT_EQ(copy.GetBlock(4), nullptr);
 }
 
 TEST(PrintJobDocument, AddsAJobFileByItsPath) {

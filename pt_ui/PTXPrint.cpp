@@ -1,0 +1,205 @@
+#include "PTXPrint.h"
+
+#include "PTXPrintPage.h"
+#include "PrivateProfile.h"
+#include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
+
+namespace orv::ptx {
+
+CString Bracketed(const CString& text) {
+  CString out;
+  out.Format(kTextBrackets, text.GetString());
+  return out;
+}
+
+PrintFont ReadPrintFont(const CString& iniFile) {
+  PrintFont font;
+  CPrivateProfile profile(iniFile, 0);
+  font.name = profile.Get("Print", "DefaultFontName", Text(kTextFontName));
+  font.size = profile.Get("Print", "DefaultFontSize", CQVariant::StrToInt(Text(kTextFontSize)));
+  return font;
+}
+
+int ReadSetting(const CString& iniFile, const CString& section, const char* key, int defaultValue) {
+  CPrivateProfile profile(iniFile, 0);
+  return profile.Get(section, key, defaultValue);
+}
+
+ReportPage::ReportPage(CDC* dc, CPrintInfo* info, const PrintFont& font, CSize grid)
+    : dc_(dc), info_(info), font_(font), grid_(grid) {
+  StartPage();
+}
+
+void ReportPage::StartPage() {
+  queue_.InitializeData();
+  COrvPrintJobPageStyle& style = queue_.GetPageStyle();
+  style.GetPrinterFromDC(dc_, info_);
+  style.SetStyleName(static_cast<UINT>(kTextJobName));
+  style.SetPrintBlock(grid_);
+  style.SetTopMargin(200);
+  style.SetBottomMargin(200);
+  style.SetLeftMargin(200);
+  style.SetRightMargin(200);
+  queue_.SetDefaultFont(font_.name, font_.size, 0);
+}
+
+void ReportPage::Label(int left, int top, int right, int bottom, UINT id, int format) {
+  queue_.AddMillimetreCommandText(left, top, right, bottom, id, format);
+}
+
+void ReportPage::Value(int left, int top, int right, int bottom, const CString& text, int format) {
+  queue_.AddMillimetreCommandText(left, top, right, bottom, text.GetString(), format);
+}
+
+void ReportPage::Line(int x1, int y1, int x2, int y2) {
+  queue_.AddMillimetreCommandLine(x1, y1, x2, y2);
+}
+
+void ReportPage::PageNumber(int page, int pageCount, int left, int right) {
+  CString text;
+  text.Format(kTextPageNumber, page, pageCount);
+  Value(left, 2200, right, 2240, text, kCentre);
+}
+
+}  // namespace orv::ptx
+
+using orv::ptx::ReadSetting;
+
+CPTXPrint::CPTXPrint() = default;
+CPTXPrint::CPTXPrint(const CPTXPrint& src) = default;
+CPTXPrint& CPTXPrint::operator=(const CPTXPrint& src) = default;
+CPTXPrint::~CPTXPrint() = default;
+
+void CPTXPrint::SetIniFileName(const char* path) { m_IniFileName = path; }
+void CPTXPrint::SetIniSection(const char* section) { m_IniSection = section; }
+
+void CPTXPrint::Initialize() { m_PrintJobDocument.Initialize(); }
+
+int CPTXPrint::CheckAndAddJobFile(const COrvPrintJobQueueData& queue) {
+  return m_PrintJobDocument.CheckAndAddJobFile(queue) ? 1 : 0;
+}
+
+int CPTXPrint::PrintOut() { return m_PrintJobDocument.PrintOut(); }
+
+int CPTXPrint::IsPrintOutPageExist(int n) const { return m_PrintJobDocument.IsPrintOutPageExist(n); }
+
+int CPTXPrint::IsPrintOutBlockExist() const { return m_PrintJobDocument.IsPrintOutBlockExist(); }
+
+int CPTXPrint::GetBlockCount() const { return m_PrintJobDocument.GetBlockCount(); }
+
+void CPTXPrint::OnPrint(CDC* dc, CPrintInfo* info) { m_PrintJobDocument.OnPrint(dc, info); }
+
+void CPTXPrint::AutoPrintOut(CDC* dc, CPrintInfo* info) {
+  if (IsPrintOutPageExist(0)) OnPrint(dc, info);
+}
+
+// --- Page counts ---------------------------------------------------------------
+
+namespace {
+
+// The first formula and constant page holds 43 variables, each further one 50.
+int CalcPages(int usedVariables) {
+  const long long pages = (static_cast<long long>(usedVariables) + 56) / 50;
+  return pages > 0 ? static_cast<int>(pages) : 1;
+}
+
+int DataListPages(int points) {
+  const long long pages = (static_cast<long long>(points) + 49) / 50;
+  return pages > 0 ? static_cast<int>(pages) : 1;
+}
+
+}  // namespace
+
+int CPTXPrint::GetPrintPage1CalcPage(const CTdocPT83TitrData* r) const {
+  return CalcPages(r ? r->GetVarlistUseVariableCount() : 0);
+}
+int CPTXPrint::GetPrintPage1CalcPage(const CTdocPT95TitrData* r) const {
+  return CalcPages(r ? r->GetVarlistUseVariableCount() : 0);
+}
+int CPTXPrint::GetPrintPage1DataListPage(const CTdocPT83TitrData* r) const {
+  return DataListPages(r ? r->GetDataListCnt() : 0);
+}
+int CPTXPrint::GetPrintPage1DataListPage(const CTdocPT95TitrData* r) const {
+  return DataListPages(r ? r->GetDataListCnt() : 0);
+}
+int CPTXPrint::GetPrintPage1EPJudgePage(const CTdocPT83TitrData*) const { return 1; }
+int CPTXPrint::GetPrintPage1EPJudgePage(const CTdocPT95TitrData*) const { return 1; }
+
+namespace {
+
+template <class Record>
+int Layout1Pages(const CPTXPrint& print, const Record* r, int result, int calc, int dataList,
+                 int epInfo) {
+  return (result ? 1 : 0) + (calc ? print.GetPrintPage1CalcPage(r) : 0) +
+         (dataList ? print.GetPrintPage1DataListPage(r) : 0) +
+         (epInfo ? print.GetPrintPage1EPJudgePage(r) : 0);
+}
+
+}  // namespace
+
+int CPTXPrint::GetPrintLayout1DataPageCount(const CTdocPT83TitrData* r, int result, int calc,
+                                            int dataList, int epInfo) const {
+  return Layout1Pages(*this, r, result, calc, dataList, epInfo);
+}
+int CPTXPrint::GetPrintLayout1DataPageCount(const CTdocPT95TitrData* r, int result, int calc,
+                                            int dataList, int epInfo) const {
+  return Layout1Pages(*this, r, result, calc, dataList, epInfo);
+}
+
+// --- Layout 1 drivers -------------------------------------------------------------
+
+template <class Record>
+int CPTXPrint::PrintLayout1(CDC* dc, CPrintInfo* info, const Record* r) {
+  if (!r) return 1;
+  const int result = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultResultBlock", 1);
+  const int calc = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultCalcBlock", 0);
+  const int dataList = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultDataListBlock", 0);
+  const int epInfo = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultEPInfoBlock", 0);
+  const int pageCount = GetPrintLayout1DataPageCount(r, result, calc, dataList, epInfo);
+  int page = 1;
+  if (result) PrintPage1Result(dc, info, page, pageCount, r);
+  if (calc) PrintPage1Calc(dc, info, page, pageCount, r);
+  if (dataList) PrintPage1DataList(dc, info, page, pageCount, r);
+  if (epInfo) PrintPage1EPJudge(dc, info, page, pageCount, r);
+  return 1;
+}
+
+template <class Record>
+int CPTXPrint::PrintLayout1Type2(CDC* dc, CPrintInfo* info, const Record* r) {
+  if (!r) return 1;
+  const int result = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultResultBlock2", 1);
+  const int dataList = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultDataListBlock2", 0);
+  const int epInfo = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultEPInfoBlock2", 0);
+  const int pageCount = GetPrintLayout1DataPageCount(r, result, 0, dataList, epInfo);
+  int page = 1;
+  if (result) PrintPage1T2Result(dc, info, page, pageCount, r);
+  if (dataList) PrintPage1DataList(dc, info, page, pageCount, r);
+  if (epInfo) PrintPage1EPJudge(dc, info, page, pageCount, r);
+  return 1;
+}
+
+int CPTXPrint::PrintPage1Data(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r) {
+  return PrintLayout1(dc, info, r);
+}
+int CPTXPrint::PrintPage1Data(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r) {
+  return PrintLayout1(dc, info, r);
+}
+int CPTXPrint::PrintPage1DataT2(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData* r) {
+  return PrintLayout1Type2(dc, info, r);
+}
+int CPTXPrint::PrintPage1DataT2(CDC* dc, CPrintInfo* info, const CTdocPT95TitrData* r) {
+  return PrintLayout1Type2(dc, info, r);
+}
+
+// --- Blocks still to come --------------------------------------------------------
+// The formula and constant pages, the data-list pages and the end-sense page
+// are not built yet: their blocks add no page, and the page count of a print
+// that switches them on still counts their pages.
+
+void CPTXPrint::PrintPage1Calc(CDC*, CPrintInfo*, int&, int, const CTdocPT83TitrData*) {}
+void CPTXPrint::PrintPage1Calc(CDC*, CPrintInfo*, int&, int, const CTdocPT95TitrData*) {}
+void CPTXPrint::PrintPage1DataList(CDC*, CPrintInfo*, int&, int, const CTdocPT83TitrData*) {}
+void CPTXPrint::PrintPage1DataList(CDC*, CPrintInfo*, int&, int, const CTdocPT95TitrData*) {}
+void CPTXPrint::PrintPage1EPJudge(CDC*, CPrintInfo*, int&, int, const CTdocPT83TitrData*) {}
+void CPTXPrint::PrintPage1EPJudge(CDC*, CPrintInfo*, int&, int, const CTdocPT95TitrData*) {}
