@@ -20,6 +20,10 @@ struct DPUTextTableData {
 
 // The instrument text table built into the library.
 const DPUTextTableData& DPUInstrumentTextTable();
+// The texts of the HV-83 and HC-83 measuring units that their import
+// libraries read (formulas of the calculation numbers, method names).
+const DPUTextTableData& DPUHV83InstrumentTextTable();
+const DPUTextTableData& DPUHC83InstrumentTextTable();
 
 class CDPUTextTable {
  public:

@@ -159,3 +159,17 @@ char* DPUWStrToAscii(char* dst, const char16_t* src) {
 CString DPUWStrToText(const CDPUWString& text) {
   return CString(orv::FromUtf16(std::u16string_view(text.GetText())));
 }
+
+int DPUWStrCmp(const char16_t* a, const char16_t* b) {
+  static const char16_t kEmpty[] = u"";
+  if (!a) a = kEmpty;
+  if (!b) b = kEmpty;
+  for (;; ++a, ++b) {
+    if (*a != *b) {
+      if (!*a) return -1;
+      if (!*b) return 1;
+      return static_cast<unsigned>(*a) < static_cast<unsigned>(*b) ? -1 : 1;
+    }
+    if (!*a) return 0;
+  }
+}

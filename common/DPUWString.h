@@ -53,6 +53,9 @@ char16_t* DPUWStrCpy(char16_t* dst, const char16_t* src);
 // At most n characters, always terminated (dst holds n + 1 characters).
 char16_t* DPUWStrNCpy(char16_t* dst, const char16_t* src, int n);
 char16_t* DPUWStrCat(char16_t* dst, const char16_t* src);
+// Character by character as unsigned 16-bit values: -1 or 1 at the first
+// difference, 1 (-1) when the first text is longer (shorter), 0 when equal.
+int DPUWStrCmp(const char16_t* a, const char16_t* b);
 // Widens 8-bit text byte by byte with sign extension (0x80-0xFF become
 // 0xFF80-0xFFFF), as the instruments' firmware does.
 char16_t* DPUAsciiToWStr(char16_t* dst, const char* src);
@@ -61,3 +64,7 @@ char* DPUWStrToAscii(char* dst, const char16_t* src);
 // The text in the active code page, as the suite keeps texts; a character
 // the code page cannot hold becomes "?".
 CString DPUWStrToText(const CDPUWString& text);
+
+inline bool operator!=(const CDPUWString& a, const CDPUWString& b) {
+  return DPUWStrCmp(a.GetText(), b.GetText()) != 0;
+}

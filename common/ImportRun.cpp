@@ -64,7 +64,8 @@ CString ImportNamePart(const CString& text) {
       i += 2;  // a double-byte character is never a separator
       continue;
     }
-    if (c != '\0' && std::string_view(kRefused).find(static_cast<char>(c)) != std::string_view::npos) {
+    if (c < 0x20 || c == 0x7F ||
+        std::string_view(kRefused).find(static_cast<char>(c)) != std::string_view::npos) {
       out[i++] = '_';
       continue;
     }

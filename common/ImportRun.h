@@ -65,8 +65,8 @@ ImportStep AdvanceImportRun(ImportRun& run, ImportListing& listing, const char* 
 CString ImportDocumentStem(const char* modelWord, const CString& serial, const COleDateTime& date);
 // Text from a card made fit for a document name that stays in its folder:
 // every character that a file name may not hold (CQFile::IsCorrectFilename)
-// and every dot of a run of two or more becomes "_". Other texts stay as
-// they are.
+// every control character and every dot of a run of two or more becomes
+// "_". Other texts stay as they are.
 CString ImportNamePart(const CString& text);
 
 // Where and how a result's document goes.

@@ -350,10 +350,9 @@ CTime CQVariant::MaxCTime(const CTime& a, const CTime& b) {
                -1);
 }
 
-CString CQVariant::STRtoCSV(const char* text) {
-  const std::string_view s(text ? text : "");
-  // Line breaks are quoted too: an unquoted one would split the CSV row.
-  if (s.find_first_of(",\"*/\r\n") == std::string_view::npos) return CString(s);
+namespace {
+CString QuotedForCSV(std::string_view s, std::string_view quoteIfAny) {
+  if (s.find_first_of(quoteIfAny) == std::string_view::npos) return CString(s);
   std::string quoted = "\"";
   for (char c : s) {
     if (c == '"') quoted += '"';
@@ -361,6 +360,18 @@ CString CQVariant::STRtoCSV(const char* text) {
   }
   quoted += '"';
   return FromStd(std::move(quoted));
+}
+}  // namespace
+
+CString CQVariant::STRtoCSV(const char* text) {
+  // Line breaks are quoted too: an unquoted one would split the CSV row.
+  return QuotedForCSV(text ? text : "", ",\"*/\r\n");
+}
+
+CString CQVariant::STRtoCSV(const char* text, const char* delimiter) {
+  std::string quoteIfAny = ",\"*/\r\n";
+  if (delimiter) quoteIfAny += delimiter;
+  return QuotedForCSV(text ? text : "", quoteIfAny);
 }
 
 CString CQVariant::ExponentialDigit3to2(double value) {

@@ -103,6 +103,9 @@ class CQVariant {
   static CString CutLastValue(const char* text);
   static CTime MaxCTime(const CTime& a, const CTime& b);
   static CString STRtoCSV(const char* text);
+  // The same, also quoting a text that holds the delimiter in use (a tab, a
+  // blank, a semicolon), so no delimiter splits a field.
+  static CString STRtoCSV(const char* text, const char* delimiter);
   static CString ExponentialDigit3to2(double value);
   static CString Split(CString& text, char separator);
   static void Trim(CString& text);

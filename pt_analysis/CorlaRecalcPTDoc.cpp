@@ -31,6 +31,7 @@ CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
                   ID_RECALC_ALL_CONSTANT, ID_METHOD_VIEW, ID_FILE_WORD_REPORT, ID_SETUP_DECIMAL,
                   ID_SETUP_TITRATION_CURVE})
     OnUpdateCommandUI(id, [](CCmdUI*) {});
+  MapOutputCommands();
 }
 
 CCorlaRecalcPTDoc::~CCorlaRecalcPTDoc() {

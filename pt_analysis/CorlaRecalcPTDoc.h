@@ -90,6 +90,20 @@ class CCorlaRecalcPTDoc : public CDocument {
   // The method of the current result, read-only.
   void OnViewMethod();
 
+  // CSV export, word-processor report and the data-entry commands
+  // (CorlaRecalcPTDocOutput.cpp).
+  void OnCsvFormat();
+  void OnWordReport();
+  void OnDataNew();
+  void OnDataEdit();
+  void OnDataZoom();
+  void OnUpdateDataZoom(CCmdUI* cmdUI);
+  void OnDataReadList();
+  // The end points of the PT-83 / PT-95 record detected again from its
+  // curve and method (no recalculation, stamp or modified flag).
+  void RedetectPT83();
+  void RedetectPT95();
+
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;
   // Direct pin-point preview on: the curve view also draws a cross point.
@@ -107,6 +121,7 @@ class CCorlaRecalcPTDoc : public CDocument {
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.
   void PrepareReportBuilder();
+  void MapOutputCommands();
 
   int m_nTitrDataKind = orv::pt::kTitrDataPT83;
   CTdocPT83TitrData m_PT83;

@@ -7,41 +7,19 @@
 #include <algorithm>
 #include <iterator>
 
-#include "DPUDate.h"
+#include "DPUFieldMapping.h"
 #include "DPUPT83ImportEngine.h"
 #include "ImpDPUPT83.h"
 
 namespace {
 
-// A card date (seconds since 2001-01-01 00:00:00) as a date-time; a duration
-// counts from that same start.
-COleDateTime CardDate(double seconds) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  DPUDateFromSeconds(seconds, year, month, day, hour, minute, second);
-  return COleDateTime(year, month, day, hour, minute, second);
-}
+using orv::dpu::CardDate;
 
-CString Text(const CDPUWString& text) { return DPUWStrToText(text); }
+CString Text(const CDPUWString& text) { return orv::dpu::CardText(text); }
 
 // Counts from the card, held to the record's capacity before any element is
 // copied: a damaged card cannot make the copy run past the record's arrays.
 short HeldCount(short count, short capacity) { return std::clamp<short>(count, 0, capacity); }
-
-// Copies a native block whose fields carry the record's names through its
-// field list: ORV_MAP_SETTER(name) names the record's setter, ORV_MAP_SOURCE
-// the native block and ORV_MAP_INDEX the element argument of an element's
-// setter (empty for a flat block); array fields go element by element.
-#define ORV_MAP_FIELD(tag, ...) ORV_MAP_FIELD_##tag(__VA_ARGS__)
-#define ORV_MAP_FIELD_NUM(type, name, def) \
-  ORV_MAP_SETTER(name)(ORV_MAP_INDEX ORV_MAP_SOURCE.Get##name());
-#define ORV_MAP_FIELD_EFF ORV_MAP_FIELD_NUM
-#define ORV_MAP_FIELD_TEXT(name, chars) \
-  ORV_MAP_SETTER(name)(ORV_MAP_INDEX Text(ORV_MAP_SOURCE.Get##name()));
-#define ORV_MAP_FIELD_NUMS(type, name, count, def) \
-  for (short i = 0; i < (count); ++i) ORV_MAP_SETTER(name)(i, ORV_MAP_SOURCE.Get##name(i));
-#define ORV_MAP_FIELD_TEXTS(name, chars, count) \
-  for (short i = 0; i < (count); ++i) ORV_MAP_SETTER(name)(i, Text(ORV_MAP_SOURCE.Get##name(i)));
-#define ORV_MAP_INDEX
 
 void MapUnits(const CDPUResultRecord& src, CTdocPT83TitrData& rec) {
 #define ORV_MAP_UNIT(index, prefix)                                 \

@@ -21,6 +21,8 @@ TEST(ImportNamePart, KeepsTheNameInsideItsFolder) {
       {1252, "..\\y", "___y"},
       {1252, "a/b:c,d;e*f?g\"h<i>j|k", "a_b_c_d_e_f_g_h_i_j_k"},
       {1252, "a...b.", "a___b."},
+      // Control characters from a card never reach a file name.
+      {1252, "SN\t01\x1f\x7f", "SN_01__"},
       {1252, "", ""},
       // 0x83 0x5C and 0x83 0x7C are one character each in code page 932.
       {932, "\x83\x5C\x83\x7C/", "\x83\x5C\x83\x7C_"},

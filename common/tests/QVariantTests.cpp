@@ -419,6 +419,31 @@ TEST(QVariantText, STRtoCSV) {
   for (const auto& c : cases) EXPECT_EQ(S(CQVariant::STRtoCSV(c.text)), c.expected) << c.text;
 }
 
+TEST(QVariantText, STRtoCSVAlsoQuotesTheDelimiterInUse) {
+  struct Case {
+    const char* text;
+    const char* delimiter;
+    const char* expected;
+  } cases[] = {
+      {"a;b", ";", "\"a;b\""},
+      {"a;b", ",", "a;b"},
+      {"Date & Time", " ", "\"Date & Time\""},
+      {"Date & Time", "\t", "Date & Time"},
+      {"a\tb", "\t", "\"a\tb\""},
+      // What the plain form quotes stays quoted whatever the delimiter.
+      {"01/31/2011", "\t", "\"01/31/2011\""},
+      {"a,b", ";", "\"a,b\""},
+      {"x*y", " ", "\"x*y\""},
+      {"say \"hi\"", "\t", "\"say \"\"hi\"\"\""},
+      {"l1\nl2", ";", "\"l1\nl2\""},
+      {"12:34:56", ";", "12:34:56"},
+      {"", " ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(S(CQVariant::STRtoCSV(c.text, c.delimiter)), c.expected) << c.text;
+  EXPECT_EQ(S(CQVariant::STRtoCSV(nullptr, ";")), "");
+  EXPECT_EQ(S(CQVariant::STRtoCSV("a b", nullptr)), "a b");
+}
+
 TEST(QVariantText, DatabaseStatementTexts) {
   EXPECT_EQ(S(CQVariant::GetDAOSQLQuate("O'Brien", 1)), "'O''Brien'");
   EXPECT_EQ(S(CQVariant::GetDAOSQLQuate("O'Brien", 0)), "O''Brien");

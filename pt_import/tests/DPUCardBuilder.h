@@ -14,70 +14,29 @@
 #include <string>
 #include <vector>
 
-#include "DPUCardImage.h"
+#include "DPUCardLayout.h"
 
 namespace orv::test::pt83card {
 
 using orv::test::dpu::CardImage;
 
-// One field of a block: kinds 'h' 16-bit, 'i' 32-bit, 'd' double, 't' text of
-// `chars` UTF-16BE characters; `count` elements one after the other.
-struct Row {
-  std::size_t offset;
-  char kind;
-  std::string name;
-  int count = 1;
-  int chars = 0;
-  std::vector<double> defs = {0.0};           // one, or one per element
-  std::vector<std::u16string> textDefs = {};  // per element; empty: all empty
-
-  std::size_t ElementSize() const {
-    switch (kind) {
-      case 'h':
-        return 2;
-      case 'i':
-        return 4;
-      case 'd':
-        return 8;
-      default:
-        return 2 * static_cast<std::size_t>(chars);
-    }
-  }
-};
-
-inline Row H(std::size_t at, const char* name, double def = 0) {
-  return Row{at, 'h', name, 1, 0, {def}};
-}
-inline Row I(std::size_t at, const char* name, double def = 0) {
-  return Row{at, 'i', name, 1, 0, {def}};
-}
-inline Row D(std::size_t at, const char* name, double def = 0) {
-  return Row{at, 'd', name, 1, 0, {def}};
-}
-inline Row T(std::size_t at, const char* name, int chars, std::u16string def = u"") {
-  return Row{at, 't', name, 1, chars, {0.0}, {def}};
-}
-inline Row HA(std::size_t at, const char* name, int count, std::vector<double> defs) {
-  return Row{at, 'h', name, count, 0, defs};
-}
-inline Row DA(std::size_t at, const char* name, int count) {
-  return Row{at, 'd', name, count, 0, {0.0}};
-}
-inline Row TA(std::size_t at, const char* name, int chars, int count,
-              std::vector<std::u16string> defs = {}) {
-  return Row{at, 't', name, count, chars, {0.0}, defs};
-}
-
-struct Block {
-  std::size_t size;
-  std::vector<Row> rows;
-};
+using orv::test::dpu::A;
+using orv::test::dpu::Block;
+using orv::test::dpu::D;
+using orv::test::dpu::DA;
+using orv::test::dpu::EditInfoBlock;
+using orv::test::dpu::Field;
+using orv::test::dpu::FileEntry;
+using orv::test::dpu::H;
+using orv::test::dpu::HA;
+using orv::test::dpu::I;
+using orv::test::dpu::Row;
+using orv::test::dpu::T;
+using orv::test::dpu::TA;
+using orv::test::dpu::UnitInfoBlock;
+using orv::test::dpu::WordBlock;
 
 // Block layouts, offsets from the block's first byte.
-inline const Block& UnitInfoBlock() {
-  static const Block b{48, {T(0, "Model", 8), T(16, "Serial", 8), T(32, "Version", 8)}};
-  return b;
-}
 inline const Block& ModeParaBlock() {
   static const Block b{4, {H(0, "TitrMode", 1), H(2, "TitrForm", 0)}};
   return b;
@@ -196,12 +155,6 @@ inline const Block& Check80ParaBlock() {
        H(48, "E8Parameter", 0), H(50, "E9Parameter", 0), D(52, "SIETempCoef", 2)}};
   return b;
 }
-inline const Block& EditInfoBlock() {
-  static const Block b{276,
-                       {D(0, "CreateDate", 0), T(8, "CreateOprator", 64), D(136, "EditDate", 0),
-                        T(144, "EditOprator", 64), I(272, "EditCount", 0)}};
-  return b;
-}
 inline const Block& MethodOwnBlock() {
   static const Block b{40, {T(0, "MethodName", 20)}};
   return b;
@@ -314,54 +267,13 @@ inline const Block& ResultOwnBlock() {
                         D(446, "BeforeFVolume")}};
   return b;
 }
-inline const Block& WordBlock() {
-  static const Block b{2, {H(0, "Value", 0)}};
-  return b;
-}
-
-// One field of the result file: key parts and its place in the file.
-struct Field {
-  std::string key;
-  std::string block;   // "Method.CtrlPara", "DataPoint" ...
-  int blockIndex;      // element of an indexed block, else -1
-  std::string name;    // the field's name in the layout table
-  int element;         // element of an array field, else -1
-  std::size_t offset;  // from the start of the file
-  char kind;
-  int chars;
-  int level;
-  double def;
-  std::u16string textDef;
-};
 
 // Where the blocks stand in the file (the whole-file table of the layout).
 inline const std::vector<Field>& Fields() {
   static const std::vector<Field> fields = [] {
     std::vector<Field> out;
     auto place = [&](const std::string& block, int index, const Block& layout, std::size_t base,
-                     int level) {
-      for (const Row& row : layout.rows) {
-        for (int e = 0; e < row.count; ++e) {
-          Field f;
-          f.block = block;
-          f.blockIndex = index;
-          f.name = row.name;
-          f.element = row.count > 1 ? e : -1;
-          f.offset = base + row.offset + static_cast<std::size_t>(e) * row.ElementSize();
-          f.kind = row.kind;
-          f.chars = row.chars;
-          f.level = level;
-          f.def = row.defs.size() > 1 ? row.defs[static_cast<std::size_t>(e)] : row.defs[0];
-          if (!row.textDefs.empty()) {
-            f.textDef = row.textDefs.size() > 1 ? row.textDefs[static_cast<std::size_t>(e)]
-                                                : row.textDefs[0];
-          }
-          f.key = block + (index >= 0 ? "[" + std::to_string(index) + "]" : "") + "." + row.name +
-                  (f.element >= 0 ? "[" + std::to_string(e) + "]" : "");
-          out.push_back(f);
-        }
-      }
-    };
+                     int level) { orv::test::dpu::PlaceBlock(out, block, index, layout, base, level); };
     for (int u = 0; u < 5; ++u) place("Unit", u, UnitInfoBlock(), 64 + 48 * u, 0);
     const std::size_t method = 304;
     place("Method.ModePara", -1, ModeParaBlock(), method + 0, 0);
@@ -398,142 +310,27 @@ inline const std::vector<Field>& Fields() {
 constexpr std::size_t kVersion1Size = 30980;
 constexpr std::size_t kVersion2Size = 30984;
 
-// The values of one result file.
-class ResultFile {
- public:
-  enum Fill { kDefaults, kDistinct };
-
-  explicit ResultFile(Fill fill = kDefaults) {
-    const std::vector<Field>& fields = Fields();
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-      const Field& f = fields[k];
-      if (f.kind == 't') {
-        texts_[f.key] = fill == kDefaults ? f.textDef : DistinctText(k, f.chars);
-      } else {
-        numbers_[f.key] = fill == kDefaults ? f.def : DistinctNumber(k, f.kind);
-      }
-    }
+// The PT-83 model of the shared card description.
+struct PT83Model {
+  static constexpr const char* kUnitFolder = "PT83";
+  static const orv::test::dpu::ResultLayout& Layout() {
+    static const orv::test::dpu::ResultLayout layout{&Fields(), kVersion1Size, kVersion2Size,
+                                                     "PT-83   "};
+    return layout;
   }
-
-  ResultFile& Set(const std::string& key, double value) {
-    numbers_.at(key) = value;
-    return *this;
+  static CardImage FileInfo(const std::vector<FileEntry>& entries, int count) {
+    return orv::test::dpu::FileInfoImage(entries, count, 100, 80, "PT-83   ");
   }
-  ResultFile& SetText(const std::string& key, const std::u16string& value) {
-    texts_.at(key) = value;
-    return *this;
-  }
-  double Number(const std::string& key) const { return numbers_.at(key); }
-  const std::u16string& Text(const std::string& key) const { return texts_.at(key); }
-
-  // The file of a version text: the level-1 fields are written when the
-  // version's first digit is 2 or more. model is written as given (8 bytes).
-  CardImage Build(const std::string& version = "2.00",
-                  const std::string& model = "PT-83   ") const {
-    const bool level1 = !version.empty() && version[0] >= '2' && version[0] <= '9';
-    CardImage image(level1 ? kVersion2Size : kVersion1Size);
-    for (const Field& f : Fields()) {
-      if (f.level > 0 && !level1) continue;
-      switch (f.kind) {
-        case 'h':
-          image.I16(f.offset, static_cast<std::int16_t>(numbers_.at(f.key)));
-          break;
-        case 'i':
-          image.I32(f.offset, static_cast<std::int32_t>(numbers_.at(f.key)));
-          break;
-        case 'd':
-          image.F64(f.offset, numbers_.at(f.key));
-          break;
-        default:
-          image.Utf16(f.offset, f.chars, texts_.at(f.key));
-          break;
-      }
-    }
-    image.Header(model, version, 0);
-    return image;
-  }
-
-  // A distinct value per field index: 16-bit 1000 + k, 32-bit 100000 + 3k,
-  // doubles k + 0.25 (all exact). Texts "Kk"; every other one fills its
-  // whole width (no NUL on the card).
-  static double DistinctNumber(std::size_t k, char kind) {
-    switch (kind) {
-      case 'h':
-        return static_cast<double>(1000 + k);
-      case 'i':
-        return static_cast<double>(100000 + 3 * k);
-      default:
-        return static_cast<double>(k) + 0.25;
-    }
-  }
-  static std::u16string DistinctText(std::size_t k, int chars) {
-    std::u16string text = u"K";
-    for (char c : std::to_string(k)) text.push_back(static_cast<char16_t>(c));
-    if (k % 2 == 1) {
-      while (static_cast<int>(text.size()) < chars) text.push_back(u'a' + text.size() % 26);
-    }
-    if (static_cast<int>(text.size()) > chars) text.resize(static_cast<std::size_t>(chars));
-    return text;
-  }
-
- private:
-  std::map<std::string, double> numbers_;
-  std::map<std::string, std::u16string> texts_;
 };
+
+using ResultFile = orv::test::dpu::ResultFileOf<PT83Model>;
+using Card = orv::test::dpu::CardOf<PT83Model>;
 
 // A FILEINFO file: header with the file count, then 100 entries of 80 bytes
 // from offset 64: word 1, word 2, short text (12 characters), date, word 3,
 // word 4, long text (20 characters).
-struct FileEntry {
-  std::int16_t word1 = 0, word2 = 1;
-  std::u16string shortText;
-  double date = 0.0;
-  std::int16_t word3 = 1, word4 = 1;
-  std::u16string longText;
-};
-
 inline CardImage FileInfoImage(const std::vector<FileEntry>& entries, int count) {
-  CardImage image(64 + 100 * 80);
-  for (std::size_t i = 0; i < entries.size() && i < 100; ++i) {
-    const std::size_t at = 64 + 80 * i;
-    const FileEntry& e = entries[i];
-    image.I16(at, e.word1).I16(at + 2, e.word2).Utf16(at + 4, 12, e.shortText);
-    image.F64(at + 28, e.date).I16(at + 36, e.word3).I16(at + 38, e.word4);
-    image.Utf16(at + 40, 20, e.longText);
-  }
-  image.Header("PT-83   ", "1.00", static_cast<std::int16_t>(count));
-  return image;
+  return PT83Model::FileInfo(entries, count);
 }
-
-// The card tree below a root folder.
-class Card {
- public:
-  explicit Card(std::string root) : root_(std::move(root)) {}
-
-  std::string MeasData() const { return root_ + "/PT83/MEASDATA"; }
-  std::string Folder(const std::string& folder) const { return MeasData() + "/" + folder; }
-  std::string ResultPath(const std::string& folder, int index) const {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.OMD", index);
-    return Folder(folder) + "/" + name;
-  }
-
-  // DIRINFO naming the folders; FILEINFO of each with its file count.
-  void WriteDirInfo(const std::vector<std::u16string>& folders) const {
-    std::vector<orv::test::dpu::DirEntry> entries;
-    for (const std::u16string& f : folders) entries.push_back({0.0, u"", f});
-    orv::test::dpu::DirInfoImage(entries).Write(MeasData() + "/DIRINFO");
-  }
-  void WriteFileInfo(const std::string& folder, int count) const {
-    FileInfoImage({}, count).Write(Folder(folder) + "/FILEINFO");
-  }
-  void WriteResult(const std::string& folder, int index, const ResultFile& result,
-                   const std::string& version = "2.00") const {
-    result.Build(version).Write(ResultPath(folder, index));
-  }
-
- private:
-  std::string root_;
-};
 
 }  // namespace orv::test::pt83card

@@ -229,7 +229,7 @@ TEST(CDPUFileReader, Listings) {
 
   CDPUFileInfo files(&e->text);
   std::vector<FileEntry> entries(2);
-  entries[1] = {-3, 4, u"ABCDEFGHIJKL", 86400.5, 5, 6, u"a long text of twenty"};
+  entries[1] = {-3, 4, u"ABCDEFGHIJKL", 86400.5, 5, 6, u"a long text of twenty", u""};
   FileInfoImage(entries, 2).Write(e->card.Folder("20120502") + "/FILEINFO");
   ASSERT_EQ(e->reader.ReadFileInfo(kFolder, files), DPU_READ_OK);
   EXPECT_EQ(files.GetFileCount(), 2);
