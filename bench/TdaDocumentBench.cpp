@@ -2,8 +2,8 @@
 // of each kind (PT-83 .tda, PT-95 .tda7, HV-83 .tdv, HC-83 .tdc) through
 // LoadTitrDataFile and SaveTitrDataFile, reported as a ratio to reading and
 // writing the same bytes of the same files raw (whole-file read, then write
-// in place). The save's share-mode lock, temporary file, flush to disk and
-// rename are part of its cost.
+// with the same durability as a save: temporary file, flush to disk, rename,
+// folder flush).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -87,10 +87,18 @@ void RawRead(const std::string& path, std::vector<char>& bytes) {
   ::close(fd);
 }
 
+// The raw write with the durability of a save: a temporary file beside the
+// document, flushed to disk, renamed over it, and the folder flushed.
 void RawWrite(const std::string& path, const std::vector<char>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const std::string temp = path + ".raw";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+  ::fsync(fd);
   ::close(fd);
+  ::rename(temp.c_str(), path.c_str());
+  const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::fsync(folder);
+  ::close(folder);
 }
 
 template <typename Doc>

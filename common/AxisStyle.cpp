@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "QVariant.h"
 
@@ -72,4 +73,13 @@ CString CAxisStyle::GetFormattedValue(double value, int labelType, int position,
     text.Format(position == 0 ? "%*.*f" : "%-*.*f", width, precision, value);
   }
   return text;
+}
+
+LOGFONTA orv::MakeLabelFont(const char* face, int height) {
+  LOGFONTA font{};
+  font.lfHeight = height;
+  font.lfWeight = 400;
+  font.lfCharSet = 1;
+  std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", face ? face : "");
+  return font;
 }

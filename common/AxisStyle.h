@@ -75,3 +75,10 @@ class CAxisStyle {
   int m_Digit;
   int m_Decimal;
 };
+
+namespace orv {
+// An axis label font of the titration graphs: the face (cut to the 31
+// characters a LOGFONT holds), height in tenths of a point, weight 400,
+// default character set, nothing else set.
+LOGFONTA MakeLabelFont(const char* face, int height);
+}  // namespace orv

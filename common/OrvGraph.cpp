@@ -232,6 +232,17 @@ int COrvGraph::GetYRangeStyle(int index, CAxisStyle* style) const {
   return 1;
 }
 
+int COrvGraph::SetAxisLabelLook(int index, bool xAxis, const LOGFONTA& font, COLORREF color,
+                                int decimals) {
+  CAxisStyle axis;
+  if (!(xAxis ? GetXRangeStyle(index, &axis) : GetYRangeStyle(index, &axis))) return 0;
+  axis.SetLabelFont(font);
+  axis.SetLabelColor(color);
+  axis.SetDimColor(color);
+  if (decimals >= 0) axis.SetDecimal(decimals);
+  return xAxis ? SetXRangeStyle(index, axis) : SetYRangeStyle(index, axis);
+}
+
 // ---- text sizes and layout ----
 
 CSize COrvGraph::GetAxisLabelViewSize(CDC* dc, CAxisStyle* axis) {

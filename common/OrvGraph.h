@@ -118,6 +118,10 @@ class COrvGraph {
   // 0 for a bad index or a null style.
   int GetXRangeStyle(int index, CAxisStyle* style) const;
   int GetYRangeStyle(int index, CAxisStyle* style) const;
+  // The label look of one axis of series index: label font, label and
+  // dimension-text colour and, when decimals is 0 or more, the decimals
+  // shown. 0 for a bad index.
+  int SetAxisLabelLook(int index, bool xAxis, const LOGFONTA& font, COLORREF color, int decimals);
 
  protected:
   // Layout: the plot area of a drawing at (x, y), kept in DrawArea.

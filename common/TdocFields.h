@@ -92,18 +92,49 @@ void LoadArray(CArchive& ar, T (&array)[N]) {
   for (T& element : array) LoadValue(ar, element);
 }
 
+// Bytes a member of the type takes in the archive; 0 where that is not known
+// in advance (texts).
+template <typename T>
+inline constexpr std::size_t kStoredBytes = 0;
+template <>
+inline constexpr std::size_t kStoredBytes<short> = 4;
+template <>
+inline constexpr std::size_t kStoredBytes<int> = 4;
+template <>
+inline constexpr std::size_t kStoredBytes<COLORREF> = 4;
+template <>
+inline constexpr std::size_t kStoredBytes<double> = 8;
+template <>
+inline constexpr std::size_t kStoredBytes<COleDateTime> = 12;
+
 // Loading side of Serialize: reads the tag and version texts and, when they
 // are the class's own and a version it reads, reads the members with
 // read(copy, version). The copy is kept only when the whole read succeeded,
-// so a stream that ends early leaves the object as it was.
+// so a stream that ends early leaves the object as it was. A block whose
+// members take fixedBytes (0: not known in advance) is read in place
+// instead when the stream holds all of them.
 template <typename T, typename Read>
-void LoadObject(CArchive& ar, T& object, const char* className,
-                std::initializer_list<const char*> versions, Read read) {
-  const CString version = LoadHeader(ar, className, versions);
-  if (version.IsEmpty()) return;
+void LoadMembers(CArchive& ar, T& object, const CString& version, Read read,
+                 std::size_t fixedBytes) {
+  if (fixedBytes > 0 && ar.CanRead(static_cast<UINT>(fixedBytes))) {
+    read(object, version);
+    return;
+  }
   T loaded(object);
   read(loaded, version);
   object = loaded;
+}
+template <typename T, typename Read>
+void LoadObject(CArchive& ar, T& object, const char* className,
+                std::initializer_list<const char*> versions, Read read,
+                std::size_t fixedBytes = 0) {
+  const CString version = LoadHeader(ar, className, versions);
+  if (!version.IsEmpty()) LoadMembers(ar, object, version, read, fixedBytes);
+}
+template <typename T, typename Read>
+void LoadObject(CArchive& ar, T& object, const ClassHeader& header, Read read,
+                std::size_t fixedBytes = 0) {
+  if (header.Load(ar)) LoadMembers(ar, object, header.Version(), read, fixedBytes);
 }
 
 // The stored form of a calculation variable list: its tag and version "1.00",
@@ -143,6 +174,10 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
 #define ORV_TDOC_COPY(type, name, def) m_##name = src.m_##name;
 #define ORV_TDOC_STORE(type, name, def) ::orv::tdoc::StoreValue(ar, m_##name);
 #define ORV_TDOC_LOAD(type, name, def) ::orv::tdoc::LoadValue(ar, m_##name);
+// Terms of a field list's stored size: the sum of its members' sizes, and
+// whether one of them has no fixed size.
+#define ORV_TDOC_STORED_BYTES(type, name, def) +::orv::tdoc::kStoredBytes<type>
+#define ORV_TDOC_VARIABLE_SIZE(type, name, def) || ::orv::tdoc::kStoredBytes<type> == 0
 
 // Arrays of N elements: X(type, Name, N).
 #define ORV_TDOC_ARRAY_MEMBER(type, name, count) type m_##name[count];

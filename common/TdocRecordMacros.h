@@ -58,12 +58,16 @@
   }                                                                                        \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
+    static const ::orv::tdoc::ClassHeader header(#Class, version);                         \
     if (ar.IsStoring()) {                                                                  \
-      ::orv::tdoc::StoreHeader(ar, #Class, version);                                       \
+      header.Store(ar);                                                                    \
       FIELDS(ORV_TDOC_STORE)                                                               \
       return;                                                                              \
     }                                                                                      \
-    ::orv::tdoc::LoadObject(ar, *this, #Class, {version},                                  \
-                            [&](auto& loaded, const CString&) { loaded.LoadFields(ar); }); \
+    constexpr bool variableSize = false FIELDS(ORV_TDOC_VARIABLE_SIZE);                    \
+    constexpr std::size_t fixedBytes = variableSize ? 0 : (0 FIELDS(ORV_TDOC_STORED_BYTES)); \
+    ::orv::tdoc::LoadObject(                                                               \
+        ar, *this, header, [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },   \
+        fixedBytes);                                                                       \
   }                                                                                        \
   void Class::LoadFields(CArchive& ar) { FIELDS(ORV_TDOC_LOAD) }

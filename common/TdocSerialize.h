@@ -4,34 +4,108 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Archive.h"
+#include "File.h"
 #include "OrvString.h"
 
 namespace orv::tdoc {
 
-inline CString HeaderTag(const char* className) { return CString("FileHeader ") + className; }
+inline constexpr std::string_view kHeaderTagPrefix = "FileHeader ";
+
+inline CString HeaderTag(const char* className) {
+  return CString(kHeaderTagPrefix) + className;
+}
 
 inline void StoreHeader(CArchive& ar, const char* className, const char* version) {
-  ar << HeaderTag(className);
-  ar << CString(version);
+  const size_t nameLength = std::strlen(className);
+  const size_t length = kHeaderTagPrefix.size() + nameLength;
+  if (length < 0xFF) {
+    // The text's one-byte length form, written in pieces.
+    ar << static_cast<BYTE>(length);
+    ar.Write(kHeaderTagPrefix.data(), static_cast<UINT>(kHeaderTagPrefix.size()));
+    ar.Write(className, static_cast<UINT>(nameLength));
+  } else {
+    ar << HeaderTag(className);
+  }
+  ar << version;
+}
+
+// Whether the bytes of text are those of the terminated text c.
+inline bool SameText(std::string_view text, const char* c) {
+  // memchr stops at the terminator, so nothing past c's end is read.
+  return std::memchr(c, '\0', text.size() + 1) == c + text.size() &&
+         (text.empty() || std::memcmp(text.data(), c, text.size()) == 0);
+}
+
+// Whether text is the tag of the class, byte-wise.
+inline bool IsHeaderTag(std::string_view text, const char* className) {
+  return text.size() >= kHeaderTagPrefix.size() &&
+         text.substr(0, kHeaderTagPrefix.size()) == kHeaderTagPrefix &&
+         SameText(text.substr(kHeaderTagPrefix.size()), className);
 }
 
 // Reads the tag and version texts. Returns the version when the tag is the
 // class's own (byte-wise) and the version one of those given; otherwise an
 // empty text: the caller then reads nothing more and keeps its values.
+// Both texts are compared where they lie in the archive's buffer when they
+// can be: every block of a document has them.
 inline CString LoadHeader(CArchive& ar, const char* className,
                           std::initializer_list<const char*> versions) {
-  CString tag;
-  CString version;
-  ar >> tag;
-  ar >> version;
-  if (tag.str() != HeaderTag(className).str()) return CString();
+  std::string_view text;
+  bool own;
+  if (ar.ReadTextInPlace(text)) {
+    own = IsHeaderTag(text, className);
+  } else {
+    CString tag;
+    ar >> tag;
+    own = IsHeaderTag(tag.str(), className);
+  }
+  CString stored;
+  if (!ar.ReadTextInPlace(text)) {
+    ar >> stored;
+    text = stored.str();
+  }
+  if (!own) return CString();
   for (const char* v : versions)
-    if (version.str() == v) return version;
+    if (SameText(text, v)) return CString(v);
   return CString();
 }
+
+// The header of a class that writes one version, put together once per
+// class: written as it is, and compared as a whole with the stream.
+class ClassHeader {
+ public:
+  ClassHeader(const char* className, const char* version)
+      : className_(className), version_(version) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    StoreHeader(ar, className, version);
+    ar.Close();
+    const std::vector<BYTE> bytes = file.Detach();
+    bytes_.assign(bytes.begin(), bytes.end());
+  }
+  ClassHeader(const ClassHeader&) = delete;
+  ClassHeader& operator=(const ClassHeader&) = delete;
+
+  void Store(CArchive& ar) const { ar.Write(bytes_.data(), static_cast<UINT>(bytes_.size())); }
+  // Reads the tag and version texts: true when they are this header's
+  // (LoadHeader's rule).
+  bool Load(CArchive& ar) const {
+    return ar.ReadIfNext(bytes_) || !LoadHeader(ar, className_, {version_.GetString()}).IsEmpty();
+  }
+  const CString& Version() const { return version_; }
+
+ private:
+  const char* className_;
+  CString version_;
+  std::string bytes_;
+};
 
 // A 16-bit member: written sign-extended as 4 bytes, read back as its low
 // 16 bits.

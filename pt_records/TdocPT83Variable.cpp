@@ -21,14 +21,15 @@ void CTdocPT83Variable::InitParameter() {
 // travel as one byte each.
 void CTdocPT83Variable::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    header.Store(ar);
     ar << m_Name << m_Value << m_Mode;
     orv::tdoc::StoreFlagByte(ar, m_UseFlag);
     orv::tdoc::StoreFlagByte(ar, m_42Flag);
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
+  orv::tdoc::LoadObject(ar, *this, header,
                         [&](CTdocPT83Variable& loaded, const CString&) { loaded.LoadFields(ar); });
 }
 

@@ -20,14 +20,15 @@ void CTdocPT95Variable::InitParameter() {
 // Mode travels as a whole 32-bit value; the two flags as one byte each.
 void CTdocPT95Variable::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    header.Store(ar);
     ar << m_Name << m_Value << m_Mode;
     orv::tdoc::StoreFlagByte(ar, m_UseFlag);
     orv::tdoc::StoreFlagByte(ar, m_42Flag);
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
+  orv::tdoc::LoadObject(ar, *this, header,
                         [&](CTdocPT95Variable& loaded, const CString&) { loaded.LoadFields(ar); });
 }
 

@@ -1,7 +1,7 @@
 #include "PTResource.h"
 
 #include "Corla6PT10.h"
-#include "QVariant.h"
+#include "FamilyResource.h"
 
 namespace {
 constexpr UINT kFamilyTextBase = 26000;
@@ -10,7 +10,5 @@ constexpr UINT kFamilyTextBase = 26000;
 CString CPTResource::m_szLoadStringBuf;
 
 const CString& CPTResource::LoadStringA(UINT n) {
-  CORLA6PT10_MANAGE_STATE();
-  m_szLoadStringBuf = CQVariant::LoadStringA(kFamilyTextBase + n);
-  return m_szLoadStringBuf;
+  return orv::LoadFamilyText(orv::Corla6Pt10ModuleState(), kFamilyTextBase, n, m_szLoadStringBuf);
 }

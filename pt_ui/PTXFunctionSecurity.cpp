@@ -1,8 +1,6 @@
 #include "PTXFunctionSecurity.h"
 
 #include "Corla6PT10.h"
-#include "FamilyFunctionList.h"
-#include "QVariant.h"
 
 namespace {
 
@@ -21,24 +19,7 @@ constexpr orv::FamilyFunction kFunctions[] = {
 
 }  // namespace
 
-CPTXFunctionSecurity::CPTXFunctionSecurity() {
-  // The base built its own (empty) list before this class's override was in
-  // force; now the family's list is built.
-  Initialize();
-}
+CPTXFunctionSecurity::CPTXFunctionSecurity()
+    : FamilyFunctionSecurity(orv::Corla6Pt10ModuleState, kMachineId, IDS_MACHINE_NAME, kFunctions) {}
 
 CPTXFunctionSecurity::~CPTXFunctionSecurity() = default;
-
-void CPTXFunctionSecurity::InitializeFunctionInfo() {
-  CORLA6PT10_MANAGE_STATE();
-  orv::FillFunctionList(*this, kFunctions);
-}
-
-int CPTXFunctionSecurity::GetMachineID() const { return kMachineId; }
-
-CString CPTXFunctionSecurity::GetMachineName() const {
-  CORLA6PT10_MANAGE_STATE();
-  return CQVariant::LoadStringA(IDS_MACHINE_NAME);
-}
-
-void CPTXFunctionSecurity::SetFunctionParameter() { orv::SetFunctionDefaults(*this, kFunctions); }

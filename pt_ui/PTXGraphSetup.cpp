@@ -87,13 +87,8 @@ int PrintWidth(int width, int dpi) { return orv::ScaleTruncated(width, dpi, 72);
 
 // The axis label font: face and height from the calling program's table.
 LOGFONTA LabelFont() {
-  LOGFONTA font{};
-  font.lfHeight = CQVariant::StrToInt(CQVariant::LoadStringA(kLabelHeightId));
-  font.lfWeight = 400;
-  font.lfCharSet = 1;
-  std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s",
-                CQVariant::LoadStringA(kLabelFaceId).GetString());
-  return font;
+  return orv::MakeLabelFont(CQVariant::LoadStringA(kLabelFaceId),
+                            CQVariant::StrToInt(CQVariant::LoadStringA(kLabelHeightId)));
 }
 
 }  // namespace
@@ -241,15 +236,7 @@ void CPTXGraph::SetLayerLineWidth(int layer, int width) {
 }
 
 void CPTXGraph::SetAxisLabel(int layer, bool xAxis, const LOGFONTA& font, int decimals) {
-  CAxisStyle axis;
-  if (!(xAxis ? GetXRangeStyle(layer, &axis) : GetYRangeStyle(layer, &axis))) return;
-  const COLORREF color = m_BGColorMode ? kBlack : kWhite;
-  axis.SetLabelFont(font);
-  axis.SetLabelColor(color);
-  axis.SetDimColor(color);
-  axis.SetDecimal(decimals);
-  if (xAxis) SetXRangeStyle(layer, axis);
-  else SetYRangeStyle(layer, axis);
+  SetAxisLabelLook(layer, xAxis, font, m_BGColorMode ? kBlack : kWhite, decimals);
 }
 
 void CPTXGraph::SetLayerRange(int layer, double xMin, double xMax, double yMin, double yMax) {

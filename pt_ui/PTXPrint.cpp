@@ -1,7 +1,7 @@
 #include "PTXPrint.h"
 
 #include "PTXPrintPage.h"
-#include "PrivateProfile.h"
+#include "ReportPage.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95TitrData.h"
 
@@ -14,16 +14,13 @@ CString Bracketed(const CString& text) {
 }
 
 PrintFont ReadPrintFont(const CString& iniFile) {
-  PrintFont font;
-  CPrivateProfile profile(iniFile, 0);
-  font.name = profile.Get("Print", "DefaultFontName", Text(kTextFontName));
-  font.size = profile.Get("Print", "DefaultFontSize", CQVariant::StrToInt(Text(kTextFontSize)));
-  return font;
+  const orv::ReportFont read =
+      orv::ReadReportFont(iniFile, Text(kTextFontName), CQVariant::StrToInt(Text(kTextFontSize)));
+  return PrintFont{read.name, read.size};
 }
 
 int ReadSetting(const CString& iniFile, const CString& section, const char* key, int defaultValue) {
-  CPrivateProfile profile(iniFile, 0);
-  return profile.Get(section, key, defaultValue);
+  return orv::ReadReportSetting(iniFile, section, key, defaultValue);
 }
 
 ReportPage::ReportPage(CDC* dc, CPrintInfo* info, const PrintFont& font, CSize grid)
@@ -71,27 +68,8 @@ CPTXPrint::CPTXPrint(const CPTXPrint& src) = default;
 CPTXPrint& CPTXPrint::operator=(const CPTXPrint& src) = default;
 CPTXPrint::~CPTXPrint() = default;
 
-void CPTXPrint::SetIniFileName(const char* path) { m_IniFileName = path; }
-void CPTXPrint::SetIniSection(const char* section) { m_IniSection = section; }
-
-void CPTXPrint::Initialize() { m_PrintJobDocument.Initialize(); }
-
 int CPTXPrint::CheckAndAddJobFile(const COrvPrintJobQueueData& queue) {
   return m_PrintJobDocument.CheckAndAddJobFile(queue) ? 1 : 0;
-}
-
-int CPTXPrint::PrintOut() { return m_PrintJobDocument.PrintOut(); }
-
-int CPTXPrint::IsPrintOutPageExist(int n) const { return m_PrintJobDocument.IsPrintOutPageExist(n); }
-
-int CPTXPrint::IsPrintOutBlockExist() const { return m_PrintJobDocument.IsPrintOutBlockExist(); }
-
-int CPTXPrint::GetBlockCount() const { return m_PrintJobDocument.GetBlockCount(); }
-
-void CPTXPrint::OnPrint(CDC* dc, CPrintInfo* info) { m_PrintJobDocument.OnPrint(dc, info); }
-
-void CPTXPrint::AutoPrintOut(CDC* dc, CPrintInfo* info) {
-  if (IsPrintOutPageExist(0)) OnPrint(dc, info);
 }
 
 // --- Page counts ---------------------------------------------------------------

@@ -20,40 +20,27 @@
 #include "DC.h"
 #include "OrvPrintJobDocumentData.h"
 #include "OrvPrintJobQueueData.h"
+#include "OrvReportBuilder.h"
 #include "OrvString.h"
 #include "PrintInfo.h"
 
 class CTdocPT83TitrData;
 class CTdocPT95TitrData;
 
-class CPTXPrint {
+class CPTXPrint : public COrvReportBuilder {
  public:
   CPTXPrint();
   // Copies take the document (page style and every collected page) and both
   // settings texts.
   CPTXPrint(const CPTXPrint& src);
   CPTXPrint& operator=(const CPTXPrint& src);
-  virtual ~CPTXPrint();
+  ~CPTXPrint() override;
 
-  // The settings file (the caller's module ini) of the block switches and
-  // print fonts, and the section of the block switches.
-  void SetIniFileName(const char* path);
-  void SetIniSection(const char* section);
-
-  // Forwarders to the print-job document.
-  // Drops every collected page; call before building a new print.
-  void Initialize();
+  // The document's forwarders, the settings file and section: see
+  // COrvReportBuilder.
   // 1 when the queue's page joined the document, 0 when refused (another
   // page style than the pages already held).
   int CheckAndAddJobFile(const COrvPrintJobQueueData& queue);
-  int PrintOut();
-  int IsPrintOutPageExist(int n) const;
-  int IsPrintOutBlockExist() const;
-  int GetBlockCount() const;
-  // Draws the page that info names.
-  void OnPrint(CDC* dc, CPrintInfo* info);
-  // OnPrint, only when the collected pages fill at least one page.
-  void AutoPrintOut(CDC* dc, CPrintInfo* info);
 
   // Page counts of layout 1.
   // Formula and constant pages: (used variables + 56) / 50, at least 1.
@@ -111,9 +98,6 @@ class CPTXPrint {
   int CheckVariablePrint(const CTdocPT83TitrData* r, const CString& name) const;
   int CheckVariablePrint(const CTdocPT95TitrData* r, const CString& name) const;
 
-  COrvPrintJobDocumentData m_PrintJobDocument;
-  CString m_IniFileName;
-  CString m_IniSection;
 
  private:
   // One body per operation for both record classes.

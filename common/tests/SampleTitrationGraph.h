@@ -1,4 +1,4 @@
-// A two-step titration curve of 512 points with its end-point marks and fit
+// A two-step titration curve of 512 points (or as many as asked) with its end-point marks and fit
 // lines, drawn the way the family graph classes add them over the base
 // drawing. Shared by the rendering test and the drawing benchmark.
 #pragma once
@@ -25,7 +25,9 @@ inline constexpr int kCurvePoints = 512;
 
 class TitrationGraph : public COrvGraph {
  public:
-  TitrationGraph() {
+  // points: how many samples of the curve (the rendering test's 512 by
+  // default; the drawing benchmark varies it).
+  explicit TitrationGraph(int points = kCurvePoints) {
     LOGFONT font{};
     std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "Liberation Sans");
     font.lfHeight = 90;
@@ -50,8 +52,8 @@ class TitrationGraph : public COrvGraph {
     SetTopMargin(15);
     SetBottomMargin(10);
     // The points run past the x range at the right: clipped there.
-    for (int i = 0; i < kCurvePoints; ++i) {
-      const double v = 21.0 * i / (kCurvePoints - 1);
+    for (int i = 0; i < points; ++i) {
+      const double v = 21.0 * i / (points - 1);
       AddData(0, v, Potential(v));
     }
   }

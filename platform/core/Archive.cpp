@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CodePage.h"
 #include "Object.h"
@@ -27,6 +28,46 @@ constexpr size_t kTextChunk = 64 * 1024;
 constexpr WORD kNullTag = 0x0000;
 constexpr WORD kNewClassTag = 0xFFFF;
 
+// The buffer the last archive of this thread let go, handed to the next one:
+// documents are read and written through one large buffer each, and a fresh
+// one per archive costs more than the parse when the heap has just given the
+// memory back to the system. Buffers above the bound are not kept.
+constexpr size_t kSpareBound = 1024 * 1024;
+// Plain values, so an archive made while the thread's objects are being
+// destroyed (a setting saved at exit) still finds them usable; the owner
+// frees the spare then and no buffer is kept from there on.
+thread_local BYTE* t_spare = nullptr;
+thread_local size_t t_spareSize = 0;
+thread_local bool t_spareClosed = false;
+struct SpareOwner {
+  bool armed = false;
+  ~SpareOwner() {
+    delete[] t_spare;
+    t_spare = nullptr;
+    t_spareSize = 0;
+    t_spareClosed = true;
+  }
+};
+thread_local SpareOwner t_spareOwner;
+
+// A buffer of at least size bytes; its contents are not cleared.
+std::unique_ptr<BYTE[]> TakeBuffer(size_t& size) {
+  if (t_spare && t_spareSize >= size) {
+    size = t_spareSize;
+    t_spareSize = 0;
+    return std::unique_ptr<BYTE[]>(std::exchange(t_spare, nullptr));
+  }
+  return std::unique_ptr<BYTE[]>(new BYTE[size]);
+}
+
+void GiveBackBuffer(std::unique_ptr<BYTE[]> data, size_t size) {
+  if (!data || size > kSpareBound || t_spareClosed || (t_spare && t_spareSize >= size)) return;
+  t_spareOwner.armed = true;  // its destructor frees the spare with the thread
+  delete[] t_spare;
+  t_spare = data.release();
+  t_spareSize = size;
+}
+
 }  // namespace
 
 CArchiveException::CArchiveException(int cause, const char* fileName)
@@ -43,20 +84,30 @@ void CArchiveException::Throw(int cause, const char* fileName) {
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void*)
     : m_file(file), m_mode(mode) {
   if (!file) Fail(CArchiveException::genericException);
-  m_buffer.resize(static_cast<size_t>(std::max(bufferSize, 128)));
+  m_bufferSize = static_cast<size_t>(std::max(bufferSize, 128));
+  m_buffer = TakeBuffer(m_bufferSize);
+  if (IsStoring()) m_storeEnd = m_bufferSize;
 }
 
 CArchive::~CArchive() {
-  if (!m_file) return;
-  if (m_mode & bNoFlushOnDelete) {
-    Abort();
-    return;
+  if (m_file) {
+    if (m_mode & bNoFlushOnDelete) {
+      Abort();
+    } else {
+      try {
+        Close();
+      } catch (...) {
+        m_file = nullptr;
+      }
+    }
   }
-  try {
-    Close();
-  } catch (...) {
-    m_file = nullptr;
-  }
+  ReleaseBuffer();
+}
+
+void CArchive::ReleaseBuffer() {
+  GiveBackBuffer(std::move(m_buffer), m_bufferSize);
+  m_bufferSize = 0;
+  m_cur = m_max = m_storeEnd = 0;
 }
 
 void CArchive::CheckOpen() const {
@@ -69,8 +120,23 @@ void CArchive::Fail(int cause) const {
 
 void CArchive::FillBuffer() {
   m_cur = 0;
-  m_max = m_file->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+  m_max = m_file->Read(m_buffer.get(), static_cast<UINT>(m_bufferSize));
   if (m_max == 0) m_atEnd = true;
+}
+
+bool CArchive::ReadAhead(UINT count) {
+  if (!m_file || IsStoring() || count > m_bufferSize) return false;
+  // The unread bytes move to the front and the file fills the room behind.
+  const size_t left = m_max - m_cur;
+  if (left > 0 && m_cur > 0) std::memmove(m_buffer.get(), m_buffer.get() + m_cur, left);
+  m_cur = 0;
+  m_max = left;
+  while (m_max < count && !m_atEnd) {
+    const UINT n = m_file->Read(m_buffer.get() + m_max, static_cast<UINT>(m_bufferSize - m_max));
+    if (n == 0) m_atEnd = true;
+    m_max += n;
+  }
+  return m_max >= count;
 }
 
 UINT CArchive::Read(void* buffer, UINT count) {
@@ -85,7 +151,7 @@ UINT CArchive::Read(void* buffer, UINT count) {
       if (m_max == 0) break;
     }
     const size_t n = std::min<size_t>(count - done, m_max - m_cur);
-    std::memcpy(out + done, m_buffer.data() + m_cur, n);
+    std::memcpy(out + done, m_buffer.get() + m_cur, n);
     m_cur += n;
     done += static_cast<UINT>(n);
   }
@@ -101,9 +167,9 @@ void CArchive::Write(const void* buffer, UINT count) {
   if (IsLoading()) Fail(CArchiveException::readOnly);
   const auto* in = static_cast<const BYTE*>(buffer);
   while (count > 0) {
-    if (m_cur == m_buffer.size()) Flush();
-    const size_t n = std::min<size_t>(count, m_buffer.size() - m_cur);
-    std::memcpy(m_buffer.data() + m_cur, in, n);
+    if (m_cur == m_bufferSize) Flush();
+    const size_t n = std::min<size_t>(count, m_bufferSize - m_cur);
+    std::memcpy(m_buffer.get() + m_cur, in, n);
     m_cur += n;
     in += n;
     count -= static_cast<UINT>(n);
@@ -118,7 +184,7 @@ void CArchive::Flush() {
       // The bytes count as handed over even when the file refuses them, so a
       // retry after a failure cannot write them twice.
       m_cur = 0;
-      m_file->Write(m_buffer.data(), static_cast<UINT>(used));
+      m_file->Write(m_buffer.get(), static_cast<UINT>(used));
     }
   } else if (m_cur != m_max) {
     m_file->Seek(-static_cast<LONGLONG>(m_max - m_cur), CFile::current);
@@ -133,24 +199,26 @@ void CArchive::Close() {
     Flush();
   } catch (...) {
     m_file = nullptr;
+    m_cur = m_max = m_storeEnd = 0;
     throw;
   }
   m_file = nullptr;
+  m_cur = m_max = m_storeEnd = 0;
 }
 
 void CArchive::Abort() {
   m_file = nullptr;
-  m_cur = m_max = 0;
+  m_cur = m_max = m_storeEnd = 0;
 }
 
-CArchive& CArchive::PutUnsigned(std::uint64_t v, int size) {
+CArchive& CArchive::PutUnsignedSlow(std::uint64_t v, int size) {
   BYTE bytes[8];
   for (int i = 0; i < size; ++i) bytes[i] = static_cast<BYTE>(v >> (8 * i));
   Write(bytes, static_cast<UINT>(size));
   return *this;
 }
 
-std::uint64_t CArchive::GetUnsigned(int size) {
+std::uint64_t CArchive::GetUnsignedSlow(int size) {
   BYTE bytes[8];
   ReadExact(bytes, static_cast<UINT>(size));
   std::uint64_t v = 0;
@@ -158,27 +226,8 @@ std::uint64_t CArchive::GetUnsigned(int size) {
   return v;
 }
 
-CArchive& CArchive::operator<<(float v) { return PutUnsigned(std::bit_cast<std::uint32_t>(v), 4); }
-
-CArchive& CArchive::operator<<(double v) { return PutUnsigned(std::bit_cast<std::uint64_t>(v), 8); }
-
-CArchive& CArchive::operator>>(bool& v) {
-  v = GetUnsigned(1) != 0;
-  return *this;
-}
-
-CArchive& CArchive::operator>>(float& v) {
-  v = std::bit_cast<float>(static_cast<std::uint32_t>(GetUnsigned(4)));
-  return *this;
-}
-
-CArchive& CArchive::operator>>(double& v) {
-  v = std::bit_cast<double>(GetUnsigned(8));
-  return *this;
-}
-
-CArchive& CArchive::operator<<(const CString& text) {
-  const std::uint64_t length = static_cast<std::uint64_t>(text.GetLength());
+CArchive& CArchive::operator<<(std::string_view text) {
+  const std::uint64_t length = static_cast<std::uint64_t>(text.size());
   if (length < 0xFF) {
     PutUnsigned(length, 1);
   } else {
@@ -195,7 +244,7 @@ CArchive& CArchive::operator<<(const CString& text) {
       }
     }
   }
-  const char* p = text.GetString();
+  const char* p = text.data();
   std::uint64_t left = length;
   while (left > 0) {
     const UINT n = static_cast<UINT>(std::min<std::uint64_t>(left, 0x40000000u));
@@ -209,9 +258,11 @@ CArchive& CArchive::operator<<(const CString& text) {
 std::uint64_t CArchive::ReadStringLength(bool& wide) {
   wide = false;
   for (;;) {
-    const std::uint64_t b = GetUnsigned(1);
+    BYTE b = 0;
+    GetInto(b);
     if (b < 0xFF) return b;
-    const std::uint64_t w = GetUnsigned(2);
+    WORD w = 0;
+    GetInto(w);
     if (w == 0xFFFE) {
       // A UTF-16 text: its length follows in the same forms, once.
       if (wide) Fail(CArchiveException::genericException);
@@ -219,9 +270,12 @@ std::uint64_t CArchive::ReadStringLength(bool& wide) {
       continue;
     }
     if (w < 0xFFFF) return w;
-    const std::uint64_t d = GetUnsigned(4);
+    DWORD d = 0;
+    GetInto(d);
     if (d < 0xFFFFFFFFu) return d;
-    return GetUnsigned(8);
+    std::uint64_t q = 0;
+    GetInto(q);
+    return q;
   }
 }
 
@@ -235,6 +289,12 @@ CArchive& CArchive::operator>>(CString& text) {
     Fail(CArchiveException::endOfFile);
   }
   const size_t total = static_cast<size_t>(wide ? units * 2 : units);
+  if (!wide && m_cur + total <= m_max) {
+    // Assigned, not replaced: the text's room is reused when it suffices.
+    text.str().assign(reinterpret_cast<const char*>(m_buffer.get() + m_cur), total);
+    m_cur += total;
+    return *this;
+  }
   std::string bytes;
   bytes.reserve(std::min(total, kTextChunk));
   while (bytes.size() < total) {

@@ -18,8 +18,12 @@
 // no references back to objects written earlier.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Exception.h"
@@ -69,6 +73,33 @@ class CArchive {
 
   // Bytes read; fewer than count only at the end of the stream.
   UINT Read(void* buffer, UINT count);
+  // Loading: true when the next count bytes are there to be read, reading
+  // ahead from the file as needed; nothing is consumed. False when the
+  // stream ends before them, or when they would not fit in the buffer.
+  bool CanRead(UINT count) { return m_cur + count <= m_max || ReadAhead(count); }
+  // Loading: when the stream goes on with exactly these bytes, reads them
+  // and answers true; otherwise reads nothing and answers false.
+  bool ReadIfNext(std::string_view expected) {
+    if (!CanRead(static_cast<UINT>(expected.size())) ||
+        std::memcmp(m_buffer.get() + m_cur, expected.data(), expected.size()) != 0)
+      return false;
+    m_cur += expected.size();
+    return true;
+  }
+  // Loading: a text in the one-byte length form that lies whole in the
+  // buffer, read as a view of the buffer, valid until the archive reads
+  // on. False, with nothing read, for any other text (read it with >>).
+  bool ReadTextInPlace(std::string_view& text) {
+    if (m_cur < m_max) {
+      const size_t length = m_buffer[m_cur];
+      if (length < 0xFF && m_cur + 1 + length <= m_max) {
+        text = std::string_view(reinterpret_cast<const char*>(m_buffer.get() + m_cur + 1), length);
+        m_cur += 1 + length;
+        return true;
+      }
+    }
+    return false;
+  }
   void Write(const void* buffer, UINT count);
   // Storing: hands the buffer to the file. Loading: moves the file back to
   // the archive's position, so the file can be read on from there.
@@ -102,16 +133,23 @@ class CArchive {
   CArchive& operator<<(T v) {
     return PutUnsigned(static_cast<std::uint64_t>(v), 8);
   }
-  CArchive& operator<<(float v);
-  CArchive& operator<<(double v);
-  CArchive& operator<<(const CString& text);
+  CArchive& operator<<(float v) { return PutUnsigned(std::bit_cast<std::uint32_t>(v), 4); }
+  CArchive& operator<<(double v) { return PutUnsigned(std::bit_cast<std::uint64_t>(v), 8); }
+  CArchive& operator<<(const CString& text) { return *this << std::string_view(text.str()); }
+  // The same form as a CString of these bytes.
+  CArchive& operator<<(std::string_view text);
   // A literal would otherwise go out as a bool.
-  CArchive& operator<<(const char* text) { return *this << CString(text); }
+  CArchive& operator<<(const char* text) { return *this << std::string_view(text ? text : ""); }
   CArchive& operator<<(const COleDateTime& date);
 
   CArchive& operator>>(BYTE& v) { return GetInto(v); }
   CArchive& operator>>(char& v) { return GetInto(v); }
-  CArchive& operator>>(bool& v);  // any non-zero byte is true
+  CArchive& operator>>(bool& v) {  // any non-zero byte is true
+    BYTE byte = 0;
+    GetInto(byte);
+    v = byte != 0;
+    return *this;
+  }
   CArchive& operator>>(short& v) { return GetInto(v); }
   CArchive& operator>>(WORD& v) { return GetInto(v); }
   CArchive& operator>>(int& v) { return GetInto(v); }
@@ -123,8 +161,18 @@ class CArchive {
   CArchive& operator>>(T& v) {
     return GetInto(v);
   }
-  CArchive& operator>>(float& v);
-  CArchive& operator>>(double& v);
+  CArchive& operator>>(float& v) {
+    std::uint32_t bits = 0;
+    GetInto(bits);
+    v = std::bit_cast<float>(bits);
+    return *this;
+  }
+  CArchive& operator>>(double& v) {
+    std::uint64_t bits = 0;
+    GetInto(bits);
+    v = std::bit_cast<double>(bits);
+    return *this;
+  }
   // A length beyond the rest of the stream is endOfFile; nothing of that
   // size is allocated in advance.
   CArchive& operator>>(CString& text);
@@ -132,23 +180,57 @@ class CArchive {
   CArchive& operator>>(COleDateTime& date);
 
  private:
-  CArchive& PutUnsigned(std::uint64_t v, int size);
-  std::uint64_t GetUnsigned(int size);
+  // Values are read and written in place while they lie inside the buffer;
+  // the rest (buffer edges, errors, a closed archive) takes the slow path.
+  // m_max is 0 unless loading, m_storeEnd 0 unless storing, so one bound
+  // check answers direction and open state too.
+  CArchive& PutUnsigned(std::uint64_t v, int size) {
+    if (m_cur + static_cast<size_t>(size) <= m_storeEnd) {
+      BYTE* out = m_buffer.get() + m_cur;
+      for (int i = 0; i < size; ++i) out[i] = static_cast<BYTE>(v >> (8 * i));
+      m_cur += static_cast<size_t>(size);
+      return *this;
+    }
+    return PutUnsignedSlow(v, size);
+  }
   template <typename T>
   CArchive& GetInto(T& v) {
-    v = static_cast<T>(GetUnsigned(static_cast<int>(sizeof(T))));
+    if (m_cur + sizeof(T) <= m_max) {
+      v = Decode<T>(m_buffer.get() + m_cur);
+      m_cur += sizeof(T);
+      return *this;
+    }
+    v = static_cast<T>(GetUnsignedSlow(static_cast<int>(sizeof(T))));
     return *this;
   }
+  template <typename T>
+  static T Decode(const BYTE* bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+      T v;
+      std::memcpy(&v, bytes, sizeof(T));
+      return v;
+    } else {
+      std::uint64_t v = 0;
+      for (size_t i = sizeof(T); i-- > 0;) v = (v << 8) | bytes[i];
+      return static_cast<T>(v);
+    }
+  }
+  CArchive& PutUnsignedSlow(std::uint64_t v, int size);
+  std::uint64_t GetUnsignedSlow(int size);
   void ReadExact(void* buffer, UINT count);
   std::uint64_t ReadStringLength(bool& wide);
   void FillBuffer();
+  bool ReadAhead(UINT count);
   void CheckOpen() const;
   [[noreturn]] void Fail(int cause) const;
+  void ReleaseBuffer();
 
   CFile* m_file;
   UINT m_mode;
-  std::vector<BYTE> m_buffer;
-  size_t m_cur = 0;  // next byte to read (load) or first free byte (store)
-  size_t m_max = 0;  // end of the bytes read into the buffer (load)
+  std::unique_ptr<BYTE[]> m_buffer;
+  size_t m_bufferSize = 0;
+  size_t m_cur = 0;        // next byte to read (load) or first free byte (store)
+  size_t m_max = 0;        // end of the bytes read into the buffer (load)
+  size_t m_storeEnd = 0;   // end of the room to write into (store)
   bool m_atEnd = false;
 };

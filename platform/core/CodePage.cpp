@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -29,13 +31,94 @@ UILanguage LanguageFromEnvironment() {
   return UILanguage::English;
 }
 
+// Opening a converter costs far more than converting a label, and a drawing
+// converts every text it shows: each thread keeps the few converters it has
+// used (one converter is never shared between threads), reset before reuse.
+class ConverterCache {
+ public:
+  // The converter from `from` to `to` in its initial state; (iconv_t)-1
+  // when there is none.
+  iconv_t Get(const char* from, const char* to) {
+    for (const Entry& entry : entries_) {
+      if (entry.from == from && entry.to == to) {
+        iconv(entry.cd, nullptr, nullptr, nullptr, nullptr);
+        return entry.cd;
+      }
+    }
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return cd;
+    if (entries_.size() >= kMaxEntries) {
+      iconv_close(entries_.front().cd);
+      entries_.erase(entries_.begin());
+    }
+    entries_.push_back(Entry{from, to, cd});
+    return cd;
+  }
+  ~ConverterCache() {
+    for (const Entry& entry : entries_) iconv_close(entry.cd);
+  }
+
+ private:
+  static constexpr size_t kMaxEntries = 8;
+  struct Entry {
+    std::string from;
+    std::string to;
+    iconv_t cd;
+  };
+  std::vector<Entry> entries_;
+};
+
+// A plain pointer, so a conversion while the thread's objects are being
+// destroyed (a message at exit) still finds it: from then on converters are
+// opened per conversion again.
+thread_local ConverterCache* t_converters = nullptr;
+thread_local bool t_convertersClosed = false;
+struct ConverterOwner {
+  bool armed = false;
+  ~ConverterOwner() {
+    delete t_converters;
+    t_converters = nullptr;
+    t_convertersClosed = true;
+  }
+};
+thread_local ConverterOwner t_converterOwner;
+
+// A converter for one conversion: the thread's kept one, or one of its own.
+class Converter {
+ public:
+  Converter(const char* from, const char* to) {
+    if (!t_convertersClosed) {
+      if (!t_converters) {
+        t_converterOwner.armed = true;  // its destructor frees the cache with the thread
+        t_converters = new ConverterCache;
+      }
+      cd_ = t_converters->Get(from, to);
+    } else {
+      cd_ = iconv_open(to, from);
+      own_ = true;
+    }
+  }
+  ~Converter() {
+    if (own_ && Valid()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t Get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+  bool own_ = false;
+};
+
 // Converts with iconv; unconvertible input is replaced (strict == false) or
 // fails the conversion (strict == true).
 bool Convert(std::string_view in, const char* from, const char* to, bool strict,
              const char* substitute, size_t inputUnit, std::string& out) {
   out.clear();
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  const Converter converter(from, to);
+  if (!converter.Valid()) return false;
+  iconv_t cd = converter.Get();
   char* inPtr = const_cast<char*>(in.data());
   size_t inLeft = in.size();
   char buffer[1024];
@@ -73,7 +156,6 @@ bool Convert(std::string_view in, const char* from, const char* to, bool strict,
     iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
     out.append(buffer, sizeof buffer - outLeft);
   }
-  iconv_close(cd);
   return ok;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,7 +26,26 @@ const char* CauseName(int cause) {
   return "unknown";
 }
 
+// Whether path is absolute and already in normal form: no empty, "." or
+// ".." component and no trailing '/' (the root aside).
+bool IsNormalAbsolute(std::string_view path) {
+  if (path.empty() || path[0] != '/') return false;
+  if (path.size() == 1) return true;
+  if (path.back() == '/') return false;
+  size_t start = 1;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 std::string AbsolutePath(const char* path) {
+  // Most paths come absolute and normal; they are taken as they are.
+  if (IsNormalAbsolute(path)) return path;
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(path, ec);
   if (ec) return path;
@@ -181,8 +201,8 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
                 err);
   }
 
-  const int fl = ::fcntl(fd, F_GETFL);
-  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  // O_NONBLOCK stays set: it changes nothing for a regular file's reads and
+  // writes, and the descriptor never leaves the object.
 
   if (truncate && ::ftruncate(fd, 0) != 0) {
     const int err = errno;

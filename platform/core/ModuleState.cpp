@@ -14,6 +14,14 @@ ModuleState& EmptyProgramState() {
 }
 
 std::atomic<ModuleState*> g_programState{nullptr};
+// Every record block switches the state while it loads, thousands of times
+// a document: the variable is reached directly from the thread pointer
+// rather than through the dynamic loader's lookup. The library is always
+// loaded with its program (its programs and plug-ins link it), so the
+// initial-exec model is open to it.
+#if defined(__GNUC__) && !defined(_WIN32)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local ModuleState* t_current = nullptr;
 
 }  // namespace

@@ -110,6 +110,26 @@ cairo_pattern_t* HatchPattern(int hatch, COLORREF color, int scale, bool opaque,
   return pattern;
 }
 
+// The on and off lengths of a styled one-pixel pen, in pixels; answers how
+// many. They grow with the resolution so a printed dash shows.
+int DashPattern(UINT style, int dpi, double (&lengths)[6]) {
+  static const double kDash[] = {18, 6};
+  static const double kDot[] = {3, 3};
+  static const double kDashDot[] = {9, 6, 3, 6};
+  static const double kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+  const double* pattern = kDash;
+  int count = 2;
+  switch (style) {
+    case PS_DOT: pattern = kDot; break;
+    case PS_DASHDOT: pattern = kDashDot, count = 4; break;
+    case PS_DASHDOTDOT: pattern = kDashDotDot, count = 6; break;
+    default: break;
+  }
+  const double unit = std::max(1, dpi / 96);
+  for (int i = 0; i < count; ++i) lengths[i] = pattern[i] * unit;
+  return count;
+}
+
 // The ellipse inside box, centred on pixel centres like the lines.
 struct EllipseBox {
   explicit EllipseBox(const RECT& box)
@@ -178,6 +198,8 @@ CairoBackend::CairoBackend(Kind kind, const DeviceCaps& caps) : kind_(kind), cap
 CairoBackend::~CairoBackend() {
   if (docOpen_) AbortDoc();
   DropTarget();
+  for (LayoutEntry& entry : layouts_) g_object_unref(entry.layout);
+  for (FontEntry& entry : fonts_) pango_font_description_free(entry.description);
   if (pango_) g_object_unref(pango_);
 }
 
@@ -235,12 +257,14 @@ std::unique_ptr<CairoBackend> CairoBackend::CreatePdf(const DeviceCaps& caps, do
 
 void CairoBackend::Target(cairo_surface_t* surface, double scaleX, double scaleY) {
   surface_ = surface;
+  unscaled_ = kind_ != Kind::Pdf && scaleX == 1.0 && scaleY == 1.0;
   cr_ = cairo_create(surface);
   if (scaleX != 1.0 || scaleY != 1.0) cairo_scale(cr_, scaleX, scaleY);
   ApplyClip();
 }
 
 int CairoBackend::DropTarget(bool finish) {
+  FlushLines();
   if (cr_) cairo_destroy(cr_);
   cr_ = nullptr;
   cairo_status_t status = CAIRO_STATUS_SUCCESS;
@@ -255,6 +279,7 @@ int CairoBackend::DropTarget(bool finish) {
 }
 
 void CairoBackend::SetClip(const RECT* clip) {
+  FlushLines();
   hasClip_ = clip != nullptr;
   if (clip) clip_ = *clip;
   ApplyClip();
@@ -282,21 +307,8 @@ bool CairoBackend::StrokeWith(const DrawState& state) {
   // Styled pens are one pixel wide; wider ones draw solid, as on the system.
   // The pattern lengths grow with the resolution so a printed dash shows.
   if (width == 1 && state.pen.lopnStyle >= PS_DASH && state.pen.lopnStyle <= PS_DASHDOTDOT) {
-    const double unit = std::max(1, caps_.logPixelsX / 96);
-    static const double kDash[] = {18, 6};
-    static const double kDot[] = {3, 3};
-    static const double kDashDot[] = {9, 6, 3, 6};
-    static const double kDashDotDot[] = {9, 3, 3, 3, 3, 3};
-    const double* pattern = kDash;
-    int count = 2;
-    switch (state.pen.lopnStyle) {
-      case PS_DOT: pattern = kDot; break;
-      case PS_DASHDOT: pattern = kDashDot, count = 4; break;
-      case PS_DASHDOTDOT: pattern = kDashDotDot, count = 6; break;
-      default: break;
-    }
     double scaled[6];
-    for (int i = 0; i < count; ++i) scaled[i] = pattern[i] * unit;
+    const int count = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, scaled);
     cairo_set_dash(cr_, scaled, count, 0);
   }
   return true;
@@ -316,8 +328,7 @@ bool CairoBackend::FillWith(const DrawState& state) {
   return SetMix(cr_, state.rop2, state.brush.lbColor);
 }
 
-void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
-  if (!Ready() || !points || count < 2) return;
+void CairoBackend::StrokePath(const POINT* points, int count, const DrawState& state) {
   cairo_save(cr_);
   if (StrokeWith(state)) {
     const double offset = PixelOffset(PenWidth(state.pen));
@@ -328,7 +339,113 @@ void CairoBackend::Polyline(const POINT* points, int count, const DrawState& sta
   cairo_restore(cr_);
 }
 
+bool CairoBackend::JoinsPending(const POINT* points, int count, const DrawState& state) const {
+  const POINT& end = pending_.back();
+  return count == 2 && points[0].x == end.x && points[0].y == end.y &&
+         state.pen.lopnStyle == pendingPen_.lopnStyle &&
+         state.pen.lopnWidth.x == pendingPen_.lopnWidth.x && state.pen.lopnColor == pendingPen_.lopnColor &&
+         state.rop2 == R2_COPYPEN;
+}
+
+bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState& state) {
+  if (count != 2 || !unscaled_ || state.rop2 != R2_COPYPEN || PenWidth(state.pen) != 1 ||
+      state.pen.lopnStyle < static_cast<UINT>(PS_DASH) || state.pen.lopnStyle > static_cast<UINT>(PS_DASHDOTDOT))
+    return false;
+  const POINT& from = points[0];
+  const POINT& to = points[1];
+  const bool across = from.y == to.y;
+  if (across == (from.x == to.x)) return false;  // slanting, or no length
+  double lengths[6];
+  const int phases = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, lengths);
+  // Along the line from its start: each dash [on, off) in whole pixels,
+  // cut at the line's end, and a half-pixel square cap on either side, over
+  // the line's pixel; the stroke runs through pixel centres.
+  const long long start = across ? from.x : from.y;
+  const long long end = across ? to.x : to.y;
+  const long long length = std::llabs(end - start);
+  // A line far longer than any picture (coordinates from a damaged file)
+  // is left to the stroke, which draws only what can be seen.
+  constexpr long long kMaxLength = 1 << 16;
+  if (length > kMaxLength) return false;
+  // Filled every so many boxes, so that the list stays small.
+  constexpr std::size_t kMaxBoxes = 1 << 16;
+  if (!dashes_.empty() && (dashColor_ != state.pen.lopnColor || dashes_.size() > kMaxBoxes)) FlushLines();
+  dashColor_ = state.pen.lopnColor;
+  const long long direction = end > start ? 1 : -1;
+  const long long side = across ? from.y : from.x;
+  long long at = 0;
+  int phase = 0;
+  for (; at < length; phase = (phase + 1) % phases) {
+    const long long step = static_cast<long long>(lengths[phase]);
+    if (phase % 2 == 0) {
+      // Pixels a .. b - 1 along the line (a dash from at to its end, plus
+      // the caps).
+      const long long first = start + direction * at;
+      const long long last = start + direction * std::min(at + step, length);
+      const long long a = std::min(first, last);
+      const long long b = std::max(first, last) + 1;
+      const RECT box = across ? RECT{ClampToInt(a), ClampToInt(side), ClampToInt(b), ClampToInt(side + 1)}
+                              : RECT{ClampToInt(side), ClampToInt(a), ClampToInt(side + 1), ClampToInt(b)};
+      dashes_.push_back(box);
+    }
+    at += step;
+  }
+  // A line that ends just where a dash would begin: the stroke still caps
+  // that dash, one pixel at the end.
+  if (at == length && phase % 2 == 0) {
+    const long long last = end;
+    dashes_.push_back(across ? RECT{ClampToInt(last), ClampToInt(side), ClampToInt(last + 1), ClampToInt(side + 1)}
+                             : RECT{ClampToInt(side), ClampToInt(last), ClampToInt(side + 1), ClampToInt(last + 1)});
+  }
+  return true;
+}
+
+void CairoBackend::FlushLines() {
+  if (!dashes_.empty()) {
+    const std::vector<RECT> boxes = std::move(dashes_);
+    dashes_.clear();
+    if (Ready()) {
+      cairo_save(cr_);
+      SetColor(cr_, dashColor_);
+      for (const RECT& box : boxes)
+        cairo_rectangle(cr_, box.left, box.top, static_cast<double>(box.right) - box.left,
+                        static_cast<double>(box.bottom) - box.top);
+      cairo_fill(cr_);
+      cairo_restore(cr_);
+    }
+  }
+  if (pending_.empty()) return;
+  DrawState state;
+  state.pen = pendingPen_;
+  // Copied out first: stroking must not see the list it is emptying.
+  const std::vector<POINT> points = std::move(pending_);
+  pending_.clear();
+  if (Ready()) StrokePath(points.data(), static_cast<int>(points.size()), state);
+}
+
+void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
+  if (!Ready() || !points || count < 2) return;
+  if (!pending_.empty() && JoinsPending(points, count, state)) {
+    pending_.push_back(points[1]);
+    return;
+  }
+  if (!pending_.empty() || !dashes_.empty()) {
+    if (!dashes_.empty() && GatherDashes(points, count, state)) return;
+    FlushLines();
+  }
+  if (GatherDashes(points, count, state)) return;
+  // Only solid pens drawn over the picture gather: a dash pattern would
+  // start again at each segment, and a mix mode depends on the overlaps.
+  if (count == 2 && state.pen.lopnStyle == static_cast<UINT>(PS_SOLID) && state.rop2 == R2_COPYPEN) {
+    pending_.assign(points, points + 2);
+    pendingPen_ = state.pen;
+    return;
+  }
+  StrokePath(points, count, state);
+}
+
 void CairoBackend::Rectangle(const RECT& rect, const DrawState& state) {
+  FlushLines();
   const CRect r(rect);
   if (!Ready() || r.Width() <= 0 || r.Height() <= 0) return;
   cairo_save(cr_);
@@ -350,6 +467,7 @@ void CairoBackend::Rectangle(const RECT& rect, const DrawState& state) {
 }
 
 void CairoBackend::Ellipse(const RECT& box, const DrawState& state) {
+  FlushLines();
   const EllipseBox ellipse(box);
   if (!Ready() || !ellipse.Drawable()) return;
   cairo_save(cr_);
@@ -361,6 +479,7 @@ void CairoBackend::Ellipse(const RECT& box, const DrawState& state) {
 }
 
 void CairoBackend::Arc(const RECT& box, const POINT& start, const POINT& end, const DrawState& state) {
+  FlushLines();
   const EllipseBox ellipse(box);
   if (!Ready() || !ellipse.Drawable()) return;
   // y grows downward, so counter-clockwise on the page is decreasing angle.
@@ -375,6 +494,7 @@ void CairoBackend::Arc(const RECT& box, const POINT& start, const POINT& end, co
 }
 
 void CairoBackend::FillSolidRect(const RECT& rect, COLORREF color) {
+  FlushLines();
   const CRect r(rect);
   if (!Ready() || r.Width() <= 0 || r.Height() <= 0) return;
   cairo_save(cr_);
@@ -385,6 +505,7 @@ void CairoBackend::FillSolidRect(const RECT& rect, COLORREF color) {
 }
 
 void CairoBackend::InvertRect(const RECT& rect) {
+  FlushLines();
   const CRect r(rect);
   if (!Ready() || r.Width() <= 0 || r.Height() <= 0) return;
   cairo_save(cr_);
@@ -430,32 +551,82 @@ PangoFontDescription* CairoBackend::Describe(const LOGFONT& font) {
   return description;
 }
 
-PangoLayout* CairoBackend::Layout(std::string_view utf8, const LOGFONT& font) {
-  PangoLayout* layout = pango_layout_new(pango_);
-  PangoFontDescription* description = Describe(font);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
-  if (font.lfUnderline || font.lfStrikeOut) {
-    PangoAttrList* attributes = pango_attr_list_new();
-    if (font.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (font.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
+namespace {
+
+// Whether two fonts are the same to the text engine.
+bool SameFont(const LOGFONT& a, const LOGFONT& b) {
+  return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut &&
+         std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+}  // namespace
+
+CairoBackend::FontEntry& CairoBackend::Font(const LOGFONT& font) {
+  // Face names are read in the active code page: it is part of the key.
+  const UINT codePage = GetACP();
+  for (FontEntry& entry : fonts_)
+    if (entry.codePage == codePage && SameFont(entry.font, font)) return entry;
+  constexpr std::size_t kMaxFonts = 16;
+  if (fonts_.size() >= kMaxFonts) {
+    pango_font_description_free(fonts_.front().description);
+    fonts_.erase(fonts_.begin());
   }
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  fonts_.push_back(FontEntry{font, codePage, Describe(font), false, FontMetrics{}});
+  return fonts_.back();
+}
+
+const PangoFontDescription* CairoBackend::Description(const LOGFONT& font) { return Font(font).description; }
+
+PangoLayout* CairoBackend::Layout(std::string_view utf8, const LOGFONT& font) {
+  const UINT codePage = GetACP();
+  PangoLayout* layout = nullptr;
+  for (auto entry = layouts_.begin(); entry != layouts_.end(); ++entry) {
+    if (entry->codePage == codePage && entry->text == utf8 && SameFont(entry->font, font)) {
+      // Moved to the end: the latest stay longest.
+      LayoutEntry hit = std::move(*entry);
+      layouts_.erase(entry);
+      layouts_.push_back(std::move(hit));
+      layout = layouts_.back().layout;
+      break;
+    }
+  }
+  if (!layout) {
+    constexpr std::size_t kMaxLayouts = 64;
+    if (layouts_.size() >= kMaxLayouts) {
+      g_object_unref(layouts_.front().layout);
+      layouts_.erase(layouts_.begin());
+    }
+    layout = pango_layout_new(pango_);
+    pango_layout_set_font_description(layout, Description(font));
+    if (font.lfUnderline || font.lfStrikeOut) {
+      PangoAttrList* attributes = pango_attr_list_new();
+      if (font.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+      if (font.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+      pango_layout_set_attributes(layout, attributes);
+      pango_attr_list_unref(attributes);
+    }
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    layouts_.push_back(LayoutEntry{font, codePage, std::string(utf8), layout});
+  }
+  // A fresh layout's settings (unchanged ones cost nothing).
+  pango_layout_set_width(layout, -1);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
   return layout;
 }
 
 void CairoBackend::TextOut(int x, int y, std::string_view utf8, const DrawState& state) {
+  FlushLines();
   if (!Ready()) return;
   PangoLayout* layout = Layout(OneLine(utf8), state.font);
   cairo_save(cr_);
   PaintLayout(cr_, layout, x, y, state);
   cairo_restore(cr_);
-  g_object_unref(layout);
 }
 
 int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const DrawState& state) {
+  FlushLines();
   const bool single = (format & DT_SINGLELINE) != 0;
   const bool wrap = (format & DT_WORDBREAK) && !single;
   const int boxWidth = ClampToInt(static_cast<long long>(rect.right) - rect.left);
@@ -479,7 +650,6 @@ int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const
     const int width = static_cast<int>(std::ceil(textWidth));
     if (!wrap || width > boxWidth) rect.right = ClampToInt(static_cast<long long>(rect.left) + width);
     rect.bottom = ClampToInt(static_cast<long long>(rect.top) + height);
-    g_object_unref(layout);
     return height;
   }
 
@@ -516,7 +686,6 @@ int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const
     PaintLayout(cr_, layout, x, y, state);
     cairo_restore(cr_);
   }
-  g_object_unref(layout);
   if (single && (format & (DT_VCENTER | DT_BOTTOM)))
     return static_cast<int>(std::lround(y - rect.top + textHeight));
   return height;
@@ -526,14 +695,14 @@ SIZE CairoBackend::MeasureText(std::string_view utf8, const LOGFONT& font) {
   PangoLayout* layout = Layout(OneLine(utf8), font);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
-  g_object_unref(layout);
   return SIZE{static_cast<LONG>(std::lround(logical.width / double(PANGO_SCALE))),
               static_cast<LONG>(std::lround(logical.height / double(PANGO_SCALE)))};
 }
 
 FontMetrics CairoBackend::Metrics(const LOGFONT& font) {
-  PangoFontDescription* description = Describe(font);
-  PangoFontMetrics* metrics = pango_context_get_metrics(pango_, description, nullptr);
+  FontEntry& entry = Font(font);
+  if (entry.hasMetrics) return entry.metrics;
+  PangoFontMetrics* metrics = pango_context_get_metrics(pango_, entry.description, nullptr);
   FontMetrics out;
   out.ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE)));
   out.descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE)));
@@ -543,11 +712,13 @@ FontMetrics CairoBackend::Metrics(const LOGFONT& font) {
       static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(metrics) / double(PANGO_SCALE)));
   out.maxCharWidth = 2 * out.aveCharWidth;
   pango_font_metrics_unref(metrics);
-  pango_font_description_free(description);
+  entry.metrics = out;
+  entry.hasMetrics = true;
   return out;
 }
 
 bool CairoBackend::ReadPixels(ImageView& view) {
+  FlushLines();
   if (kind_ == Kind::Pdf || !surface_) return false;
   cairo_surface_flush(surface_);
   view.pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
@@ -558,6 +729,7 @@ bool CairoBackend::ReadPixels(ImageView& view) {
 }
 
 void CairoBackend::DrawImage(const RECT& dest, const ImageView& src, const POINT& srcOrigin) {
+  FlushLines();
   const CRect target(dest);
   if (!Ready() || !src.pixels || src.width < 1 || src.height < 1 || target.IsRectEmpty()) return;
   // A copy: a PDF keeps its sources until the page is written, and the
@@ -653,6 +825,7 @@ int CairoBackend::StartPage() {
 }
 
 int CairoBackend::EndPage() {
+  FlushLines();
   if (!pageOpen_) return Fail("No page has been started.");
   cairo_show_page(cr_);
   pageOpen_ = false;
@@ -663,6 +836,7 @@ int CairoBackend::EndPage() {
 }
 
 int CairoBackend::EndDoc() {
+  FlushLines();
   if (!docOpen_) return Fail("No document has been started.");
   if (pageOpen_) {
     cairo_show_page(cr_);
@@ -697,6 +871,7 @@ int CairoBackend::AbortDoc() {
 }
 
 bool CairoBackend::SavePng(const std::string& path) {
+  FlushLines();
   if (kind_ == Kind::Pdf || !surface_) return false;
   cairo_surface_flush(surface_);
   AtomicFileWriter writer;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DC.h"
 #include "DrawBackend.h"
@@ -89,8 +90,26 @@ class CairoBackend : public DrawBackend {
   CairoBackend(Kind kind, const DeviceCaps& caps);
 
   bool Ready() const { return cr_ != nullptr; }
+  // Lines drawn one after another, each from where the last ended, with the
+  // same solid pen, are gathered and stroked as one path: a curve drawn
+  // point by point then costs one stroke instead of one per segment. Every
+  // other operation on the target strokes the gathered lines first.
+  bool JoinsPending(const POINT* points, int count, const DrawState& state) const;
+  void StrokePath(const POINT* points, int count, const DrawState& state);
+  // A one-pixel styled line across or down a picture drawn unscaled: its
+  // dashes, caps included, are whole-pixel boxes, gathered and filled in one
+  // go with the same pixels the stroke gives. False when the line is not
+  // such a line.
+  bool GatherDashes(const POINT* points, int count, const DrawState& state);
+  void FlushLines();
   void Target(_cairo_surface* surface, double scaleX, double scaleY);
+  // A layout of utf8 in font, reset to one line, left-aligned. It stays the
+  // backend's: the caller does not free it nor keep it past the next call.
+  // A label measured and then drawn, or drawn again, is laid out once.
   _PangoLayout* Layout(std::string_view utf8, const LOGFONT& font);
+  // The description of font, kept by the backend (a few fonts serve a whole
+  // drawing); the caller does not free it.
+  const _PangoFontDescription* Description(const LOGFONT& font);
   _PangoFontDescription* Describe(const LOGFONT& font);
   double EmSize(const LOGFONT& font);
   // Lets go of the drawing target; finish: completes a PDF. Answers the
@@ -120,6 +139,31 @@ class CairoBackend : public DrawBackend {
   double pageHeightPt_ = 0;
   _PangoContext* pango_ = nullptr;
   CString error_;
+  // Fonts seen lately: the font, its code page, its description and, once
+  // asked, its metrics.
+  struct FontEntry {
+    LOGFONT font;
+    UINT codePage;
+    _PangoFontDescription* description;
+    bool hasMetrics;
+    FontMetrics metrics;
+  };
+  FontEntry& Font(const LOGFONT& font);
+  std::vector<FontEntry> fonts_;
+  // Texts laid out lately, the latest last: a drawing shows the same labels
+  // each time it is drawn again.
+  struct LayoutEntry {
+    LOGFONT font;
+    UINT codePage;
+    std::string text;
+    _PangoLayout* layout;
+  };
+  std::vector<LayoutEntry> layouts_;
+  std::vector<POINT> pending_;  // the gathered lines' points, in order
+  LOGPEN pendingPen_{};
+  bool unscaled_ = false;       // the target's units are its pixels
+  std::vector<RECT> dashes_;    // the gathered dashes' boxes
+  COLORREF dashColor_ = 0;
 };
 
 // A CDC over a cairo image, white, for PNG pictures and tests.

@@ -76,6 +76,7 @@ class DeviceContext {
   }
 
   void Trace(const char* name, std::initializer_list<long long> args, std::string text = {}) {
+    if (!backend->Traces()) return;
     DcCall call;
     call.name = name;
     call.args.assign(args);

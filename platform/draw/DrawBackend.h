@@ -149,6 +149,8 @@ class DrawBackend {
   // Every call made on the context, in order, before it is carried out
   // (queries such as GetDeviceCaps and GetTextExtent excepted).
   virtual void Trace(const DcCall& call) { (void)call; }
+  // Whether Trace wants the calls: a context builds them only then.
+  virtual bool Traces() const { return false; }
 
   // Clipping for everything drawn next; nullptr: none.
   virtual void SetClip(const RECT* clip) = 0;

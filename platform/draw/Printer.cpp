@@ -247,15 +247,15 @@ class PrinterSink : public PdfSink {
     return true;
   }
 
+  // The PDF comes in many small pieces: a file gets them in large writes.
   bool Write(const unsigned char* data, std::size_t size) override {
-    if (toFile_) return writer_.Write(data, size);
     buffer_.append(reinterpret_cast<const char*>(data), size);
-    return true;
+    return !toFile_ || buffer_.size() < kFileChunk || FlushToFile();
   }
 
   bool Close(CString& error) override {
     if (toFile_) {
-      if (writer_.Commit()) return true;
+      if (FlushToFile() && writer_.Commit()) return true;
       error.Format("The file \"%s\" could not be written: %s", writer_.TargetPath().c_str(), std::strerror(errno));
       return false;
     }
@@ -271,6 +271,14 @@ class PrinterSink : public PdfSink {
   }
 
  private:
+  static constexpr std::size_t kFileChunk = 256 * 1024;
+
+  bool FlushToFile() {
+    const bool ok = buffer_.empty() || writer_.Write(buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return ok;
+  }
+
   PrinterInfo printer_;
   CString file_;
   const char* media_;

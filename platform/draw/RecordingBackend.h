@@ -52,6 +52,7 @@ class RecordingBackend : public DrawBackend {
   // DrawBackend
   DeviceCaps Caps() const override;
   void Trace(const DcCall& call) override { calls_.push_back(call); }
+  bool Traces() const override { return true; }
   void SetClip(const RECT*) override {}
   void Polyline(const POINT*, int, const DrawState&) override {}
   void Rectangle(const RECT&, const DrawState&) override {}

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "CodePage.h"
 
@@ -80,6 +82,28 @@ TEST(CodePageTest, ConversionsBothWays) {
   EXPECT_FALSE(orv::ConvertStrict("\xE3\x81\x82", "UTF-8", "CP1252", out));
   EXPECT_TRUE(orv::ConvertStrict("\xE3\x81\x82", "UTF-8", "CP932", out));
   EXPECT_EQ(out, "\x82\xA0");
+}
+
+// Converters are kept and reused: one left inside a shift state by a failed
+// conversion starts the next conversion from the initial state, and each
+// thread converts with its own.
+TEST(CodePageTest, AKeptConverterStartsEachConversionAfresh) {
+  std::string out;
+  // "あ" switches to the two-byte set; "é" has no code there and fails.
+  EXPECT_FALSE(orv::ConvertStrict("\xE3\x81\x82\xC3\xA9", "UTF-8", "ISO-2022-JP", out));
+  ASSERT_TRUE(orv::ConvertStrict("A", "UTF-8", "ISO-2022-JP", out));
+  EXPECT_EQ(out, "A");
+  ASSERT_TRUE(orv::ConvertStrict("\xE3\x81\x82", "UTF-8", "ISO-2022-JP", out));
+  EXPECT_EQ(out, "\x1B$B$\"\x1B(B");
+
+  std::vector<std::thread> threads;
+  std::vector<std::string> results(4);
+  for (size_t t = 0; t < results.size(); ++t)
+    threads.emplace_back([&results, t] {
+      for (int i = 0; i < 200; ++i) results[t] = orv::ToUtf8("\x83\x41\xB1", 932);
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& result : results) EXPECT_EQ(result, "\xE3\x82\xA2\xEF\xBD\xB1");
 }
 
 }  // namespace

@@ -359,3 +359,76 @@ TEST(CairoDraw, DegenerateShapesAndHugeCoordinatesDoNotSpoilTheContext) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels cairo's own stroke gives for a one-pixel styled line from a to b,
+// set up as the backend sets up any styled pen (square caps, pixel centres,
+// the pattern at unit scale).
+std::vector<std::uint32_t> StrokedByCairo(int width, int height, POINT a, POINT b, std::vector<double> dashes) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+  cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
+  cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<std::uint32_t> pixels;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+}  // namespace
+
+// Styled lines across or down a picture are filled as boxes rather than
+// stroked dash by dash: every length and direction gives the very pixels of
+// cairo's stroke.
+TEST(CairoDraw, StyledLinesAcrossAndDownGiveTheStrokesPixels) {
+  struct Style {
+    int style;
+    std::vector<double> dashes;
+  };
+  const Style styles[] = {{PS_DOT, {3, 3}},
+                          {PS_DASH, {18, 6}},
+                          {PS_DASHDOT, {9, 6, 3, 6}},
+                          {PS_DASHDOTDOT, {9, 3, 3, 3, 3, 3}}};
+  constexpr int kSize = 48;
+  for (const Style& style : styles) {
+    for (int length = 1; length < 40; ++length) {
+      for (int direction = 0; direction < 4; ++direction) {
+        const int sign = direction % 2 ? -1 : 1;
+        const POINT a = direction < 2 ? POINT{direction % 2 ? 43 : 4, 10} : POINT{10, direction % 2 ? 43 : 4};
+        const POINT b = direction < 2 ? POINT{a.x + sign * length, a.y} : POINT{a.x, a.y + sign * length};
+        SCOPED_TRACE(testing::Message() << "style " << style.style << " length " << length << " direction "
+                                        << direction);
+        orv::ImageDC dc(kSize, kSize);
+        CPen pen(style.style, 1, RGB(0, 0, 0));
+        CPen* old = dc.SelectObject(&pen);
+        dc.MoveTo(a);
+        dc.LineTo(b);
+        dc.SelectObject(old);
+        const std::vector<std::uint32_t> expected = StrokedByCairo(kSize, kSize, a, b, style.dashes);
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y)
+          for (int x = 0; x < kSize; ++x)
+          {
+            const std::uint32_t p = expected[static_cast<size_t>(y * kSize + x)];
+            if (dc.GetPixel(x, y) != RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++differing;
+          }
+        EXPECT_EQ(differing, 0);
+      }
+    }
+  }
+}
