@@ -12,10 +12,6 @@
 #include "QFile.h"
 #include "View.h"
 
-namespace {
-constexpr const char* kReportSection = "RecalMode";
-}  // namespace
-
 namespace orv::pt {
 UINT CopyGraphMessage() {
   static const UINT id = RegisterWindowMessage("ORV::PTX::CoptGraphToClipboard");
@@ -26,6 +22,7 @@ UINT CopyGraphMessage() {
 CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
   OnCommandId(ID_FILE_SAVE, [this] { OnFileSaveConfirm(); });
   OnUpdateCommandUI(ID_FILE_SAVE, [this](CCmdUI* ui) { OnUpdateFileSave(ui); });
+  OnCommandId(ID_FILE_PRINT_LAYOUT, [this] { OnPrintLayout(); });
   OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
   OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
@@ -48,7 +45,7 @@ CCorlaRecalcPTDoc::~CCorlaRecalcPTDoc() {
 
 void CCorlaRecalcPTDoc::PrepareReportBuilder() {
   m_Print.SetIniFileName(orv::pt::ProgramIniPath());
-  m_Print.SetIniSection(kReportSection);
+  m_Print.SetIniSection(orv::pt::kReportSection);
 }
 
 // --- Questions and the operator --------------------------------------------------
@@ -203,10 +200,7 @@ void CCorlaRecalcPTDoc::OnFileSaveConfirm() {
   if (AskSaveQuestion() != IDNO) DoFileSave();
 }
 
-void CCorlaRecalcPTDoc::OnUpdateFileSave(CCmdUI* cmdUI) {
-  const bool dialogShown = m_pPinPointEPDlg && m_pPinPointEPDlg->m_hWnd && m_pPinPointEPDlg->IsWindowVisible();
-  cmdUI->Enable(IsModified() && !dialogShown);
-}
+void CCorlaRecalcPTDoc::OnUpdateFileSave(CCmdUI* cmdUI) { cmdUI->Enable(IsModified() && !IsPinPointEPDlgVisible()); }
 
 void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
 
@@ -229,48 +223,3 @@ void CCorlaRecalcPTDoc::OnViewMethod() {
     dialog.DoModal();
   }
 }
-
-// --- Printing -------------------------------------------------------------------------
-
-int CCorlaRecalcPTDoc::FlushPrintOut() {
-  COrvPrintJobDocumentData& job = m_Print.GetPrintJob();
-  if (job.IsPrintOutBlockExist() && job.PrintOut()) m_Print.Initialize();
-  return 1;
-}
-
-int CCorlaRecalcPTDoc::PreparePrintPages(CPrintInfo* info) {
-  CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
-  m_nPrintLayout = ini.Get(kReportSection, "PrintLayout", 1);
-  int pages = 0;
-  if (m_nPrintLayout == 1) {
-    pages = m_Print.GetPrintLayout1DataPageCount(
-        m_PT83, ini.Get(kReportSection, "Print1ResultResultBlock", 1), ini.Get(kReportSection, "Print1ResultCalcBlock", 0),
-        ini.Get(kReportSection, "Print1ResultDataListBlock", 0), ini.Get(kReportSection, "Print1ResultEPInfoBlock", 0));
-  } else if (m_nPrintLayout == 4) {
-    pages = m_Print.GetPrintLayout1DataPageCount(m_PT83, ini.Get(kReportSection, "Print1ResultResultBlock2", 1), 0,
-                                                 ini.Get(kReportSection, "Print1ResultDataListBlock2", 0),
-                                                 ini.Get(kReportSection, "Print1ResultEPInfoBlock2", 0));
-  } else if (m_nPrintLayout == 2) {
-    pages = m_Print.GetPrintJob().GetBlockCount() >= 1 ? 1 : 0;
-  } else if (m_nPrintLayout == 3) {
-    pages = m_Print.GetPrintJob().GetBlockCount() >= 3 ? 1 : 0;
-  }
-  info->SetMaxPage(static_cast<UINT>(pages));
-  if (pages == 0) {
-    info->SetMinPage(0);
-    info->m_pPD->m_nFromPage = 0;
-    info->m_pPD->m_nToPage = 0;
-  }
-  return pages > 0 ? 1 : 0;
-}
-
-void CCorlaRecalcPTDoc::PrintPage(CDC* dc, CPrintInfo* info) {
-  m_Print.Initialize();
-  // Every layout prints the one-result page until the report builder with
-  // its layouts takes the stand-in's place.
-  if (m_nPrintLayout >= 1 && m_nPrintLayout <= 4) m_Print.PrintPage1Data(dc, info, m_PT83);
-}
-
-void CCorlaRecalcPTDoc::OnPrint(CDC* dc, CPrintInfo* info) { m_Print.OnPrint(dc, info); }
-
-void CCorlaRecalcPTDoc::InitializePrint() { m_Print.Initialize(); }

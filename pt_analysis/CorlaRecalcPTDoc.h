@@ -7,12 +7,16 @@
 // the views what changed through update hints.
 #pragma once
 
+#include <functional>
+
 #include "AnalysisLogic.h"
 #include "Document.h"
 #include "PrintInfo.h"
+#include "ReportPrinting.h"
 #include "ReportStandIn.h"
 #include "TdocPT83EPData.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95EPData.h"
 #include "TdocPT95TitrData.h"
 
 class CWnd;
@@ -46,11 +50,25 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Prints what the report builder still holds; always 1.
   int FlushPrintOut();
 
-  // Printing (the views hand their print steps here).
+  // Printing (the views hand their print steps here; CorlaRecalcPTDocPrint.cpp).
   int PreparePrintPages(CPrintInfo* info);
   void PrintPage(CDC* dc, CPrintInfo* info);
   void OnPrint(CDC* dc, CPrintInfo* info);
   void InitializePrint();
+  // The Print Layout command: a sheet left part-filled is printed first.
+  void OnPrintLayout();
+  // The report builder the print steps call; null puts the document's own
+  // back (tests follow the calls through one of theirs).
+  void UseReportBuilder(orv::pt::ReportBuilder* builder) { m_pReportBuilder = builder ? builder : &m_PrintCalls; }
+  orv::pt::PrintRecord GetPrintRecord();
+
+  // The pin-point EP dialog exists and shows.
+  bool IsPinPointEPDlgVisible() const;
+  // A click on the curve for the pin-point EP dialog: found 1 with the
+  // titration values at the point, else (0, 0, 0).
+  void SetPinPointFromCurve(int found, double volume, double potential);
+  // Where SetPinPointFromCurve hands the values (the pin-point dialog).
+  std::function<void(int found, double volume, double potential)> m_PinPointCurveHandler;
 
   // The question before a save or before changes are dropped: 408 with the
   // current operator's name, 409 without one (Yes/No, No the default).
@@ -101,9 +119,14 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Direct pin-point preview on: the curve view also draws a cross point.
   int m_bEPPreview = 0;
   CTdocPT83EPData m_EPPreview83[4];
+  CTdocPT95EPData m_EPPreview95[4];
   // The report layout read at the start of a print (1 to 4).
   int m_nPrintLayout = 1;
   orv::pt::ReportStandIn m_Print;
+
+ private:
+  orv::pt::ReportBuilderOf<orv::pt::ReportStandIn> m_PrintCalls{m_Print};
+  orv::pt::ReportBuilder* m_pReportBuilder = &m_PrintCalls;
 
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.

@@ -7,6 +7,7 @@
 #include "DialogTemplate.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
+#include "RecalcPrintLayoutDlg.h"
 #include "MethodViewResources.h"
 #include "RecalcDialogTemplates.h"
 
@@ -263,6 +264,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
   RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
   RegisterRecalcDialogTemplates(module);
+  RegisterPrintLayoutResources(module);
   RegisterMethodViewResources(module);
 }
 

@@ -1,18 +1,21 @@
 #include "ReportStandIn.h"
 
-#include "CurveGraph.h"
+#include <memory>
+
 #include "MainFrameIds.h"
 #include "OrvPrintJobCommand.h"
 #include "OrvPrintJobQueueData.h"
-#include "QVariant.h"
+#include "PTXGraph.h"
+#include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
+#include "ViewIds.h"
 
 namespace orv::pt {
 namespace {
 
-// Page layout in 0.1 mm inside the margins of an A4 page.
-constexpr int kMargin = 200;
+constexpr int kMargin = 200;  // 0.1 mm
 constexpr int kWidth = 1700;
-constexpr int kLine = 60;
+constexpr int kLine = 50;
 
 CString Load(UINT id) {
   CString text;
@@ -20,75 +23,77 @@ CString Load(UINT id) {
   return text;
 }
 
+bool InUse(const CTdocPT83TitrData& r, short i) { return r.GetCalcParaFormulaFlag(i) != 0; }
+bool InUse(const CTdocPT95TitrData& r, short i) { return r.GetCalcParaEpPositionSet(i) != 0; }
+
 }  // namespace
 
-int ReportStandIn::GetPrintLayout1DataPageCount(const CTdocPT83TitrData& record, int result, int calc,
-                                                int dataList, int endSense) const {
-  (void)record;
-  (void)result;
-  (void)calc;
-  (void)dataList;
-  (void)endSense;
-  return 1;
+int ReportStandIn::GetPrintLayout1DataPageCount(CTdocPT83TitrData* r, int result, int calc, int dataList,
+                                                int epInfo) {
+  return r && (result || calc || dataList || epInfo) ? 1 : 0;
 }
 
-void ReportStandIn::PrintPage1Data(CDC* dc, CPrintInfo* info, const CTdocPT83TitrData& record) {
+int ReportStandIn::GetPrintLayout1DataPageCount(CTdocPT95TitrData* r, int result, int calc, int dataList,
+                                                int epInfo) {
+  return r && (result || calc || dataList || epInfo) ? 1 : 0;
+}
+
+template <class Record>
+int ReportStandIn::Add(CDC* dc, CPrintInfo* info, Record* r, int blocksDown) {
+  if (!r) return 1;
+  const Record& record = *r;
   COrvPrintJobQueueData queue;
   COrvPrintJobPageStyle& style = queue.GetPageStyle();
-  if (!style.GetPrinterFromDC(dc, info)) return;
+  if (!style.GetPrinterFromDC(dc, info)) return 1;
   style.SetStyleName(IDS_PRINT_JOB_NAME);
   style.SetTopMargin(kMargin);
   style.SetBottomMargin(kMargin);
   style.SetLeftMargin(kMargin);
   style.SetRightMargin(kMargin);
-  style.SetPrintBlock(CSize(1, 1));
+  style.SetPrintBlock(CSize(1, blocksDown));
   style.SetPrintDirection(1);
+  const int blockHeight = 2570 / blocksDown;
 
   int y = 0;
-  queue.SetDefaultFont("Times New Roman", 160, RGB(0, 0, 0));
-  queue.AddMillimetreCommandText(0, y, kWidth, y + 100,
-                                 record.GetFlagRecalc() ? IDS_INFO_TITLE_RECALC : IDS_INFO_TITLE,
+  queue.SetDefaultFont("Times New Roman", 120, RGB(0, 0, 0));
+  queue.AddMillimetreCommandText(0, y, kWidth, y + 80, record.GetFlagRecalc() ? IDS_INFO_TITLE_RECALC : IDS_INFO_TITLE,
                                  orv::kPrintTextCenter | orv::kPrintTextVCenter);
-  y += 140;
-  queue.SetDefaultFont("Times New Roman", 100, RGB(0, 0, 0));
+  y += 100;
+  queue.SetDefaultFont("Times New Roman", 90, RGB(0, 0, 0));
   auto row = [&](const CString& label, const CString& value, const CString& unit) {
     queue.AddMillimetreCommandText(0, y, 400, y + kLine, label, orv::kPrintTextLeft | orv::kPrintTextVCenter);
-    queue.AddMillimetreCommandText(400, y, 900, y + kLine, value, orv::kPrintTextRight | orv::kPrintTextVCenter);
-    queue.AddMillimetreCommandText(920, y, kWidth, y + kLine, unit, orv::kPrintTextLeft | orv::kPrintTextVCenter);
+    queue.AddMillimetreCommandText(400, y, 800, y + kLine, value, orv::kPrintTextRight | orv::kPrintTextVCenter);
+    queue.AddMillimetreCommandText(820, y, 1100, y + kLine, unit, orv::kPrintTextLeft | orv::kPrintTextVCenter);
     y += kLine;
   };
   row(Load(IDS_INFO_SAMPLE_NO), record.GetFormattedSampleNo(), CString());
-  row(Load(IDS_INFO_SAMPLE_ID), record.GetSampleID(), CString());
   row(CString(), record.GetSampleName(), CString());
-  y += kLine / 2;
-  for (int i = 0; i < 5; ++i) {
-    if (!record.GetCalcParaFormulaFlag(static_cast<short>(i))) continue;
+  for (short i = 0; i < 5; ++i) {
+    if (!InUse(record, i)) continue;
     CString label;
     label.Format(Load(IDS_INFO_CONC).GetString(), i + 1);
-    const bool error = record.GetCalcError(static_cast<short>(i)) != 0;
-    row(label, record.GetFormattedCalcResult(i), error ? CString() : record.GetCalcParaUnit(static_cast<short>(i)));
-  }
-  y += kLine / 2;
-  if (record.GetEPCount() < 1) {
-    queue.AddMillimetreCommandText(0, y, kWidth, y + kLine, IDS_INFO_NO_EP, orv::kPrintTextLeft | orv::kPrintTextVCenter);
-    y += kLine;
+    row(label, record.GetFormattedCalcResult(i), record.IsCalcResultError(i) ? CString() : record.GetCalcParaUnit(i));
   }
   for (int j = 0; j < record.GetEPCount(); ++j) {
     CString label;
     label.Format(Load(IDS_INFO_EP).GetString(), j + 1);
     row(label, record.GetFormattedEPDataVolume(j), Load(IDS_UNIT_ML));
-    row(CString(), record.GetFormattedEPDataLevel(j), record.GetStrTitrParaDetectMainUnit());
   }
-  y += kLine;
 
-  // The curve below, in printer pixels of the block.
-  CRect curve(0, y, kWidth, y + 1300);
+  // The curve in the rest of the block, in printer pixels.
+  CRect curve(0, y + 20, kWidth, std::max(y + 200, blockHeight - 40));
   style.ConvertMillimetreToPixel(curve);
-  CurveGraph graph;
-  graph.SetRecord(record);
-  graph.SetResolution(dc->GetDeviceCaps(LOGPIXELSX));
-  graph.GetPrintJob(&queue, curve, dc);
+  auto graph = std::make_unique<CPTXGraph>();
+  graph->SetPrintDPI(style.GetDpi());
+  graph->SetData(r, 0);
+  graph->SetParameter(r, 0, 1);
+  graph->ShowMultiGraph(r);
+  graph->GetPrintJob(&queue, curve, dc);
   m_job.CheckAndAddJobFile(queue);
+  return 1;
 }
 
 }  // namespace orv::pt
+
+template int orv::pt::ReportStandIn::Add(CDC*, CPrintInfo*, CTdocPT83TitrData*, int);
+template int orv::pt::ReportStandIn::Add(CDC*, CPrintInfo*, CTdocPT95TitrData*, int);

@@ -1,18 +1,32 @@
 // CTitrViewInformation: the result information of the current record, top
-// right in the main frame: the title, the sample, the results and the end
-// points, as text lines on the background of the colour mode, until the
-// scrolling panel with the titration conditions, the evaluation and the
-// candidates takes its place.
+// right in the main frame: the titration conditions, the results with their
+// evaluation, the end points, the end-point candidates and the remarks on
+// how the titration ended, as a scrolling text panel on the background of
+// the colour mode. The lines come from BuildInformation; the view draws
+// them through an off-screen buffer moved by the scroll position.
 #pragma once
 
+#include "InformationRows.h"
+#include "ScrollView.h"
 #include "ViewPrinting.h"
 
-class CTitrViewInformation : public orv::pt::ReportPrintingView<CView> {
+class CTitrViewInformation : public orv::pt::ReportPrintingView<CScrollView> {
  public:
-  void OnInitialUpdate() override;
+  CTitrViewInformation();
+
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
+  // Scrolling is done by the drawing: no origin shift here.
+  void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
+
+  int GetColorMode() const { return m_nColorMode; }
+  const CFont& GetBodyFont() const { return m_BodyFont; }
+  const CFont& GetTitleFont() const { return m_TitleFont; }
+  // What the pane shows of the current record.
+  orv::pt::InformationContent BuildContent();
 
  private:
+  CFont m_BodyFont;
+  CFont m_TitleFont;
   int m_nColorMode = 1;
 };

@@ -1,21 +1,22 @@
 #include "QListCtrl.h"
 
-#include "QVariant.h"
+#include "ListColumnDefinition.h"
+
+namespace orv {
+
+void SetListHeader(CListCtrl& list, UINT firstId) {
+  while (list.DeleteColumn(0)) {
+  }
+  const std::vector<ListColumnDefinition> columns = LoadListColumnDefinitions(firstId);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const int n = static_cast<int>(i);
+    list.InsertColumn(n, columns[i].title, static_cast<int>(columns[i].align), columns[i].width, n);
+  }
+}
+
+}  // namespace orv
 
 BOOL CQListCtrl::SetHeader(UINT firstId) {
-  while (DeleteColumn(0)) {
-  }
-  for (UINT i = 0;; ++i) {
-    CString text;
-    if (!text.LoadString(firstId + i) || text.IsEmpty()) break;
-    const CString title = CQVariant::Split(text, ',');
-    int width = CQVariant::StrToInt(CQVariant::Split(text, ','));
-    if (width == 0) width = 50;
-    const CString align = CQVariant::Split(text, ',');
-    int format = LVCFMT_LEFT;
-    if (align == "RIGHT") format = LVCFMT_RIGHT;
-    if (align == "CENTER") format = LVCFMT_CENTER;
-    InsertColumn(static_cast<int>(i), title, format, width, static_cast<int>(i));
-  }
+  orv::SetListHeader(*this, firstId);
   return TRUE;
 }

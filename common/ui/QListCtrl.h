@@ -4,6 +4,12 @@
 
 #include "Controls.h"
 
+namespace orv {
+// The columns of list replaced as CQListCtrl::SetHeader does, for lists
+// that are not a CQListCtrl (a list view's own list).
+void SetListHeader(CListCtrl& list, UINT firstId);
+}  // namespace orv
+
 class CQListCtrl : public CListCtrl {
  public:
   // Replaces the columns by those of the strings firstId, firstId + 1, ...

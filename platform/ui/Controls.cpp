@@ -787,6 +787,32 @@ int CListCtrl::GetNextItem(int start, int flags) const {
   return static_cast<int>(list->GetNextItem(start, wxLIST_NEXT_ALL, state));
 }
 
+BOOL CListCtrl::SetItemCountEx(int count, DWORD flags) {
+  (void)flags;  // the toolkit repaints the rows in view in either case
+  wxListCtrl* list = List(this);
+  if (!list || !list->HasFlag(wxLC_VIRTUAL) || count < 0) return FALSE;
+  list->SetItemCount(count);
+  return TRUE;
+}
+
+BOOL CListCtrl::SetTextColor(COLORREF color) {
+  wxListCtrl* list = List(this);
+  if (!list) return FALSE;
+  list->SetForegroundColour(orv::WxColour(color));
+  list->Refresh();
+  return TRUE;
+}
+
+BOOL CListCtrl::SetTextBkColor(COLORREF color) { return SetBkColor(color); }
+
+BOOL CListCtrl::SetBkColor(COLORREF color) {
+  wxListCtrl* list = List(this);
+  if (!list) return FALSE;
+  list->SetBackgroundColour(orv::WxColour(color));
+  list->Refresh();
+  return TRUE;
+}
+
 DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
   const DWORD previous = GetExtendedStyle();
   if (wxListCtrl* list = List(this)) {

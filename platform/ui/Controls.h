@@ -61,6 +61,24 @@ struct LVITEM {
 // negative, zero or positive as the first row sorts before, with or after.
 typedef int (*PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
 
+// Notifications (WM_NOTIFY) of a control and those of a report list.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  int code;
+};
+constexpr int NM_DBLCLK = -3;
+constexpr int LVN_GETDISPINFO = -150;
+// SetItemCountEx: the rows shown are not repainted.
+constexpr DWORD LVSICF_NOINVALIDATEALL = 0x0001;
+
+// LVN_GETDISPINFO: the cell item.iItem, item.iSubItem is asked for; with
+// LVIF_TEXT in item.mask its text goes into item.pszText (cchTextMax bytes).
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  LVITEM item;
+};
+
 class CStatic : public CWnd {
  public:
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent,
@@ -134,6 +152,9 @@ class CListCtrl : public CWnd {
   int GetColumnCount() const;
 
   int GetItemCount() const;
+  // The rows of a list with LVS_OWNERDATA; their texts are asked for as
+  // they are shown.
+  BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);
   int InsertItem(int item, LPCTSTR text);
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();
@@ -146,6 +167,11 @@ class CListCtrl : public CWnd {
   BOOL SetItemState(int item, UINT state, UINT mask);
   UINT GetItemState(int item, UINT mask) const;
   int GetNextItem(int start, int flags) const;
+  // Colours of the texts, behind the texts, and of the empty area; the
+  // toolkit's list has one background for both.
+  BOOL SetTextColor(COLORREF color);
+  BOOL SetTextBkColor(COLORREF color);
+  BOOL SetBkColor(COLORREF color);
   // A stable sort by compare over the rows' item data; it ends for any
   // compare, also one that does not order consistently.
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);

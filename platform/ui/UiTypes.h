@@ -100,6 +100,8 @@ constexpr DWORD LVS_REPORT = 0x0001;
 constexpr DWORD LVS_SINGLESEL = 0x0004;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
 constexpr DWORD LVS_NOSORTHEADER = 0x8000;
+// Owner data: a virtual list asks its owner for each cell (LVN_GETDISPINFO).
+constexpr DWORD LVS_OWNERDATA = 0x1000;
 
 // Show commands
 constexpr int SW_HIDE = 0;
@@ -132,10 +134,14 @@ constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_IME_NOTIFY = 0x0282;
 constexpr UINT WM_PASTE = 0x0302;
+constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_USER = 0x0400;
+// A control's notification reflected to the control's own object.
+constexpr UINT OCM_NOTIFY = 0x2000 + WM_NOTIFY;
 // Input-method notification of an open or closed input method
 constexpr WPARAM IMN_SETOPENSTATUS = 0x0008;
 

@@ -267,6 +267,17 @@ void Hook(wxWindow* window) {
     if (event.ControlDown()) flags |= MK_CONTROL;
     DeliverMessage(wnd, WM_LBUTTONDOWN, flags, PointParam(event.GetPosition()), &event);
   });
+  window->Bind(wxEVT_MOTION, [window](wxMouseEvent& event) {
+    CWnd* wnd = Permanent(window);
+    if (!wnd) {
+      event.Skip();
+      return;
+    }
+    UINT flags = event.LeftIsDown() ? MK_LBUTTON : 0;
+    if (event.ShiftDown()) flags |= MK_SHIFT;
+    if (event.ControlDown()) flags |= MK_CONTROL;
+    DeliverMessage(wnd, WM_MOUSEMOVE, flags, PointParam(event.GetPosition()), &event);
+  });
   auto scroll = [window](wxScrollWinEvent& event) {
     CWnd* wnd = Permanent(window);
     if (!wnd) {
@@ -842,6 +853,10 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_MOUSEMOVE:
+      OnMouseMove(static_cast<UINT>(wParam), CPoint(static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))),
+                                                    static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))));
+      return 0;
     case WM_CHAR:
       OnChar(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)), 0);
       return 0;
@@ -944,6 +959,7 @@ void CWnd::OnSetFocus(CWnd*) {}
 void CWnd::OnKillFocus(CWnd*) {}
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
 void CWnd::OnClose() { Default(); }

@@ -172,6 +172,8 @@ class CWnd {
   virtual void OnKillFocus(CWnd* newWnd);
   virtual void OnPaint();
   virtual void OnLButtonDown(UINT flags, CPoint point);
+  // flags hold MK_LBUTTON while the left button is down.
+  virtual void OnMouseMove(UINT flags, CPoint point);
   virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
   virtual void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
   virtual void OnClose();

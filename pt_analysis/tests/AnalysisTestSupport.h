@@ -36,7 +36,23 @@ inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
   WriteBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
-inline std::string SampleFolder() { return std::string(ORV_TESTDATA_DIR) + "/sample"; }
+// The sample documents as stored with the sources.
+inline std::string StoredSampleFolder() { return std::string(ORV_TESTDATA_DIR) + "/sample"; }
+// This test process's own copy of the samples: the record locks a document
+// exclusively while it reads it, so two test processes reading the stored
+// file at the same moment would refuse one of them.
+inline std::string SampleFolder() {
+  static TempFolder copy("orv-samples");
+  static const bool copied = [] {
+    std::error_code ignored;
+    std::filesystem::copy(StoredSampleFolder(), copy.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          ignored);
+    return true;
+  }();
+  (void)copied;
+  return copy.Path();
+}
 inline std::string SamplePT83() { return SampleFolder() + "/pt83-two-endpoints.tda"; }
 inline std::string SamplePT42() { return SampleFolder() + "/pt42-one-endpoint.tda"; }
 

@@ -129,6 +129,23 @@ TEST_F(DocumentTest, APathEndingInTda7ChoosesThePT95Record) {
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(prompt.Texts()[0], orv::FormatPlatformUiString(orv::IDS_UI_INVALID_FORMAT, path.c_str()));
   EXPECT_EQ(orv::test::ReadBytes(path), before);
+
+  // A damaged PT-95 document or one of another record: an open failure
+  // that leaves the PT-95 record empty.
+  const std::string pt95 = std::string(ORV_TESTDATA_DIR) + "/pt95/";
+  const std::string good = Copy(pt95 + "full.tda7", "good.tda7");
+  for (const std::string& from : {std::string(ORV_TESTDATA_DIR) + "/pt83/default.tda", pt95 + "foreign-tag.tda7",
+                                  pt95 + "cut-in-curve.tda7"}) {
+    SCOPED_TRACE(from);
+    const std::string bad = Copy(from, "bad.tda7");
+    ASSERT_TRUE(document->OnOpenDocument(good.c_str()));
+    orv::ScriptedPrompt failure;
+    EXPECT_FALSE(document->OnOpenDocument(bad.c_str()));
+    ASSERT_EQ(failure.Texts().size(), 1u);
+    EXPECT_EQ(failure.Texts()[0], orv::FormatPlatformUiString(orv::IDS_UI_INVALID_FORMAT, bad.c_str()));
+    EXPECT_EQ(document->GetTitrDataKind(), 1);
+    EXPECT_EQ(document->GetPT95TitrData()->GetDataListCnt(), 0);
+  }
 }
 
 TEST_F(DocumentTest, APT95DocumentOpensIntoThePT95RecordAndSavesAsOne) {

@@ -34,9 +34,9 @@ TEST(SampleData, TheSampleDocumentsAreTheBuildersOutput) {
   for (const auto& s : samples) {
     SCOPED_TRACE(s.name);
     const std::string built = StoredBytes(s.record, dir.File(s.name));
-    const std::string path = orv::test::SampleFolder() + "/" + s.name;
+    const std::string path = orv::test::StoredSampleFolder() + "/" + s.name;
     if (write && *write == '1') {
-      std::filesystem::create_directories(orv::test::SampleFolder());
+      std::filesystem::create_directories(orv::test::StoredSampleFolder());
       orv::test::WriteBytes(path, built);
     }
     EXPECT_EQ(orv::test::ReadBytes(path), built) << "rebuild with ORV_WRITE_TESTDATA=1";

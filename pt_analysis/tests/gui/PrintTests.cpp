@@ -1,6 +1,7 @@
-// Printing the current result: through the print dialog from a view, the
-// preview with its pages, and the framework's print switch that prints the
-// document to the PDF-file printer without showing a window and ends.
+// Printing the current result: through the print dialog from a view, each
+// layout to the PDF-file printer, the print layout dialog, the preview with
+// its pages, and the framework's print switch that prints the document to
+// the PDF-file printer without showing a window and ends.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,9 +11,15 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
+#include "CodePage.h"
+#include "MainFrameIds.h"
+#include "Controls.h"
 #include "PrintInfo.h"
 #include "PrintPreview.h"
 #include "Printer.h"
+#include "PrivateProfile.h"
+#include "RecalcPrintLayoutDlg.h"
+#include "ViewIds.h"
 #include "Process.h"
 #include "ProgramTestSupport.h"
 #include "TitrViewGraph.h"
@@ -40,6 +47,26 @@ std::string PdfText(const std::string& pdf, const std::string& folder) {
   options.searchPath = true;
   const orv::ProcessResult result = orv::StartProcess("pdftotext", {"-layout", pdf, out}, options);
   return result.started && result.exitCode == 0 ? orv::test::ReadBytes(out) : std::string();
+}
+
+// One print from the active view through the print dialog, confirmed with
+// the PDF-file printer writing into pdf. Answers the page count the
+// dialog offered.
+UINT PrintToPdf(CMainFrame* frame, const std::string& pdf) {
+  orv::PrinterInfo printer;
+  if (!orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer)) return 0;
+  DEVMODE settings = printer.defaults;
+  settings.dmPrintQuality = 100;
+  settings.outputFile = pdf.c_str();
+  UINT maxPage = 0;
+  const orv::PrintDialogHandler previous = orv::SetPrintDialogHandler([&](CPrintDialog& dialog) {
+    maxPage = dialog.m_nMaxPage;
+    dialog.SetChoice(printer, settings);
+    return IDOK;
+  });
+  frame->RouteCommand(ID_FILE_PRINT);
+  orv::SetPrintDialogHandler(previous);
+  return maxPage;
 }
 
 }  // namespace
@@ -71,7 +98,7 @@ TEST_F(ProgramTest, PrintThroughTheDialogWritesTheReportOfTheResult) {
   const std::string text = PdfText(pdf, dir_.Path());
   if (!text.empty()) {
     EXPECT_NE(text.find("Titration results"), std::string::npos) << text;
-    EXPECT_NE(text.find("Lot 2405-17"), std::string::npos) << text;
+    EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
     EXPECT_NE(text.find("EP-2"), std::string::npos) << text;
   }
 }
@@ -114,5 +141,139 @@ TEST_F(ProgramTest, ThePrintSwitchPrintsToThePdfFilePrinterAndEnds) {
   const std::string text = PdfText(pdf, dir_.Path());
   if (!text.empty()) {
     EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
+  }
+}
+
+// Each layout through the PDF-file printer: one result to a page for types 1
+// and 4; two and four results to a sheet, where the results before the last
+// wait on the sheet and print nothing; a part-filled sheet prints when the
+// document closes.
+TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
+  CMainFrame* frame = Start({orv::test::SamplePT83()});
+  ASSERT_NE(frame, nullptr);
+  CPrivateProfile ini(Ini().c_str(), 0);
+  ini.Set("RecalMode", "Print1ResultDataListBlock", 1);
+  const struct {
+    int layout;
+    int results;  // prints until the sheet is full
+  } cases[] = {{1, 1}, {4, 1}, {2, 2}, {3, 4}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    ini.Set("RecalMode", "PrintLayout", c.layout);
+    for (int r = 0; r < c.results; ++r) {
+      const std::string pdf = dir_.File("print" + std::to_string(++n) + ".pdf");
+      const bool last = r + 1 == c.results;
+      EXPECT_EQ(PrintToPdf(frame, pdf), last ? 1u : 0u) << r;
+      if (last) {
+        EXPECT_EQ(PdfPages(pdf), 1);
+        EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 0);
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << r;
+        EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), r + 1);
+      }
+    }
+  }
+
+  // Two results of four wait; closing the document prints their sheet on
+  // the printer of the prints, into its default file (in the home folder).
+  const std::string home = dir_.File("home");
+  std::filesystem::create_directories(home);
+  env_.Set("HOME", home);
+  env_.Set("XDG_CONFIG_HOME", dir_.File("config"));
+  EXPECT_EQ(PrintToPdf(frame, dir_.File("first.pdf")), 0u);
+  EXPECT_EQ(PrintToPdf(frame, dir_.File("second.pdf")), 0u);
+  EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 2);
+  EXPECT_TRUE(Document()->CanCloseFrame(frame));
+  EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 0);
+  std::vector<std::string> flushed;
+  for (const auto& entry : std::filesystem::directory_iterator(home)) flushed.push_back(entry.path().string());
+  ASSERT_EQ(flushed.size(), 1u);
+  EXPECT_EQ(PdfPages(flushed[0]), 1) << flushed[0];
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("first.pdf")));
+}
+
+// The Print Layout dialog over the module ini: a stored layout 2 shows as
+// type 2 with the type 1 checks greyed and the type 2 sample; switching to
+// type 1 swaps both; OK with no block of the type chosen is refused; OK
+// stores the choice; without a choice a layout the program prints stays.
+TEST_F(ProgramTest, ThePrintLayoutDialogStoresTheTypeAndItsBlocks) {
+  for (orv::UILanguage language : {orv::UILanguage::English, orv::UILanguage::Japanese}) {
+    const bool japanese = language == orv::UILanguage::Japanese;
+    UseLanguage(language);
+    CMainFrame* frame = Start({orv::test::SamplePT83()});
+    ASSERT_NE(frame, nullptr);
+    CPrivateProfile ini(Ini().c_str(), 0);
+    ini.Set("RecalMode", "PrintLayout", 2);
+    orv::ScriptedPrompt prompt;
+    bool type2Shown = false, type1Greyed = false, type2Sample = false;
+    bool type1Enabled = false, type2Greyed = false, type1Sample = false;
+    CString title;
+    WhenDialogShows([&](CWnd& dialog) {
+      auto* layout = dynamic_cast<CRecalcPrintLayoutDlg*>(&dialog);
+      ASSERT_NE(layout, nullptr);
+      auto* type1 = dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT_TYPE1));
+      auto* type2 = dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT_TYPE2));
+      ASSERT_TRUE(type1 && type2);
+      dialog.GetWindowText(title);
+      type2Shown = type2->GetCheck() == BST_CHECKED && type1->GetCheck() != BST_CHECKED;
+      type1Greyed = !dialog.GetDlgItem(IDC_LAYOUT1_RESULT)->IsWindowEnabled() &&
+                    !dialog.GetDlgItem(IDC_LAYOUT1_EPINFO)->IsWindowEnabled();
+      type2Sample = layout->GetSampleShown() == IDB_PRINT_SAMPLE_TYPE2;
+      orv::test::Pump(50);
+      orv::test::SaveScreenshot(
+          orv::test::ScreenshotPath(japanese ? "CorlaRecalcPT-print-layout-ja" : "CorlaRecalcPT-print-layout-en"));
+
+      type2->SetCheck(BST_UNCHECKED);
+      type1->SetCheck(BST_CHECKED);
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAYOUT_TYPE1, BN_CLICKED), 0);
+      type1Enabled = dialog.GetDlgItem(IDC_LAYOUT1_RESULT)->IsWindowEnabled();
+      type2Greyed = !dialog.GetDlgItem(IDC_LAYOUT2_RESULT)->IsWindowEnabled();
+      type1Sample = layout->GetSampleShown() == IDB_PRINT_SAMPLE_TYPE1;
+      // No type 1 block: refused with the message, the dialog stays.
+      dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT1_RESULT))->SetCheck(BST_UNCHECKED);
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      EXPECT_TRUE(dialog.IsWindowVisible());
+      dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT1_CALC))->SetCheck(BST_CHECKED);
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    frame->RouteCommand(ID_FILE_PRINT_LAYOUT);
+    EXPECT_EQ(title, japanese ? CString(orv::FromUtf8("印刷の設定").c_str()) : CString("Print Layout"));
+    EXPECT_TRUE(type2Shown);
+    EXPECT_TRUE(type1Greyed);
+    EXPECT_TRUE(type2Sample);
+    EXPECT_TRUE(type1Enabled);
+    EXPECT_TRUE(type2Greyed);
+    EXPECT_TRUE(type1Sample);
+    ASSERT_EQ(prompt.Requests().size(), 1u);
+    EXPECT_EQ(prompt.Texts()[0], orv::test::ProgramText(IDS_PRINT_NO_BLOCK));
+    EXPECT_EQ(prompt.Requests()[0].type, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(ini.Get("RecalMode", "PrintLayout", -1), 1);
+    EXPECT_EQ(ini.Get("RecalMode", "Print1ResultResultBlock", -1), 0);
+    EXPECT_EQ(ini.Get("RecalMode", "Print1ResultCalcBlock", -1), 1);
+
+    // Four to a sheet checks neither type; OK keeps it, and a stored value
+    // the program does not print becomes type 1. Cancel writes nothing.
+    for (int stored : {3, 7}) {
+      ini.Set("RecalMode", "PrintLayout", stored);
+      bool neither = false;
+      WhenDialogShows([&](CWnd& dialog) {
+        neither = dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT_TYPE1))->GetCheck() != BST_CHECKED &&
+                  dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT_TYPE2))->GetCheck() != BST_CHECKED;
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      });
+      frame->RouteCommand(ID_FILE_PRINT_LAYOUT);
+      EXPECT_TRUE(neither) << stored;
+      EXPECT_EQ(ini.Get("RecalMode", "PrintLayout", -1), stored == 3 ? 3 : 1);
+    }
+    WhenDialogShows([](CWnd& dialog) {
+      dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_LAYOUT_TYPE2))->SetCheck(BST_CHECKED);
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LAYOUT_TYPE2, BN_CLICKED), 0);
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    frame->RouteCommand(ID_FILE_PRINT_LAYOUT);
+    EXPECT_EQ(ini.Get("RecalMode", "PrintLayout", -1), 1);
+    Stop();
+    std::filesystem::remove(Ini());
   }
 }
