@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "AtomicFile.h"
@@ -400,11 +401,58 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   return true;
 }
 
+bool CairoBackend::FillBoxesInPlace(const std::vector<RECT>& boxes, COLORREF color) {
+  if (!unscaled_ || !surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_RGB24)
+    return false;
+  cairo_surface_flush(surface_);
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  if (!data) return false;
+  const int stride = cairo_image_surface_get_stride(surface_);
+  // What may be drawn: the picture, within the clip as ApplyClip sets it.
+  long long left = 0, top = 0;
+  long long right = cairo_image_surface_get_width(surface_);
+  long long bottom = cairo_image_surface_get_height(surface_);
+  if (hasClip_) {
+    const long long clipRight = clip_.left + std::max<long long>(0, static_cast<long long>(clip_.right) - clip_.left);
+    const long long clipBottom = clip_.top + std::max<long long>(0, static_cast<long long>(clip_.bottom) - clip_.top);
+    left = std::max<long long>(left, clip_.left);
+    top = std::max<long long>(top, clip_.top);
+    right = std::min(right, clipRight);
+    bottom = std::min(bottom, clipBottom);
+  }
+  // An opaque colour over whole pixels: the pixel is the colour, with the
+  // full alpha byte cairo writes into such a picture.
+  const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+  long long dirtyLeft = right, dirtyTop = bottom, dirtyRight = left, dirtyBottom = top;
+  for (const RECT& box : boxes) {
+    const long long x0 = std::max<long long>(left, box.left);
+    const long long x1 = std::min<long long>(right, box.right);
+    const long long y0 = std::max<long long>(top, box.top);
+    const long long y1 = std::min<long long>(bottom, box.bottom);
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (long long y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+      std::fill(row + x0, row + x1, pixel);
+    }
+    dirtyLeft = std::min(dirtyLeft, x0);
+    dirtyTop = std::min(dirtyTop, y0);
+    dirtyRight = std::max(dirtyRight, x1);
+    dirtyBottom = std::max(dirtyBottom, y1);
+  }
+  if (dirtyLeft < dirtyRight && dirtyTop < dirtyBottom)
+    cairo_surface_mark_dirty_rectangle(surface_, static_cast<int>(dirtyLeft), static_cast<int>(dirtyTop),
+                                       static_cast<int>(dirtyRight - dirtyLeft),
+                                       static_cast<int>(dirtyBottom - dirtyTop));
+  return true;
+}
+
 void CairoBackend::FlushLines() {
   if (!dashes_.empty()) {
     const std::vector<RECT> boxes = std::move(dashes_);
     dashes_.clear();
-    if (Ready()) {
+    if (Ready() && !FillBoxesInPlace(boxes, dashColor_)) {
       cairo_save(cr_);
       SetColor(cr_, dashColor_);
       for (const RECT& box : boxes)

@@ -102,6 +102,10 @@ class CairoBackend : public DrawBackend {
   // such a line.
   bool GatherDashes(const POINT* points, int count, const DrawState& state);
   void FlushLines();
+  // Fills the boxes with the colour straight into the pixels of an unscaled
+  // picture, within the clip: the pixels cairo's fill of such boxes gives,
+  // without a path per box. False, with nothing drawn, for any other target.
+  bool FillBoxesInPlace(const std::vector<RECT>& boxes, COLORREF color);
   void Target(_cairo_surface* surface, double scaleX, double scaleY);
   // A layout of utf8 in font, reset to one line, left-aligned. It stays the
   // backend's: the caller does not free it nor keep it past the next call.
