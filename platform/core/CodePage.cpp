@@ -35,10 +35,13 @@ struct LocaleEnvironment {
                                                         "LC_MESSAGES=", "LANG="};
     int found = 0;
     for (char** entry = environ; entry && *entry && found < kCount; ++entry) {
-      const std::string_view text(*entry);
+      const char* text = *entry;
+      // Every name begins with one of these letters.
+      if (text[0] != 'O' && text[0] != 'L') continue;
       for (int k = 0; k < kCount; ++k) {
-        // The first entry of a name is the one getenv answers.
-        if (!values[k] && text.substr(0, kNames[k].size()) == kNames[k]) {
+        // The first entry of a name is the one getenv answers; strncmp stops
+        // at the entry's end.
+        if (!values[k] && std::strncmp(text, kNames[k].data(), kNames[k].size()) == 0) {
           values[k] = *entry + kNames[k].size();
           ++found;
           break;
