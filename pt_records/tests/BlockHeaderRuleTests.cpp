@@ -1,5 +1,5 @@
 // The loading rule shared by the method blocks, the methods, the combined
-// method and the PT-95 variables: a foreign tag or an unknown version reads nothing more and keeps
+// method and the variables and their lists: a foreign tag or an unknown version reads nothing more and keeps
 // the object; a stream that ends inside the members fails and keeps it too.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "TdocPT83MethodPrintPara.h"
 #include "TdocPT83MethodReagentPara.h"
 #include "TdocPT95Method.h"
+#include "TdocPT83VariableList.h"
 #include "TdocPT95VariableList.h"
 
 namespace {
@@ -36,6 +37,8 @@ void Change(CTdocPT95Method& o) { o.SetPreParaStopLev(4, "1.50"); }
 void Change(CTdocPT95MethodPrePara& o) { o.SetPreParaOneDispSpeed(4, 7); }
 void Change(CTdocPT95VariableList& o) { o.SetCalcVarValue(75, "2.5"); }
 void Change(CTdocPT95Variable& o) { o.Set42Flag(3); }
+void Change(CTdocPT83VariableList& o) { o.SetCalcVarName(99, "Z9"); }
+void Change(CTdocPT83Variable& o) { o.SetName("R1"); }
 
 template <typename T>
 class BlockHeaderRule : public ::testing::Test {};
@@ -45,7 +48,8 @@ using Classes = ::testing::Types<CTdocPT83MethodCtrlPara, CTdocPT83MethodCalcPar
                                  CTdocPT83ChangerSequenceStep, CTdocPT83MethodOptionPara,
                                  CTdocPT83MethodCheck80Para, CTdocPT83Method,
                                  CTdocPT83CombineMethod, CTdocPT95Method, CTdocPT95MethodPrePara,
-                                 CTdocPT95VariableList, CTdocPT95Variable>;
+                                 CTdocPT95VariableList, CTdocPT95Variable,
+                                 CTdocPT83VariableList, CTdocPT83Variable>;
 TYPED_TEST_SUITE(BlockHeaderRule, Classes);
 
 TYPED_TEST(BlockHeaderRule, ForeignTagOrUnknownVersionKeepsTheObject) {
