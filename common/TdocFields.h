@@ -194,7 +194,8 @@ void LoadObject(CArchive& ar, T& object, const ClassHeader& header, Read read,
 
 // The stored form of a calculation variable list: its tag and version "1.00",
 // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
-// index order, each with its own header.
+// index order, each with its own header. The list class makes this a friend
+// (its variables are m_Variables).
 template <typename List>
 void SerializeVariableList(CArchive& ar, List& list, const char* className) {
   if (ar.IsStoring()) {
@@ -213,11 +214,9 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
       [&](List& loaded, const CString&) {
         loaded.SetRoundUpFlag(LoadFlagByte(ar));
         loaded.SetRoundUpDigit(LoadShort(ar));
-        for (short i = 0; i < List::kVariableCount; ++i) {
-          auto variable = loaded.GetCalcVar(i);
-          variable.Serialize(ar);
-          loaded.SetCalcVar(i, variable);
-        }
+        // Into the list's own variables (it is a friend): the list is a
+        // copy unless the whole of it is there to be read.
+        for (Variable& variable : loaded.m_Variables) variable.Serialize(ar);
       },
       [](CArchive& a) {
         std::size_t at = SpanBytes(0, 1 + 4);
