@@ -66,6 +66,10 @@ void SetFormAndCount(EPDETECT_PARAM& p, const Record& r, short titrMode, short t
 
 }  // namespace
 
+short StartOffsetFor(int titrDoseMode, int doseWaitTime, int titrWaitTime) {
+  return (titrDoseMode != 0 || doseWaitTime != 0 || titrWaitTime != 0) ? 1 : 0;
+}
+
 void RedetectEndPoints(CTdocPT83TitrData& r) {
   CEPDetector& engine = CEPDetector::Instance();
   engine.Reset();
@@ -92,8 +96,7 @@ void RedetectEndPoints(CTdocPT83TitrData& r) {
   p.E8Parameter = r.GetCheck80ParaE8Parameter();
   p.E9Parameter = r.GetCheck80ParaE9Parameter();
   engine.SetParameters(p);
-  engine.SetStartOffset(
-      (r.GetTitrParaDoseMode() != 0 || r.GetDoseParaWaitTime() != 0 || r.GetTitrParaWaitTime() != 0) ? 1 : 0);
+  engine.SetStartOffset(StartOffsetFor(r.GetTitrParaDoseMode(), r.GetDoseParaWaitTime(), r.GetTitrParaWaitTime()));
 
   const short count = r.GetDataListCnt();
   for (short i = 0; i < count; ++i)
@@ -168,8 +171,7 @@ void RedetectEndPoints(CTdocPT95TitrData& r) {
   p.E8Parameter = 0;
   p.E9Parameter = 0;
   engine.SetParameters(p);
-  engine.SetStartOffset(
-      (r.GetTitrParaDoseMode() != 0 || r.GetDoseParaWaitTime() != 0 || r.GetTitrParaWaitTime() != 0) ? 1 : 0);
+  engine.SetStartOffset(StartOffsetFor(r.GetTitrParaDoseMode(), r.GetDoseParaWaitTime(), r.GetTitrParaWaitTime()));
 
   const short count = r.GetDataListCnt();
   for (short i = 0; i < count; ++i)
