@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "AnalysisLogic.h"
+#include "EPEditing.h"
 #include "Document.h"
 #include "PrintInfo.h"
 #include "ReportPrinting.h"
@@ -114,6 +115,30 @@ class CCorlaRecalcPTDoc : public CDocument {
   void RedetectPT83();
   void RedetectPT95();
 
+  // The end-point commands (CorlaRecalcPTDocEdit.cpp): detection
+  // conditions, Delete EP, Pin-point EP, Compulsive intersection.
+  void OnEPConditions();
+  void OnUpdateEPConditions(CCmdUI* cmdUI);
+  void OnDeleteEP();
+  void OnUpdateDeleteEP(CCmdUI* cmdUI);
+  void OnPinPointEP();
+  void OnUpdatePinPointEP(CCmdUI* cmdUI);
+  void OnCompulsiveIntersection();
+  void OnUpdateCompulsiveIntersection(CCmdUI* cmdUI);
+  // The tentative end points of an editing dialog: the four slots of the
+  // current kind cleared, then written from points (type 5 or 6); cross 1
+  // draws the cross point too; the views redraw.
+  void ShowEPPreview(short type, const orv::pt::CurvePoint* points, int count, int cross);
+  // All four slots disabled, no cross point; nothing redrawn.
+  void ClearEPPreview();
+  // A hand-set end point (type 5 or 6, enabled) into the current record,
+  // with the four tangent points of a compulsive intersection (else null).
+  void AddHandSetEP(short type, const orv::pt::CurvePoint& point, const double* tanVol = nullptr,
+                    const double* tanLev = nullptr);
+  // The end of a pin-point edit: 1 adds the end point with the edit commit
+  // sequence, 2 cancels; the preview is cleared and the views rebuilt.
+  void FinishPinPointEP(int how, const orv::pt::CurvePoint& point = {});
+
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;
   // Direct pin-point preview on: the curve view also draws a cross point.
@@ -132,6 +157,7 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Hands the module ini and its section "RecalMode" to the report builder.
   void PrepareReportBuilder();
   void AddRecalcCommands();
+  void AddEPEditCommands();
   void ShowConstantList(int displayMode);
   void MapOutputCommands();
 
