@@ -132,19 +132,12 @@ void CCorlaRecalcPTDoc::ClearEPPreview() {
 void CCorlaRecalcPTDoc::ShowEPPreview(short type, const orv::pt::CurvePoint* points, int count, int cross) {
   ClearEPPreview();
   const bool pt95 = m_nTitrDataKind == kTitrDataPT95;
-  const int decimals = CTdocPT83Common::GetDecimalFromDetectMode(pt95 ? m_PT95.GetTitrParaDetectMain()
-                                                                      : m_PT83.GetTitrParaDetectMain());
   for (int i = 0; i < count && i < 4; ++i) {
     if (pt95) {
-      m_EPPreview95[i].SetType(type);
-      m_EPPreview95[i].SetEnable(1);
-      m_EPPreview95[i].SetVolume(CQVariant::DoubleToStr(points[i].volume, 4, 0));
-      m_EPPreview95[i].SetLevel(CQVariant::DoubleToStr(points[i].level, decimals, 0));
+      m_EPPreview95[i] = orv::pt::PT95EndPoint(type, 1, points[i].volume, points[i].level,
+                                               m_PT95.GetTitrParaDetectMain());
     } else {
-      m_EPPreview83[i].SetType(type);
-      m_EPPreview83[i].SetEnable(1);
-      m_EPPreview83[i].SetVolume(points[i].volume);
-      m_EPPreview83[i].SetLevel(points[i].level);
+      m_EPPreview83[i] = orv::pt::PT83EndPoint(type, 1, points[i].volume, points[i].level);
     }
   }
   m_bEPPreview = cross;
@@ -153,42 +146,10 @@ void CCorlaRecalcPTDoc::ShowEPPreview(short type, const orv::pt::CurvePoint* poi
 
 void CCorlaRecalcPTDoc::AddHandSetEP(short type, const orv::pt::CurvePoint& point, const double* tanVol,
                                      const double* tanLev) {
-  const double none[4] = {};
-  const double* vol = tanVol ? tanVol : none;
-  const double* lev = tanLev ? tanLev : none;
   if (m_nTitrDataKind == kTitrDataPT95) {
-    const int decimals = CTdocPT83Common::GetDecimalFromDetectMode(m_PT95.GetTitrParaDetectMain());
-    auto volume = [](double v) { return CQVariant::DoubleToStr(v, 4, 0); };
-    auto level = [decimals](double v) { return CQVariant::DoubleToStr(v, decimals, 0); };
-    const bool tangents = tanVol && tanLev;
-    CTdocPT95EPData ep;
-    ep.SetType(type);
-    ep.SetEnable(1);
-    ep.SetVolume(volume(point.volume));
-    ep.SetLevel(level(point.level));
-    ep.SetTanVol1(tangents ? volume(vol[0]) : CString("0.0"));
-    ep.SetTanLev1(tangents ? level(lev[0]) : CString("0.0"));
-    ep.SetTanVol2(tangents ? volume(vol[1]) : CString("0.0"));
-    ep.SetTanLev2(tangents ? level(lev[1]) : CString("0.0"));
-    ep.SetTanVol3(tangents ? volume(vol[2]) : CString("0.0"));
-    ep.SetTanLev3(tangents ? level(lev[2]) : CString("0.0"));
-    ep.SetTanVol4(tangents ? volume(vol[3]) : CString("0.0"));
-    ep.SetTanLev4(tangents ? level(lev[3]) : CString("0.0"));
-    m_PT95.AddForceEPData(ep);
+    m_PT95.AddForceEPData(orv::pt::PT95EndPoint(type, 1, point.volume, point.level, m_PT95.GetTitrParaDetectMain(),
+                                                tanVol, tanLev));
   } else {
-    CTdocPT83EPData ep;
-    ep.SetType(type);
-    ep.SetEnable(1);
-    ep.SetVolume(point.volume);
-    ep.SetLevel(point.level);
-    ep.SetTanVol1(vol[0]);
-    ep.SetTanLev1(lev[0]);
-    ep.SetTanVol2(vol[1]);
-    ep.SetTanLev2(lev[1]);
-    ep.SetTanVol3(vol[2]);
-    ep.SetTanLev3(lev[2]);
-    ep.SetTanVol4(vol[3]);
-    ep.SetTanLev4(lev[3]);
-    m_PT83.AddForceEPData(ep);
+    m_PT83.AddForceEPData(orv::pt::PT83EndPoint(type, 1, point.volume, point.level, tanVol, tanLev));
   }
 }

@@ -7,8 +7,10 @@
 #include "EPDetector.h"
 #include "QVariant.h"
 #include "TdocPT83Common.h"
+#include "TdocPT83EPData.h"
 #include "TdocPT83Method.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95EPData.h"
 #include "TdocPT95Method.h"
 #include "TdocPT95TitrData.h"
 
@@ -182,6 +184,51 @@ bool Intersect(const Record& record, const TangentNumbers& numbers, Intersection
 }
 
 }  // namespace
+
+CTdocPT83EPData PT83EndPoint(short type, short enable, double volume, double level, const double* tanVol,
+                             const double* tanLev) {
+  const double none[4] = {};
+  const double* v = tanVol ? tanVol : none;
+  const double* l = tanLev ? tanLev : none;
+  CTdocPT83EPData ep;
+  ep.SetType(type);
+  ep.SetEnable(enable);
+  ep.SetVolume(volume);
+  ep.SetLevel(level);
+  ep.SetTanVol1(v[0]);
+  ep.SetTanLev1(l[0]);
+  ep.SetTanVol2(v[1]);
+  ep.SetTanLev2(l[1]);
+  ep.SetTanVol3(v[2]);
+  ep.SetTanLev3(l[2]);
+  ep.SetTanVol4(v[3]);
+  ep.SetTanLev4(l[3]);
+  return ep;
+}
+
+CTdocPT95EPData PT95EndPoint(short type, short enable, double volume, double level, short detectMain,
+                             const double* tanVol, const double* tanLev) {
+  const int decimals = CTdocPT83Common::GetDecimalFromDetectMode(detectMain);
+  const bool tangents = tanVol && tanLev;
+  auto v = [tangents, tanVol](int k) { return tangents ? CQVariant::DoubleToStr(tanVol[k], 4, 0) : CString("0.0"); };
+  auto l = [tangents, tanLev, decimals](int k) {
+    return tangents ? CQVariant::DoubleToStr(tanLev[k], decimals, 0) : CString("0.0");
+  };
+  CTdocPT95EPData ep;
+  ep.SetType(type);
+  ep.SetEnable(enable);
+  ep.SetVolume(CQVariant::DoubleToStr(volume, 4, 0));
+  ep.SetLevel(CQVariant::DoubleToStr(level, decimals, 0));
+  ep.SetTanVol1(v(0));
+  ep.SetTanLev1(l(0));
+  ep.SetTanVol2(v(1));
+  ep.SetTanLev2(l(1));
+  ep.SetTanVol3(v(2));
+  ep.SetTanLev3(l(2));
+  ep.SetTanVol4(v(3));
+  ep.SetTanLev4(l(3));
+  return ep;
+}
 
 // --- Detection conditions -----------------------------------------------------------
 

@@ -12,6 +12,8 @@
 #include "RecalcFields.h"
 #include "OrvString.h"
 
+class CTdocPT83EPData;
+class CTdocPT95EPData;
 class CTdocPT83Method;
 class CTdocPT95Method;
 class CTdocPT83TitrData;
@@ -33,6 +35,15 @@ enum : int {
 // End-point types the hand edits write.
 constexpr short kEPTypePinPoint = 5;
 constexpr short kEPTypeCompulsive = 6;
+
+// An end point of each record kind, enabled as given; without tangent
+// points they are 0. A PT-95 end point holds texts: volumes to four
+// decimals, levels to the decimals of the main detection mode, absent
+// tangent points "0.0".
+CTdocPT83EPData PT83EndPoint(short type, short enable, double volume, double level, const double* tanVol = nullptr,
+                             const double* tanLev = nullptr);
+CTdocPT95EPData PT95EndPoint(short type, short enable, double volume, double level, short detectMain,
+                             const double* tanVol = nullptr, const double* tanLev = nullptr);
 
 // --- Detection conditions -----------------------------------------------------------
 

@@ -373,6 +373,15 @@ TEST(EPDeleteList, OnlyEnabledEndPointsAndTheEntryNamesItsEndPoint) {
     r95.AddEPData(ep);
   }
   EXPECT_EQ(DeletableEPs(r95), (std::vector<int>{0, 2}));
+
+  // An enabled entry beyond the list's count (a damaged document) is no end
+  // point and is not offered.
+  CTdocPT83EPData stale;
+  stale.SetType(0);
+  stale.SetEnable(1);
+  stale.SetVolume(9.5);
+  r.SetEPDataEP(3, stale);
+  EXPECT_EQ(DeletableEPs(r), (std::vector<int>{0}));
 }
 
 // --- Pin-point -------------------------------------------------------------------------------

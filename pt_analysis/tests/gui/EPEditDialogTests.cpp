@@ -152,6 +152,27 @@ TEST_F(EPEditTest, APT95ResultGetsTheAutomaticTextsInJapanese) {
   EXPECT_EQ(record.GetEditInfoEditOprator(), "Sato");
 }
 
+TEST_F(EPEditTest, AFormTheListDoesNotHoldIsKept) {
+  CCorlaRecalcPTDoc& document = OpenSample();
+  CTdocPT83TitrData& record = *document.GetPT83TitrData();
+  record.SetModeParaTitrForm(7);  // Learn
+  ASSERT_TRUE(CommandEnabled(document, ID_REDETECT_EP_CONDITIONS));
+  WhenDialogShows(kConditions, [](CWnd& dialog) {
+    EXPECT_EQ(Selection(dialog, IDC_EPCOND_FORM), -1);
+    EXPECT_FALSE(Enabled(dialog, IDC_EPCOND_EP_COUNT));
+    Click(dialog, IDOK);
+  });
+  document.RouteCommand(ID_REDETECT_EP_CONDITIONS);
+  EXPECT_EQ(record.GetModeParaTitrForm(), 7);
+  // No search for that form: no end point.
+  EXPECT_EQ(record.GetEPCount(), 0);
+  // COD and Stat results have no conditions to change.
+  for (short form : {5, 6}) {
+    record.SetModeParaTitrForm(form);
+    EXPECT_FALSE(CommandEnabled(document, ID_REDETECT_EP_CONDITIONS)) << form;
+  }
+}
+
 // --- Delete EP --------------------------------------------------------------------------
 
 TEST_F(EPEditTest, TheListOffersTheEnabledEndPointsAndDeletesTheOneConfirmed) {
