@@ -88,4 +88,20 @@ TEST_F(PtFolderTest, PtDocumentsOfAllThreeModelsBecomeRows) {
             (Table{{"a.tda"}, {"b.TDA"}, {"c.tda7"}}));
 }
 
+// The tag is peeked from the first bytes; a tag in the archive's longer
+// length form is still the record's, as the record's own load takes it.
+TEST_F(PtFolderTest, TagInTheLongerLengthFormIsTheRecordsToo) {
+  std::vector<std::uint8_t> bytes = orv::test::ReadFileBytes(data_ + "/a.tda");
+  ASSERT_EQ(bytes[0], 28);  // "FileHeader CTdocPT83TitrData"
+  bytes[0] = 0xFF;
+  bytes.insert(bytes.begin() + 1, {28, 0});
+  orv::test::WriteFileBytes(data_ + "/long.tda", bytes);
+  bytes[1] = 27;  // the tag one byte short: another class
+  orv::test::WriteFileBytes(data_ + "/short.tda", bytes);
+  cache_.Refresh(data_.c_str(), nullptr, 0);
+  EXPECT_EQ(Rows("SELECT ResultFilename FROM tblResultCache ORDER BY ID"),
+            (Table{{"a.tda"}, {"b.TDA"}, {"c.tda7"}, {"long.tda"}}));
+  EXPECT_TRUE(log_.Has("Load Titration data failed : " + data_ + "/short.tda"));
+}
+
 }  // namespace
