@@ -5,12 +5,14 @@
 // choices of the print layout dialog as stored in the module ini.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AnalysisTestSupport.h"
 #include "CorlaRecalcPTDoc.h"
 #include "PrivateProfile.h"
+#include "PtxPrintTestSupport.h"
 #include "ReportPrinting.h"
 #include "ViewTestRecords.h"
 
@@ -241,4 +243,71 @@ TEST_F(ReportPrintingTest, TheLayoutDialogsChoicesAndTheStoredLayout) {
   EXPECT_EQ(ini.Get("RecalMode", "PrintLayout", -1), 4);
   EXPECT_EQ(ini.Get("RecalMode", "Print1ResultCalcBlock", -1), 1);
   EXPECT_EQ(ini.Get("RecalMode", "Print1ResultEPInfoBlock2", -1), 0);
+}
+
+// The document's own report builder loads its labels, formats and job name
+// from the program's table: every page kind of layout 1 and the blocks of
+// layouts 2 and 3 carry the texts of that table in either language.
+TEST_F(ReportPrintingTest, TheReportTakesItsTextsFromTheProgramsTableInBothLanguages) {
+  const struct Language {
+    orv::UILanguage language;
+    const char* jobName;
+    std::vector<std::string> layout1;  // texts on the pages of type 1
+    std::string layout2, layout3;      // a label of either block
+  } languages[] = {
+      {orv::UILanguage::English,
+       "ORV PTX Result List Print",
+       {"<< Titration result >>", "Method name", ":", "EP1", "[Result]", "CO1", "[mL]", "[Titration curve]",
+        "[Formula]", "[Constant List]", "[Data List]", "Volume"},
+       "Titr. liquid temp.",
+       "Result1"},
+      {orv::UILanguage::Japanese,
+       "ORV PTX 結果一覧印刷",
+       {"<< 滴定結果 >>", "メソッド名", "：", "終点1", "[結果]", "CO1", "[mL]", "[滴定曲線]", "[計算式]", "[計算定数]",
+        "[データリスト]", "滴定量"},
+       "滴定液の温度",
+       "結果1"},
+  };
+  CPrivateProfile ini(Ini().c_str(), 0);
+  ini.Set("RecalMode", "Print1ResultCalcBlock", 1);
+  ini.Set("RecalMode", "Print1ResultDataListBlock", 1);
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.jobName);
+    UseLanguage(l.language);
+    auto document = OpenSample(orv::test::SamplePT83());
+    document->UseReportBuilder(nullptr);
+    ASSERT_FALSE(document->GetPT83TitrData()->GetFlagRecalc());
+
+    // The texts of every page the print of layout at hand builds.
+    UINT pageCount = 0;
+    auto texts = [&](int layout) {
+      SetLayout(layout);
+      ptxprinttest::RecordedPrint print;
+      document->PreparePrintPages(&print.info);
+      document->PrintPage(&print.dc, &print.info);
+      pageCount = print.info.GetMaxPage();
+      std::vector<std::string> out;
+      const COrvPrintJobDocumentData& job = document->m_Print.GetPrintJobDocument();
+      EXPECT_EQ(job.GetPageStyle().GetStyleName(), CString(orv::FromUtf8(l.jobName).c_str()));
+      for (int i = 0; const COrvPrintJobBlockData* block = job.GetBlock(i); ++i)
+        for (const ptxprinttest::Cmd& c : ptxprinttest::BlockCommands(*block))
+          if (c.kind == 'T') out.push_back(c.text);
+      document->InitializePrint();
+      return out;
+    };
+    auto has = [](const std::vector<std::string>& in, const std::string& text) {
+      return std::find(in.begin(), in.end(), text) != in.end();
+    };
+    const std::vector<std::string> pages = texts(1);
+    for (const std::string& text : l.layout1) EXPECT_TRUE(has(pages, text)) << text;
+    // Pages numbered over the pages of the print: the result page, a
+    // formula page and the data-list pages.
+    const int dataListPages = (document->GetPT83TitrData()->GetDataListCnt() + 49) / 50;
+    EXPECT_EQ(pageCount, static_cast<UINT>(2 + dataListPages));
+    EXPECT_TRUE(has(pages, "1/" + std::to_string(pageCount)));
+    EXPECT_TRUE(has(pages, std::to_string(pageCount) + "/" + std::to_string(pageCount)));
+    // Layouts 2 and 3 keep their block on the sheet until it is full.
+    EXPECT_TRUE(has(texts(2), l.layout2));
+    EXPECT_TRUE(has(texts(3), l.layout3));
+  }
 }
