@@ -21,12 +21,14 @@ using orv::test::AnalysisTest;
 namespace {
 
 // Records every call; a layout 1 print adds one block per page counted, a
-// layout 2 or 4 print one block.
+// layout 2 or 4 print one block, unless the blocks held were begun on
+// another printer (they refuse it).
 class RecordingReportBuilder : public orv::pt::ReportBuilder {
  public:
   std::vector<std::string> calls;
   int blocks = 0;
   int printOutAnswer = 1;
+  bool otherPrinter = false;
 
   void Initialize() override {
     calls.push_back("Initialize");
@@ -47,10 +49,10 @@ class RecordingReportBuilder : public orv::pt::ReportBuilder {
   }
   int PrintPage1Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage1Data(pt83)", pages_); }
   int PrintPage1Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage1Data(pt95)", pages_); }
-  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage2Data(pt83)", 1); }
-  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage2Data(pt95)", 1); }
-  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage4Data(pt83)", 1); }
-  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage4Data(pt95)", 1); }
+  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return AddBlock("PrintPage2Data(pt83)"); }
+  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return AddBlock("PrintPage2Data(pt95)"); }
+  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return AddBlock("PrintPage4Data(pt83)"); }
+  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return AddBlock("PrintPage4Data(pt95)"); }
   int PrintPage1DataT2(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage1DataT2(pt83)", pages_); }
   int PrintPage1DataT2(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage1DataT2(pt95)", pages_); }
 
@@ -66,6 +68,7 @@ class RecordingReportBuilder : public orv::pt::ReportBuilder {
     blocks += added;
     return 1;
   }
+  int AddBlock(const std::string& call) { return Add(call, otherPrinter && blocks > 0 ? 0 : 1); }
   int pages_ = 0;
 };
 
@@ -182,6 +185,39 @@ TEST_F(ReportPrintingTest, TwoAndFourResultsShareASheetThatWaitsUntilFullOrFlush
   EXPECT_TRUE(document->CanCloseFrame(nullptr));
   EXPECT_EQ(builder_.calls,
             (Calls{"PrintPage4Data(pt83)", "PrintPage4Data(pt83)", "PrintOut(2)", "Initialize"}));
+}
+
+// A result printed on another printer (or paper) than the sheet held was
+// begun on is refused by that sheet: the sheet prints as it stands and the
+// result starts a new one, so that neither is lost.
+TEST_F(ReportPrintingTest, AResultTheHeldSheetRefusesStartsANewSheetAfterItPrints) {
+  auto document = OpenSample(orv::test::SamplePT83());
+  SetLayout(2);
+  EXPECT_EQ(Print(*document), 0);
+  builder_.otherPrinter = true;
+  builder_.calls.clear();
+  EXPECT_EQ(Print(*document), 1);
+  EXPECT_EQ(builder_.calls, (Calls{"PrintPage2Data(pt83)", "PrintOut(1)", "Initialize", "PrintPage2Data(pt83)",
+                                   "OnPrint(1)", "Initialize"}));
+
+  SetLayout(3);
+  builder_.otherPrinter = false;
+  EXPECT_EQ(Print(*document), 0);
+  EXPECT_EQ(Print(*document), 0);
+  builder_.otherPrinter = true;
+  builder_.calls.clear();
+  EXPECT_EQ(Print(*document), 0);
+  EXPECT_EQ(builder_.calls,
+            (Calls{"PrintPage4Data(pt83)", "PrintOut(2)", "Initialize", "PrintPage4Data(pt83)"}));
+  EXPECT_EQ(builder_.blocks, 1);
+
+  // When the held sheet cannot print, it stays (the refused result is not
+  // printed either way).
+  builder_.printOutAnswer = 0;
+  builder_.calls.clear();
+  EXPECT_EQ(Print(*document), 0);
+  EXPECT_EQ(builder_.calls, (Calls{"PrintPage4Data(pt83)", "PrintOut(1)"}));
+  EXPECT_EQ(builder_.blocks, 1);
 }
 
 TEST_F(ReportPrintingTest, FlushingPrintsOnlyWhatIsHeldAndKeepsItWhenThePrinterFails) {

@@ -51,8 +51,10 @@ std::string PdfText(const std::string& pdf, const std::string& folder) {
   return result.started && result.exitCode == 0 ? orv::test::ReadBytes(out) : std::string();
 }
 
-// How often needle stands in text.
-int Occurrences(const std::string& text, const std::string& needle) {
+// How often needle stands in text, runs of blanks counting as one (the
+// text layout widens gaps).
+int Occurrences(std::string text, const std::string& needle) {
+  text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
   int n = 0;
   for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
   return n;
@@ -64,13 +66,13 @@ int Occurrences(const std::string& text, const std::string& needle) {
 std::string ReportTitle(const CTdocPT83TitrData& r) { return r.GetFlagRecalc() ? "<< Re-Calculation" : "<< Titration"; }
 
 // One print from the active view through the print dialog, confirmed with
-// the PDF-file printer writing into pdf. Answers the page count the
-// dialog offered.
-UINT PrintToPdf(CMainFrame* frame, const std::string& pdf) {
+// the PDF-file printer writing into pdf at quality dpi. Answers the page
+// count the dialog offered.
+UINT PrintToPdf(CMainFrame* frame, const std::string& pdf, short quality = 100) {
   orv::PrinterInfo printer;
   if (!orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer)) return 0;
   DEVMODE settings = printer.defaults;
-  settings.dmPrintQuality = 100;
+  settings.dmPrintQuality = quality;
   settings.outputFile = pdf.c_str();
   UINT maxPage = 0;
   const orv::PrintDialogHandler previous = orv::SetPrintDialogHandler([&](CPrintDialog& dialog) {
@@ -230,6 +232,25 @@ TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
   const std::string text = PdfText(flushed[0], dir_.Path());
   if (!text.empty()) EXPECT_EQ(Occurrences(text, title), 2) << text;
   EXPECT_FALSE(std::filesystem::exists(dir_.File("first.pdf")));
+
+  // Two to a sheet, the second result printed at another resolution: the
+  // sheet begun refuses it, so it prints alone into the default file and
+  // the second result on a sheet of its own.
+  std::filesystem::remove(flushed[0]);
+  ini.Set("RecalMode", "PrintLayout", 2);
+  EXPECT_EQ(PrintToPdf(frame, dir_.File("third.pdf")), 0u);
+  const std::string fourth = dir_.File("fourth.pdf");
+  EXPECT_EQ(PrintToPdf(frame, fourth, 150), 1u);
+  EXPECT_EQ(PdfPages(fourth), 1);
+  EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
+  flushed.clear();
+  for (const auto& entry : std::filesystem::directory_iterator(home)) flushed.push_back(entry.path().string());
+  ASSERT_EQ(flushed.size(), 1u);
+  EXPECT_EQ(PdfPages(flushed[0]), 1) << flushed[0];
+  for (const std::string& pdf : {fourth, flushed[0]}) {
+    const std::string sheet = PdfText(pdf, dir_.Path());
+    if (!sheet.empty()) EXPECT_EQ(Occurrences(sheet, title), 1) << pdf << sheet;
+  }
 }
 
 // The Print Layout dialog over the module ini: a stored layout 2 shows as
