@@ -12,9 +12,9 @@
 #include "AnalysisLogic.h"
 #include "EPEditing.h"
 #include "Document.h"
+#include "PTXPrint.h"
 #include "PrintInfo.h"
 #include "ReportPrinting.h"
-#include "ReportStandIn.h"
 #include "TdocPT83EPData.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95EPData.h"
@@ -147,10 +147,10 @@ class CCorlaRecalcPTDoc : public CDocument {
   CTdocPT95EPData m_EPPreview95[4];
   // The report layout read at the start of a print (1 to 4).
   int m_nPrintLayout = 1;
-  orv::pt::ReportStandIn m_Print;
+  CPTXPrint m_Print;
 
  private:
-  orv::pt::ReportBuilderOf<orv::pt::ReportStandIn> m_PrintCalls{m_Print};
+  orv::pt::ReportBuilderOf<CPTXPrint> m_PrintCalls{m_Print};
   orv::pt::ReportBuilder* m_pReportBuilder = &m_PrintCalls;
 
  private:
