@@ -16,6 +16,7 @@
 #include "TdocPT83Common.h"
 #include "TdocPT83Method.h"
 #include "TdocPT83TitrData.h"
+#include "TdocPT95EPData.h"
 #include "TdocPT95Method.h"
 #include "TdocPT95TitrData.h"
 
@@ -220,6 +221,24 @@ TEST(EPRedetection, ARecordWithoutPointsGetsNoEndPoints) {
   RedetectEndPoints(r);
   EXPECT_EQ(r.GetEPCount(), 0);
   EXPECT_EQ(r.GetCandidateCnt(), 0);
+}
+
+TEST(EPRedetection, HandSetEndPointsOfAPT95ResultAreTexts) {
+  const double vol[4] = {1.23456, 2.0, 3.5, 4.99999};
+  const double lev[4] = {7.123456, 8.0, -1.5, 10.0};
+  const CTdocPT95EPData ep = PT95EndPoint(kEPTypeCompulsive, 1, 3.333333, 7.456789, 2, vol, lev);
+  const int decimals = CTdocPT83Common::GetDecimalFromDetectMode(2);
+  EXPECT_EQ(ep.GetType(), 6);
+  EXPECT_EQ(ep.GetEnable(), 1);
+  EXPECT_EQ(ep.GetVolume(), "3.3333");
+  EXPECT_EQ(ep.GetLevel(), CQVariant::DoubleToStr(7.456789, decimals, 0));
+  EXPECT_EQ(ep.GetTanVol1(), "1.2346");
+  EXPECT_EQ(ep.GetTanVol4(), "5.0000");
+  EXPECT_EQ(ep.GetTanLev3(), CQVariant::DoubleToStr(-1.5, decimals, 0));
+  const CTdocPT95EPData pin = PT95EndPoint(kEPTypePinPoint, 1, 2.5, 123.45, 1);
+  EXPECT_EQ(pin.GetLevel(), "123.5");
+  EXPECT_EQ(pin.GetTanVol2(), "0.0");
+  EXPECT_EQ(pin.GetTanLev4(), "0.0");
 }
 
 // --- Conditions dialog -------------------------------------------------------------------
