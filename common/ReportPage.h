@@ -42,6 +42,8 @@ class ReportPage {
   COrvPrintJobQueueData& Queue() { return queue_; }
   // The print loop's context (null outside one), for drawings of the page.
   CDC* Dc() const { return dc_; }
+  // The print loop's information (null outside one): preview or print.
+  CPrintInfo* Info() const { return info_; }
   // The printer's resolution, 0 when the print loop named no printer.
   int Dpi() const { return queue_.GetPageStyle().GetDpi(); }
 

@@ -27,6 +27,7 @@ CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
   OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
   AddRecalcCommands();
+  AddEPEditCommands();
   // Commands whose update handler does nothing: they are always enabled.
   for (UINT id : {ID_FILE_PRINT_LAYOUT, ID_FILE_PRINT_PREVIEW, ID_RECALC_SAMPLE, ID_RECALC_FORMULA, ID_RECALC_CONSTANT,
                   ID_RECALC_ALL_CONSTANT, ID_METHOD_VIEW, ID_FILE_WORD_REPORT, ID_SETUP_DECIMAL,

@@ -10,10 +10,11 @@
 #include <functional>
 
 #include "AnalysisLogic.h"
+#include "EPEditing.h"
 #include "Document.h"
+#include "PTXPrint.h"
 #include "PrintInfo.h"
 #include "ReportPrinting.h"
-#include "ReportStandIn.h"
 #include "TdocPT83EPData.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95EPData.h"
@@ -114,6 +115,30 @@ class CCorlaRecalcPTDoc : public CDocument {
   void RedetectPT83();
   void RedetectPT95();
 
+  // The end-point commands (CorlaRecalcPTDocEdit.cpp): detection
+  // conditions, Delete EP, Pin-point EP, Compulsive intersection.
+  void OnEPConditions();
+  void OnUpdateEPConditions(CCmdUI* cmdUI);
+  void OnDeleteEP();
+  void OnUpdateDeleteEP(CCmdUI* cmdUI);
+  void OnPinPointEP();
+  void OnUpdatePinPointEP(CCmdUI* cmdUI);
+  void OnCompulsiveIntersection();
+  void OnUpdateCompulsiveIntersection(CCmdUI* cmdUI);
+  // The tentative end points of an editing dialog: the four slots of the
+  // current kind cleared, then written from points (type 5 or 6); cross 1
+  // draws the cross point too; the views redraw.
+  void ShowEPPreview(short type, const orv::pt::CurvePoint* points, int count, int cross);
+  // All four slots disabled, no cross point; nothing redrawn.
+  void ClearEPPreview();
+  // A hand-set end point (type 5 or 6, enabled) into the current record,
+  // with the four tangent points of a compulsive intersection (else null).
+  void AddHandSetEP(short type, const orv::pt::CurvePoint& point, const double* tanVol = nullptr,
+                    const double* tanLev = nullptr);
+  // The end of a pin-point edit: 1 adds the end point with the edit commit
+  // sequence, 2 cancels; the preview is cleared and the views rebuilt.
+  void FinishPinPointEP(int how, const orv::pt::CurvePoint& point = {});
+
   // The modeless pin-point EP dialog while it exists, else null.
   CWnd* m_pPinPointEPDlg = nullptr;
   // Direct pin-point preview on: the curve view also draws a cross point.
@@ -122,16 +147,17 @@ class CCorlaRecalcPTDoc : public CDocument {
   CTdocPT95EPData m_EPPreview95[4];
   // The report layout read at the start of a print (1 to 4).
   int m_nPrintLayout = 1;
-  orv::pt::ReportStandIn m_Print;
+  CPTXPrint m_Print;
 
  private:
-  orv::pt::ReportBuilderOf<orv::pt::ReportStandIn> m_PrintCalls{m_Print};
+  orv::pt::ReportBuilderOf<CPTXPrint> m_PrintCalls{m_Print};
   orv::pt::ReportBuilder* m_pReportBuilder = &m_PrintCalls;
 
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.
   void PrepareReportBuilder();
   void AddRecalcCommands();
+  void AddEPEditCommands();
   void ShowConstantList(int displayMode);
   void MapOutputCommands();
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Archive.h"
+#include "CsvExport.h"
 #include "PrivateProfile.h"
 
 ORV_IMPLEMENT_SERIAL(CCsvParameter, CObject, 1)
@@ -46,24 +47,9 @@ void CCsvParameter::InitParameter() {
 }
 
 void CCsvParameter::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar << CString(kTag) << CString(kVersion) << m_nPT42Flag << m_nDelimiter;
-    for (const Section& s : kSections) ar << static_cast<BYTE>(this->*s.field);
-    return;
-  }
-  CString tag;
-  CString version;
-  ar >> tag >> version;
-  if (tag != kTag || version != kVersion) return;
-  // Read whole before anything changes.
-  CCsvParameter read(*this);
-  ar >> read.m_nPT42Flag >> read.m_nDelimiter;
-  for (const Section& s : kSections) {
-    BYTE value = 0;
-    ar >> value;
-    read.*s.field = value;
-  }
-  *this = read;
+  std::array<int*, 12> switches{};
+  for (size_t i = 0; i < kSections.size(); ++i) switches[i] = &(this->*kSections[i].field);
+  orv::SerializeCsvSettings(ar, kTag, kVersion, {&m_nPT42Flag, &m_nDelimiter}, switches);
 }
 
 int CCsvParameter::IsNoneSelect() const {
@@ -72,18 +58,7 @@ int CCsvParameter::IsNoneSelect() const {
   return 1;
 }
 
-CString CCsvParameter::GetDelimiterStr() const {
-  switch (m_nDelimiter) {
-    case 0:
-      return "\t";
-    case 1:
-      return " ";
-    case 3:
-      return ";";
-    default:
-      return ",";
-  }
-}
+CString CCsvParameter::GetDelimiterStr() const { return orv::CsvDelimiterText(m_nDelimiter); }
 
 void CCsvParameter::ReadIni(const char* iniPath) {
   CPrivateProfile ini(iniPath, 0);

@@ -1,6 +1,7 @@
 #include "EPRedetection.h"
 
 #include "EPDetector.h"
+#include "EPEditing.h"
 #include "QVariant.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95TitrData.h"
@@ -64,7 +65,19 @@ void SetFormAndCount(EPDETECT_PARAM& p, const Record& r, short titrMode, short t
   p.EPArea = r.GetCtrlParaEPArea();
 }
 
+// The four tangent points of an end point as arrays.
+struct Tangents {
+  explicit Tangents(const EPDETECT_EP& e)
+      : volume{e.TanVol1, e.TanVol2, e.TanVol3, e.TanVol4}, level{e.TanLev1, e.TanLev2, e.TanLev3, e.TanLev4} {}
+  double volume[4];
+  double level[4];
+};
+
 }  // namespace
+
+short StartOffsetFor(int titrDoseMode, int doseWaitTime, int titrWaitTime) {
+  return (titrDoseMode != 0 || doseWaitTime != 0 || titrWaitTime != 0) ? 1 : 0;
+}
 
 void RedetectEndPoints(CTdocPT83TitrData& r) {
   CEPDetector& engine = CEPDetector::Instance();
@@ -92,8 +105,7 @@ void RedetectEndPoints(CTdocPT83TitrData& r) {
   p.E8Parameter = r.GetCheck80ParaE8Parameter();
   p.E9Parameter = r.GetCheck80ParaE9Parameter();
   engine.SetParameters(p);
-  engine.SetStartOffset(
-      (r.GetTitrParaDoseMode() != 0 || r.GetDoseParaWaitTime() != 0 || r.GetTitrParaWaitTime() != 0) ? 1 : 0);
+  engine.SetStartOffset(StartOffsetFor(r.GetTitrParaDoseMode(), r.GetDoseParaWaitTime(), r.GetTitrParaWaitTime()));
 
   const short count = r.GetDataListCnt();
   for (short i = 0; i < count; ++i)
@@ -117,22 +129,9 @@ void RedetectEndPoints(CTdocPT83TitrData& r) {
       r.AddCandidateData(CandidateOf<CTdocPT83CandidateData>(engine.GetCandidate(i)));
   }
   auto add = [&r](const EPDETECT_EP& e, bool tangents) {
-    CTdocPT83EPData ep;
-    ep.SetType(e.Kind);
-    ep.SetEnable(e.Enable);
-    ep.SetVolume(e.Volume);
-    ep.SetLevel(e.Level);
-    if (tangents) {
-      ep.SetTanVol1(e.TanVol1);
-      ep.SetTanLev1(e.TanLev1);
-      ep.SetTanVol2(e.TanVol2);
-      ep.SetTanLev2(e.TanLev2);
-      ep.SetTanVol3(e.TanVol3);
-      ep.SetTanLev3(e.TanLev3);
-      ep.SetTanVol4(e.TanVol4);
-      ep.SetTanLev4(e.TanLev4);
-    }
-    r.AddEPData(ep);
+    const Tangents t(e);
+    r.AddEPData(PT83EndPoint(e.Kind, e.Enable, e.Volume, e.Level, tangents ? t.volume : nullptr,
+                             tangents ? t.level : nullptr));
   };
   if (form == kLevelStop || form == kLevelAndEP) {
     for (short i = 0; i < engine.GetLevelEPCount(); ++i) add(engine.GetLevelEP(i), false);
@@ -168,8 +167,7 @@ void RedetectEndPoints(CTdocPT95TitrData& r) {
   p.E8Parameter = 0;
   p.E9Parameter = 0;
   engine.SetParameters(p);
-  engine.SetStartOffset(
-      (r.GetTitrParaDoseMode() != 0 || r.GetDoseParaWaitTime() != 0 || r.GetTitrParaWaitTime() != 0) ? 1 : 0);
+  engine.SetStartOffset(StartOffsetFor(r.GetTitrParaDoseMode(), r.GetDoseParaWaitTime(), r.GetTitrParaWaitTime()));
 
   const short count = r.GetDataListCnt();
   for (short i = 0; i < count; ++i)
@@ -190,24 +188,11 @@ void RedetectEndPoints(CTdocPT95TitrData& r) {
     for (short i = 0; i < engine.GetCandidateCount(); ++i)
       r.AddCandidateData(CandidateOf<CTdocPT95CandidateData>(engine.GetCandidate(i)));
   }
-  const int levelDecimals = CTdocPT83Common::GetDecimalFromDetectMode(r.GetTitrParaDetectMain());
-  auto volume = [](double v) { return CQVariant::DoubleToStr(v, 4, 0); };
-  auto level = [levelDecimals](double v) { return CQVariant::DoubleToStr(v, levelDecimals, 0); };
-  auto add = [&](const EPDETECT_EP& e, bool tangents) {
-    CTdocPT95EPData ep;
-    ep.SetType(e.Kind);
-    ep.SetEnable(e.Enable);
-    ep.SetVolume(volume(e.Volume));
-    ep.SetLevel(level(e.Level));
-    ep.SetTanVol1(tangents ? volume(e.TanVol1) : CString("0.0"));
-    ep.SetTanLev1(tangents ? level(e.TanLev1) : CString("0.0"));
-    ep.SetTanVol2(tangents ? volume(e.TanVol2) : CString("0.0"));
-    ep.SetTanLev2(tangents ? level(e.TanLev2) : CString("0.0"));
-    ep.SetTanVol3(tangents ? volume(e.TanVol3) : CString("0.0"));
-    ep.SetTanLev3(tangents ? level(e.TanLev3) : CString("0.0"));
-    ep.SetTanVol4(tangents ? volume(e.TanVol4) : CString("0.0"));
-    ep.SetTanLev4(tangents ? level(e.TanLev4) : CString("0.0"));
-    r.AddEPData(ep);
+  const short detect = r.GetTitrParaDetectMain();
+  auto add = [&r, detect](const EPDETECT_EP& e, bool tangents) {
+    const Tangents t(e);
+    r.AddEPData(PT95EndPoint(e.Kind, e.Enable, e.Volume, e.Level, detect, tangents ? t.volume : nullptr,
+                             tangents ? t.level : nullptr));
   };
   if (form == kLevelStop || form == kLevelAndEP) {
     for (short i = 0; i < engine.GetLevelEPCount(); ++i) add(engine.GetLevelEP(i), false);

@@ -12,6 +12,10 @@ class CTdocPT95TitrData;
 
 namespace orv::pt {
 
+// 1 when the first point is no reference point of the searches: the
+// titration doses before it measures (dose mode not 0) or waits first.
+short StartOffsetFor(int titrDoseMode, int doseWaitTime, int titrWaitTime);
+
 void RedetectEndPoints(CTdocPT83TitrData& record);
 void RedetectEndPoints(CTdocPT95TitrData& record);
 

@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "DialogTemplate.h"
+#include "EPEditDialogTemplates.h"
 #include "MainFrameIds.h"
 #include "MessageBox.h"
 #include "RecalcPrintLayoutDlg.h"
@@ -78,9 +79,9 @@ MenuTemplate JapaneseMenu() {
                               Item::Command(ID_VIEW_CLOSE_DATALIST, "データリストを閉じる(&D)"),
                               Item::Command(ID_VIEW_ALL, "すべて表示(&A)"), Item::Separator(),
                               Item::Check(ID_VIEW_STATUS_BAR, "ステータスバー(&S)")}),
-      Item::Popup("再検出(&R)", {Item::Command(ID_REDETECT_EP_CONDITIONS, "終点検出条件(&E)..."),
-                                Item::Command(ID_REDETECT_PINPOINT, "ピンポイント終点(&P)..."),
-                                Item::Command(ID_REDETECT_COMPULSIVE, "強制交点(&C)..."),
+      Item::Popup("再検出(&R)", {Item::Command(ID_REDETECT_EP_CONDITIONS, "終点条件の設定(&E)..."),
+                                Item::Command(ID_REDETECT_PINPOINT, "強制終点(&P)..."),
+                                Item::Command(ID_REDETECT_COMPULSIVE, "強制交点検出(&I)..."),
                                 Item::Command(ID_REDETECT_DELETE_EP, "終点の削除(&D)...")}),
       Item::Popup("再計算(&C)", {Item::Command(ID_RECALC_SAMPLE, "サンプル設定(&S)..."),
                                 Item::Command(ID_RECALC_REAGENT, "試薬設定(&R)..."), Item::Separator(),
@@ -264,6 +265,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
   RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
   RegisterRecalcDialogTemplates(module);
+  RegisterEPEditDialogTemplates(module);
   RegisterPrintLayoutResources(module);
   RegisterMethodViewResources(module);
 }

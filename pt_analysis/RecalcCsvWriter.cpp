@@ -1,9 +1,8 @@
 #include "RecalcCsvWriter.h"
 
-#include <filesystem>
-#include <system_error>
 #include <type_traits>
 
+#include "CsvExport.h"
 #include "MessageBox.h"
 #include "QCSVFile.h"
 #include "QFile.h"
@@ -41,8 +40,7 @@ constexpr bool kPT83 = std::is_same_v<Record, CTdocPT83TitrData>;
 CRecalcCsvWriter::CRecalcCsvWriter() = default;
 
 void CRecalcCsvWriter::ConvertWrite(CQCSVFile& file, const char* text, const CString& suffix) {
-  file.Write(CQVariant::STRtoCSV(text, m_strDelimiter));
-  file.Write(suffix);
+  orv::WriteCsvField(file, text, m_strDelimiter, suffix);
 }
 
 void CRecalcCsvWriter::ConvertWrite(CQCSVFile& file, UINT textId, const CString& suffix) {
@@ -67,23 +65,9 @@ int CRecalcCsvWriter::Create(const char* path, const Record& record, const CCsvP
   m_strCRLF = Text(IDS_CSV_CRLF);
   // Written beside, then put in place whole: a failure never leaves half a
   // file or destroys an earlier one.
-  CQCSVFile file;
-  bool written = false;
-  CString temporary;
-  if (path && *path && file.CreateTempFile("orvcsv", TRUE)) {
-    temporary = file.GetFilePath();
-    try {
-      WriteSections(file, record, param, documentPath);
-      written = file.CloseTo(path) != 0;
-    } catch (const CException&) {
-      written = false;
-    }
-  }
+  const bool written = orv::WriteCsvFileWhole(
+      path, [&](CQCSVFile& file) { WriteSections(file, record, param, documentPath); });
   if (!written) {
-    // A copy that could not be put in place is of no use to anyone.
-    file.CloseToDestroy();
-    std::error_code ignored;
-    if (!temporary.IsEmpty()) std::filesystem::remove(temporary.GetString(), ignored);
     CString message;
     message.Format(Text(IDS_CSV_CANNOT_OPEN).GetString(), path ? path : "");
     AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);

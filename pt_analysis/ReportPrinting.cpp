@@ -92,13 +92,28 @@ int PreparePrintPages(ReportBuilder& builder, const PrintRecord& record, const c
 }
 
 void PrintPage(ReportBuilder& builder, const PrintRecord& record, int layout, CDC* dc, CPrintInfo* info) {
+  auto build = [&] {
+    if (record.pt95) {
+      Build(builder, record.pt95, layout, dc, info);
+    } else if (record.pt83) {
+      Build(builder, record.pt83, layout, dc, info);
+    }
+  };
   // The sheets of layouts 2 and 3 collect results across prints: emptying
   // the builder here would drop the results already waiting on the sheet.
-  if (layout != 2 && layout != 3) builder.Initialize();
-  if (record.pt95) {
-    Build(builder, record.pt95, layout, dc, info);
-  } else if (record.pt83) {
-    Build(builder, record.pt83, layout, dc, info);
+  if (layout != 2 && layout != 3) {
+    builder.Initialize();
+    build();
+    return;
+  }
+  const int held = builder.GetBlockCount();
+  build();
+  // A sheet begun on another printer or paper refuses the result, which
+  // would then never print: that sheet prints as it stands and the result
+  // starts a new one.
+  if (held > 0 && builder.GetBlockCount() == held) {
+    FlushPrintOut(builder);
+    if (builder.GetBlockCount() == 0) build();
   }
 }
 

@@ -116,7 +116,8 @@ int PreparePrintPages(ReportBuilder& builder, const PrintRecord& record, const c
                       int& layout);
 // Builds the report of the record for the printer of the print. Layouts 1
 // and 4 start from an empty builder; 2 and 3 add the result to the sheet
-// held.
+// held, and when that sheet refuses it (begun on another printer or paper)
+// print the held sheet first and start a new one with the result.
 void PrintPage(ReportBuilder& builder, const PrintRecord& record, int layout, CDC* dc, CPrintInfo* info);
 // Prints what the builder holds at once; the builder empties when that
 // succeeded. Always 1.

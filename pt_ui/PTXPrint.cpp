@@ -13,44 +13,8 @@ CString Bracketed(const CString& text) {
   return out;
 }
 
-PrintFont ReadPrintFont(const CString& iniFile) {
-  const orv::ReportFont read =
-      orv::ReadReportFont(iniFile, Text(kTextFontName), CQVariant::StrToInt(Text(kTextFontSize)));
-  return PrintFont{read.name, read.size};
-}
-
-int ReadSetting(const CString& iniFile, const CString& section, const char* key, int defaultValue) {
-  return orv::ReadReportSetting(iniFile, section, key, defaultValue);
-}
-
-ReportPage::ReportPage(CDC* dc, CPrintInfo* info, const PrintFont& font, CSize grid)
-    : dc_(dc), info_(info), font_(font), grid_(grid) {
-  StartPage();
-}
-
-void ReportPage::StartPage() {
-  queue_.InitializeData();
-  COrvPrintJobPageStyle& style = queue_.GetPageStyle();
-  style.GetPrinterFromDC(dc_, info_);
-  style.SetStyleName(static_cast<UINT>(kTextJobName));
-  style.SetPrintBlock(grid_);
-  style.SetTopMargin(200);
-  style.SetBottomMargin(200);
-  style.SetLeftMargin(200);
-  style.SetRightMargin(200);
-  queue_.SetDefaultFont(font_.name, font_.size, 0);
-}
-
-void ReportPage::Label(int left, int top, int right, int bottom, UINT id, int format) {
-  queue_.AddMillimetreCommandText(left, top, right, bottom, id, format);
-}
-
-void ReportPage::Value(int left, int top, int right, int bottom, const CString& text, int format) {
-  queue_.AddMillimetreCommandText(left, top, right, bottom, text.GetString(), format);
-}
-
-void ReportPage::Line(int x1, int y1, int x2, int y2) {
-  queue_.AddMillimetreCommandLine(x1, y1, x2, y2);
+orv::ReportFont ReadPrintFont(const CString& iniFile) {
+  return orv::ReadReportFont(iniFile, Text(kTextFontName), CQVariant::StrToInt(Text(kTextFontSize)));
 }
 
 void ReportPage::PageNumber(int page, int pageCount, int left, int right) {
@@ -60,8 +24,6 @@ void ReportPage::PageNumber(int page, int pageCount, int left, int right) {
 }
 
 }  // namespace orv::ptx
-
-using orv::ptx::ReadSetting;
 
 CPTXPrint::CPTXPrint() = default;
 CPTXPrint::CPTXPrint(const CPTXPrint& src) = default;
@@ -130,10 +92,10 @@ int CPTXPrint::GetPrintLayout1DataPageCount(const CTdocPT95TitrData* r, int resu
 template <class Record>
 int CPTXPrint::PrintLayout1(CDC* dc, CPrintInfo* info, const Record* r) {
   if (!r) return 1;
-  const int result = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultResultBlock", 1);
-  const int calc = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultCalcBlock", 0);
-  const int dataList = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultDataListBlock", 0);
-  const int epInfo = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultEPInfoBlock", 0);
+  const int result = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultResultBlock", 1);
+  const int calc = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultCalcBlock", 0);
+  const int dataList = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultDataListBlock", 0);
+  const int epInfo = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultEPInfoBlock", 0);
   const int pageCount = GetPrintLayout1DataPageCount(r, result, calc, dataList, epInfo);
   int page = 1;
   if (result) PrintPage1Result(dc, info, page, pageCount, r);
@@ -146,9 +108,9 @@ int CPTXPrint::PrintLayout1(CDC* dc, CPrintInfo* info, const Record* r) {
 template <class Record>
 int CPTXPrint::PrintLayout1Type2(CDC* dc, CPrintInfo* info, const Record* r) {
   if (!r) return 1;
-  const int result = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultResultBlock2", 1);
-  const int dataList = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultDataListBlock2", 0);
-  const int epInfo = ReadSetting(m_IniFileName, m_IniSection, "Print1ResultEPInfoBlock2", 0);
+  const int result = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultResultBlock2", 1);
+  const int dataList = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultDataListBlock2", 0);
+  const int epInfo = orv::ReadReportSetting(m_IniFileName, m_IniSection, "Print1ResultEPInfoBlock2", 0);
   const int pageCount = GetPrintLayout1DataPageCount(r, result, 0, dataList, epInfo);
   int page = 1;
   if (result) PrintPage1T2Result(dc, info, page, pageCount, r);

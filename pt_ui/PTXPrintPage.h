@@ -16,6 +16,7 @@
 #include "PTXGraph.h"
 #include "PrintInfo.h"
 #include "QVariant.h"
+#include "ReportPage.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95TitrData.h"
 
@@ -115,28 +116,25 @@ inline CString Text(UINT id) { return CQVariant::LoadStringA(id); }
 // "[%s]" around a text.
 CString Bracketed(const CString& text);
 
-// The print font of every page: section "Print" of the settings file.
-struct PrintFont {
-  CString name;
-  int size = 0;  // tenths of a point
-};
-PrintFont ReadPrintFont(const CString& iniFile);
-// An integer of the settings file; the default when the file or key is missing.
-int ReadSetting(const CString& iniFile, const CString& section, const char* key, int defaultValue);
+// The print font of every page: section "Print" of the settings file, with
+// the defaults strings 8401 and 8402.
+orv::ReportFont ReadPrintFont(const CString& iniFile);
 
-// One page of a report in 0.1 mm from the top-left of its page block, laid
-// out for the printer of the print: job name, block grid, 20 mm margins and
-// the print font. Blocks of several pages call StartPage for each.
-class ReportPage {
+// One page of a PT report in 0.1 mm from the top-left of its page block: the
+// common report page (job name, block grid, 20 mm margins, print font) with
+// labels by string id, the page number and the record's curve. Blocks of
+// several pages call StartPage for each.
+class ReportPage : public orv::ReportPage {
  public:
-  ReportPage(CDC* dc, CPrintInfo* info, const PrintFont& font, CSize grid = CSize(1, 1));
+  ReportPage(CDC* dc, CPrintInfo* info, const orv::ReportFont& font, CSize grid = CSize(1, 1))
+      : orv::ReportPage(dc, info, font, ptx::Text(kTextJobName), grid) {}
 
-  // Empties the queue and sets the page up again for the next page.
-  void StartPage();
-
-  void Label(int left, int top, int right, int bottom, UINT id, int format = kLeft);
-  void Value(int left, int top, int right, int bottom, const CString& text, int format);
-  void Line(int x1, int y1, int x2, int y2);
+  void Label(int left, int top, int right, int bottom, UINT id, int format = kLeft) {
+    Text(left, top, right, bottom, ptx::Text(id), format);
+  }
+  void Value(int left, int top, int right, int bottom, const CString& text, int format) {
+    Text(left, top, right, bottom, text, format);
+  }
   // "page/pageCount" centred between left and right on the footer row.
   void PageNumber(int page, int pageCount, int left = 0, int right = 1700);
   // The record's titration curve, drawn by a temporary PT graph into the
@@ -146,30 +144,22 @@ class ReportPage {
 
   // Appends the page to the document; a page of another page style than
   // the pages held is left out.
-  void AddTo(COrvPrintJobDocumentData& document) { document.CheckAndAddJobFile(queue_); }
-
- private:
-  CDC* dc_;
-  CPrintInfo* info_;
-  PrintFont font_;
-  CSize grid_;
-  COrvPrintJobQueueData queue_;
+  void AddTo(COrvPrintJobDocumentData& document) { document.CheckAndAddJobFile(Queue()); }
 };
 
 template <class Record>
 void ReportPage::Curve(const Record& r, CRect rect) {
   // Over half a megabyte: never on the stack.
   auto graph = std::make_unique<CPTXGraph>();
-  const int dpi = queue_.GetPageStyle().GetDpi();
-  if (info_ && info_->m_bPreview)
-    graph->SetPreviewMode(dpi);
+  if (Info() && Info()->m_bPreview)
+    graph->SetPreviewMode(Dpi());
   else
-    graph->SetPrintDPI(dpi);
+    graph->SetPrintDPI(Dpi());
   graph->SetData(&r, 0);
   graph->SetParameter(&r, 0, 1);
   graph->ShowMultiGraph(&r);
-  queue_.GetPageStyle().ConvertMillimetreToPixel(rect);
-  graph->GetPrintJob(&queue_, rect, dc_);
+  Queue().GetPageStyle().ConvertMillimetreToPixel(rect);
+  graph->GetPrintJob(&Queue(), rect, Dc());
 }
 
 // How the records hand their values to the blocks.

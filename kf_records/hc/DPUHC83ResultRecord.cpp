@@ -8,8 +8,6 @@ namespace {
 
 // The level of the fields that version 2 files add.
 constexpr short kLaterLevel = 1;
-// Instrument texts: formulas of calculation numbers 1 to 8.
-constexpr unsigned short kFormulaText = 5500;
 
 }  // namespace
 
@@ -27,10 +25,10 @@ ORV_DPU_IMPLEMENT_RECORD(CDPUHC83GraphPara, ORV_DPU_KF_GRAPH_FIELDS)
 
 CDPUHC83CalcPara::CDPUHC83CalcPara(CDPUTextTable* text, CDPUFieldTable* table, short recordSet,
                                    short level, int)
-    : m_pText(text) {
+    : KFCalcRules(text) {
   if (table) {
     ORV_DPU_HC83_CALC_HEAD_FIELDS(ORV_DPU_REGISTER)
-    table->Add(kFormulaChars, DPU_FIELD_TEXT8, level, recordSet, &m_Formula);
+    RegisterFormula(table, level, recordSet);
     table->Add(m_Unit, level, recordSet);
     ORV_DPU_HC83_CALC_VALUE_FIELDS(ORV_DPU_REGISTER)
   }
@@ -62,52 +60,28 @@ int CDPUHC83CalcPara::SetMeasContents(short value, int force) {
   return 1;
 }
 
-int CDPUHC83CalcPara::SetCalcNo(short value, int force) {
-  if (!force && value == m_CalcNo) return 0;
-  m_CalcNo = value;
-  if (value < 1 || value > 8) return 1;
-  if (m_pText) {
-    SetFormula(m_pText->GetText(static_cast<unsigned short>(kFormulaText + value)), 0);
-  }
-  short unit = 55;
-  if (value == 1) unit = 49;
-  if (value == 2) unit = 56;
-  if (value == 7 || value == 8) unit = 96;
-  SetUnit(unit, 0);
-  return 1;
+short CDPUHC83CalcPara::UnitOfCalcNo(short number) {
+  if (number == 1) return 49;
+  if (number == 2) return 56;
+  if (number == 7 || number == 8) return 96;
+  return 55;
 }
 
-int CDPUHC83CalcPara::SetUnit(short value, int force) {
-  if (!force && value == m_Unit) return 0;
-  m_Unit = value;
-  switch (value) {
+bool CDPUHC83CalcPara::CoefKOfUnit(short unit, double& k) {
+  switch (unit) {
     case 49:
     case 55:
-      SetCoefK(1.0);
-      break;
+      k = 1.0;
+      return true;
     case 50:
-      SetCoefK(0.001);
-      break;
+      k = 0.001;
+      return true;
     case 56:
-      SetCoefK(0.0001);
-      break;
+      k = 0.0001;
+      return true;
     default:
-      break;
+      return false;
   }
-  return 1;
-}
-
-int CDPUHC83CalcPara::SetFormula(const char16_t* value, int force) {
-  const CDPUWString text(value ? value : u"");
-  if (!force && !(text != m_Formula)) return 0;
-  m_Formula = text;
-  return 1;
-}
-
-int CDPUHC83CalcPara::SetCoefK(double value, int force) {
-  if (!force && value == m_CoefK) return 0;
-  m_CoefK = value;
-  return 1;
 }
 
 short CDPUHC83PrintPara::GetItem(int item) const {

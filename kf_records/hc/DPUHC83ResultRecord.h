@@ -11,6 +11,7 @@
 
 #include "DPUEditInfo.h"
 #include "DPUFieldTable.h"
+#include "DPUKFCalcPara.h"
 #include "DPUKFRecords.h"
 #include "DPUUnitInfo.h"
 #include "DPUWString.h"
@@ -60,35 +61,29 @@ class CDPUHC83CtrlPara {
   X(NUM, double, Permit, 0.0)             \
   X(NUM, double, CoefK, 0.0001)
 
-class CDPUHC83CalcPara {
+// The calculation block: numbers 1 to 8 have formulas (DPUKFCalcPara.h).
+class CDPUHC83CalcPara : public orv::dpu::KFCalcRules<CDPUHC83CalcPara> {
  public:
-  static constexpr int kFormulaChars = 100;
-
   explicit CDPUHC83CalcPara(ORV_DPU_RECORD_CONSTRUCTOR_ARGS);
   virtual ~CDPUHC83CalcPara();
-  CDPUHC83CalcPara(const CDPUHC83CalcPara&) = delete;
-  CDPUHC83CalcPara& operator=(const CDPUHC83CalcPara&) = delete;
   void Clear();
 
-  // Each answers 0 when nothing was to be done, else 1.
+  // 0 when nothing was to be done, else 1.
   int SetMeasContents(short value, int force);
-  int SetCalcNo(short value, int force);
-  int SetUnit(short value, int force);
-  int SetFormula(const char16_t* value, int force);
-  int SetCoefK(double value, int force = 0);
 
-  CDPUWString GetFormula() const { return m_Formula; }
   short GetUnit() const { return m_Unit; }
   ORV_DPU_HC83_CALC_HEAD_FIELDS(ORV_DPU_GETTER)
   ORV_DPU_HC83_CALC_VALUE_FIELDS(ORV_DPU_GETTER)
 
   ORV_DPU_HC83_CALC_HEAD_FIELDS(ORV_DPU_MEMBER)
-  CDPUWString m_Formula;
   short m_Unit;
   ORV_DPU_HC83_CALC_VALUE_FIELDS(ORV_DPU_MEMBER)
 
  private:
-  CDPUTextTable* m_pText;
+  friend class orv::dpu::KFCalcRules<CDPUHC83CalcPara>;
+  static constexpr short kFirstCalcNo = 1;
+  static short UnitOfCalcNo(short number);
+  static bool CoefKOfUnit(short unit, double& k);
 };
 
 #define ORV_DPU_HC83_PRINT_FIELDS(X) \

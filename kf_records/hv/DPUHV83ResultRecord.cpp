@@ -8,8 +8,7 @@ namespace {
 
 // The level of the field that version 2 files add.
 constexpr short kLaterLevel = 1;
-// Instrument texts: formulas of calculation numbers 0 to 8, method names.
-constexpr unsigned short kFormulaText = 5500;
+// Instrument texts: method names.
 constexpr unsigned short kMethodNameText = 5520;
 
 }  // namespace
@@ -82,10 +81,10 @@ void CDPUHV83CtrlPara::Clear(short kind) {
 
 CDPUHV83CalcPara::CDPUHV83CalcPara(CDPUTextTable* text, CDPUFieldTable* table, short recordSet,
                                    short level, int)
-    : m_pText(text) {
+    : KFCalcRules(text) {
   if (table) {
     ORV_DPU_HV83_CALC_HEAD_FIELDS(ORV_DPU_REGISTER)
-    table->Add(kFormulaChars, DPU_FIELD_TEXT8, level, recordSet, &m_Formula);
+    RegisterFormula(table, level, recordSet);
     ORV_DPU_HV83_CALC_TAIL_FIELDS(ORV_DPU_REGISTER)
   }
   Clear();
@@ -144,54 +143,30 @@ int CDPUHV83CalcPara::SetMeasContents(short value, int force) {
   }
 }
 
-int CDPUHV83CalcPara::SetCalcNo(short value, int force) {
-  if (!force && value == m_CalcNo) return 0;
-  m_CalcNo = value;
-  if (value < 0 || value > 8) return 1;
-  if (m_pText) {
-    SetFormula(m_pText->GetText(static_cast<unsigned short>(kFormulaText + value)), 0);
-  }
-  short unit = 56;
-  if (value == 0) unit = 53;
-  if (value == 1) unit = 50;
-  if (value == 7 || value == 8) unit = 62;
-  SetUnit(unit, 0);
-  return 1;
+short CDPUHV83CalcPara::UnitOfCalcNo(short number) {
+  if (number == 0) return 53;
+  if (number == 1) return 50;
+  if (number == 7 || number == 8) return 62;
+  return 56;
 }
 
-int CDPUHV83CalcPara::SetUnit(short value, int force) {
-  if (!force && value == m_Unit) return 0;
-  m_Unit = value;
-  switch (value) {
+bool CDPUHV83CalcPara::CoefKOfUnit(short unit, double& k) {
+  switch (unit) {
     case 50:
     case 53:
     case 62:
     case 81:
-      SetCoefK(1.0);
-      break;
+      k = 1.0;
+      return true;
     case 55:
-      SetCoefK(1000.0);
-      break;
+      k = 1000.0;
+      return true;
     case 56:
-      SetCoefK(0.1);
-      break;
+      k = 0.1;
+      return true;
     default:
-      break;
+      return false;
   }
-  return 1;
-}
-
-int CDPUHV83CalcPara::SetFormula(const char16_t* value, int force) {
-  const CDPUWString text(value ? value : u"");
-  if (!force && !(text != m_Formula)) return 0;
-  m_Formula = text;
-  return 1;
-}
-
-int CDPUHV83CalcPara::SetCoefK(double value, int force) {
-  if (!force && value == m_CoefK) return 0;
-  m_CoefK = value;
-  return 1;
 }
 
 short CDPUHV83PrintPara::GetItem(int item) const {

@@ -12,6 +12,7 @@
 
 #include "DPUEditInfo.h"
 #include "DPUFieldTable.h"
+#include "DPUKFCalcPara.h"
 #include "DPUKFRecords.h"
 #include "DPUUnitInfo.h"
 #include "DPUWString.h"
@@ -71,35 +72,27 @@ class CDPUHV83CtrlPara {
   X(NUM, double, Permit, 0.0)           \
   X(NUM, double, CoefK, 0.1)
 
-// The calculation block keeps number, formula, unit and coefficient K
-// consistent as the instrument does; the card read stores raw values.
-class CDPUHV83CalcPara {
+// The calculation block: numbers 0 to 8 have formulas (DPUKFCalcPara.h).
+class CDPUHV83CalcPara : public orv::dpu::KFCalcRules<CDPUHV83CalcPara> {
  public:
-  static constexpr int kFormulaChars = 100;
-
   explicit CDPUHV83CalcPara(ORV_DPU_RECORD_CONSTRUCTOR_ARGS);
   virtual ~CDPUHV83CalcPara();
-  CDPUHV83CalcPara(const CDPUHV83CalcPara&) = delete;
-  CDPUHV83CalcPara& operator=(const CDPUHV83CalcPara&) = delete;
   void Clear(short kind = 0);
 
-  // Each answers 0 when nothing was to be done, else 1.
+  // 0 when nothing was to be done, else 1.
   int SetMeasContents(short value, int force);
-  int SetCalcNo(short value, int force);
-  int SetUnit(short value, int force);
-  int SetFormula(const char16_t* value, int force);
-  int SetCoefK(double value, int force = 0);
 
-  CDPUWString GetFormula() const { return m_Formula; }
   ORV_DPU_HV83_CALC_HEAD_FIELDS(ORV_DPU_GETTER)
   ORV_DPU_HV83_CALC_TAIL_FIELDS(ORV_DPU_GETTER)
 
   ORV_DPU_HV83_CALC_HEAD_FIELDS(ORV_DPU_MEMBER)
-  CDPUWString m_Formula;
   ORV_DPU_HV83_CALC_TAIL_FIELDS(ORV_DPU_MEMBER)
 
  private:
-  CDPUTextTable* m_pText;
+  friend class orv::dpu::KFCalcRules<CDPUHV83CalcPara>;
+  static constexpr short kFirstCalcNo = 0;
+  static short UnitOfCalcNo(short number);
+  static bool CoefKOfUnit(short unit, double& k);
 };
 
 #define ORV_DPU_HV83_PRINT_FIELDS(X) \

@@ -481,6 +481,11 @@ bool CEPDetector::SeparationAllows(double level) const {
   return DirectionSign() == 1 ? level >= m_Param.SepaLev : level <= m_Param.SepaLev;
 }
 
+void CEPDetector::FitInflection(int i0, int n, double& level, double& volume) {
+  // A negative count would ask for the interpolation at a given level.
+  InflectionFit(i0, n < 0 ? 0 : n, level, volume);
+}
+
 void CEPDetector::InflectionFit(int i0, int n, double& level, double& volume) {
   const int h = n / 2;
   if (n >= 4 && i0 - h > 0) {

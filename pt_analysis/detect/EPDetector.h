@@ -151,6 +151,11 @@ class CEPDetector {
   // The parameters as the engine holds them: separation and window levels
   // scaled, thresholds as a re-try re-tuned them.
   const EPDETECT_PARAM& GetParameters() const { return m_Param; }
+  // The inflection fit of the searches over n of the points added, around
+  // point i0 (numbered from 1): the cubic form when n >= 4 and i0 - n/2 > 0,
+  // else the two-point form. Level in scaled units. The hand-set end points
+  // of the program are fitted by it too.
+  void FitInflection(int i0, int n, double& level, double& volume);
 
  private:
   static constexpr int kSlots = kMaxPoints + 1;

@@ -219,7 +219,7 @@ TEST_F(CsvExportTest, EachSectionAloneAndTheStatisticsDataList) {
 TEST_F(CsvExportTest, TheJapaneseTableWritesItsLabelsAndDateOrderInItsCodePage) {
   UseLanguage(orv::UILanguage::Japanese);
   const std::string text = Section83(&CCsvParameter::m_bTitrDate, PT83Result());
-  EXPECT_EQ(text, orv::FromUtf8("日付と時刻") + ",\"2011/01/31\",12:34:56\r\n");
+  EXPECT_EQ(text, orv::FromUtf8("滴定日時") + ",\"2011/01/31\",12:34:56\r\n");
   const std::string ep = Section83(&CCsvParameter::m_bEndPoint, PT42Result());
   EXPECT_NE(ep.find(orv::FromUtf8("終点が見つかりません。")), std::string::npos);
 }

@@ -5,12 +5,14 @@
 // choices of the print layout dialog as stored in the module ini.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AnalysisTestSupport.h"
 #include "CorlaRecalcPTDoc.h"
 #include "PrivateProfile.h"
+#include "PtxPrintTestSupport.h"
 #include "ReportPrinting.h"
 #include "ViewTestRecords.h"
 
@@ -19,12 +21,14 @@ using orv::test::AnalysisTest;
 namespace {
 
 // Records every call; a layout 1 print adds one block per page counted, a
-// layout 2 or 4 print one block.
+// layout 2 or 4 print one block, unless the blocks held were begun on
+// another printer (they refuse it).
 class RecordingReportBuilder : public orv::pt::ReportBuilder {
  public:
   std::vector<std::string> calls;
   int blocks = 0;
   int printOutAnswer = 1;
+  bool otherPrinter = false;
 
   void Initialize() override {
     calls.push_back("Initialize");
@@ -45,10 +49,10 @@ class RecordingReportBuilder : public orv::pt::ReportBuilder {
   }
   int PrintPage1Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage1Data(pt83)", pages_); }
   int PrintPage1Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage1Data(pt95)", pages_); }
-  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage2Data(pt83)", 1); }
-  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage2Data(pt95)", 1); }
-  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage4Data(pt83)", 1); }
-  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage4Data(pt95)", 1); }
+  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return AddBlock("PrintPage2Data(pt83)"); }
+  int PrintPage2Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return AddBlock("PrintPage2Data(pt95)"); }
+  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return AddBlock("PrintPage4Data(pt83)"); }
+  int PrintPage4Data(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return AddBlock("PrintPage4Data(pt95)"); }
   int PrintPage1DataT2(CDC*, CPrintInfo*, CTdocPT83TitrData*) override { return Add("PrintPage1DataT2(pt83)", pages_); }
   int PrintPage1DataT2(CDC*, CPrintInfo*, CTdocPT95TitrData*) override { return Add("PrintPage1DataT2(pt95)", pages_); }
 
@@ -64,6 +68,7 @@ class RecordingReportBuilder : public orv::pt::ReportBuilder {
     blocks += added;
     return 1;
   }
+  int AddBlock(const std::string& call) { return Add(call, otherPrinter && blocks > 0 ? 0 : 1); }
   int pages_ = 0;
 };
 
@@ -182,6 +187,39 @@ TEST_F(ReportPrintingTest, TwoAndFourResultsShareASheetThatWaitsUntilFullOrFlush
             (Calls{"PrintPage4Data(pt83)", "PrintPage4Data(pt83)", "PrintOut(2)", "Initialize"}));
 }
 
+// A result printed on another printer (or paper) than the sheet held was
+// begun on is refused by that sheet: the sheet prints as it stands and the
+// result starts a new one, so that neither is lost.
+TEST_F(ReportPrintingTest, AResultTheHeldSheetRefusesStartsANewSheetAfterItPrints) {
+  auto document = OpenSample(orv::test::SamplePT83());
+  SetLayout(2);
+  EXPECT_EQ(Print(*document), 0);
+  builder_.otherPrinter = true;
+  builder_.calls.clear();
+  EXPECT_EQ(Print(*document), 1);
+  EXPECT_EQ(builder_.calls, (Calls{"PrintPage2Data(pt83)", "PrintOut(1)", "Initialize", "PrintPage2Data(pt83)",
+                                   "OnPrint(1)", "Initialize"}));
+
+  SetLayout(3);
+  builder_.otherPrinter = false;
+  EXPECT_EQ(Print(*document), 0);
+  EXPECT_EQ(Print(*document), 0);
+  builder_.otherPrinter = true;
+  builder_.calls.clear();
+  EXPECT_EQ(Print(*document), 0);
+  EXPECT_EQ(builder_.calls,
+            (Calls{"PrintPage4Data(pt83)", "PrintOut(2)", "Initialize", "PrintPage4Data(pt83)"}));
+  EXPECT_EQ(builder_.blocks, 1);
+
+  // When the held sheet cannot print, it stays (the refused result is not
+  // printed either way).
+  builder_.printOutAnswer = 0;
+  builder_.calls.clear();
+  EXPECT_EQ(Print(*document), 0);
+  EXPECT_EQ(builder_.calls, (Calls{"PrintPage4Data(pt83)", "PrintOut(1)"}));
+  EXPECT_EQ(builder_.blocks, 1);
+}
+
 TEST_F(ReportPrintingTest, FlushingPrintsOnlyWhatIsHeldAndKeepsItWhenThePrinterFails) {
   auto document = OpenSample(orv::test::SamplePT83());
   EXPECT_EQ(document->FlushPrintOut(), 1);
@@ -241,4 +279,71 @@ TEST_F(ReportPrintingTest, TheLayoutDialogsChoicesAndTheStoredLayout) {
   EXPECT_EQ(ini.Get("RecalMode", "PrintLayout", -1), 4);
   EXPECT_EQ(ini.Get("RecalMode", "Print1ResultCalcBlock", -1), 1);
   EXPECT_EQ(ini.Get("RecalMode", "Print1ResultEPInfoBlock2", -1), 0);
+}
+
+// The document's own report builder loads its labels, formats and job name
+// from the program's table: every page kind of layout 1 and the blocks of
+// layouts 2 and 3 carry the texts of that table in either language.
+TEST_F(ReportPrintingTest, TheReportTakesItsTextsFromTheProgramsTableInBothLanguages) {
+  const struct Language {
+    orv::UILanguage language;
+    const char* jobName;
+    std::vector<std::string> layout1;  // texts on the pages of type 1
+    std::string layout2, layout3;      // a label of either block
+  } languages[] = {
+      {orv::UILanguage::English,
+       "ORV PTX Result List Print",
+       {"<< Titration result >>", "Method name", ":", "EP1", "[Result]", "CO1", "[mL]", "[Titration curve]",
+        "[Formula]", "[Constant List]", "[Data List]", "Volume"},
+       "Titr. liquid temp.",
+       "Result1"},
+      {orv::UILanguage::Japanese,
+       "ORV PTX 結果一覧印刷",
+       {"<< 滴定結果 >>", "メソッド名", "：", "終点1", "[結果]", "CO1", "[mL]", "[滴定曲線]", "[計算式]", "[計算定数]",
+        "[データリスト]", "滴定量"},
+       "滴定液の温度",
+       "結果1"},
+  };
+  CPrivateProfile ini(Ini().c_str(), 0);
+  ini.Set("RecalMode", "Print1ResultCalcBlock", 1);
+  ini.Set("RecalMode", "Print1ResultDataListBlock", 1);
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.jobName);
+    UseLanguage(l.language);
+    auto document = OpenSample(orv::test::SamplePT83());
+    document->UseReportBuilder(nullptr);
+    ASSERT_FALSE(document->GetPT83TitrData()->GetFlagRecalc());
+
+    // The texts of every page the print of layout at hand builds.
+    UINT pageCount = 0;
+    auto texts = [&](int layout) {
+      SetLayout(layout);
+      ptxprinttest::RecordedPrint print;
+      document->PreparePrintPages(&print.info);
+      document->PrintPage(&print.dc, &print.info);
+      pageCount = print.info.GetMaxPage();
+      std::vector<std::string> out;
+      const COrvPrintJobDocumentData& job = document->m_Print.GetPrintJobDocument();
+      EXPECT_EQ(job.GetPageStyle().GetStyleName(), CString(orv::FromUtf8(l.jobName).c_str()));
+      for (int i = 0; const COrvPrintJobBlockData* block = job.GetBlock(i); ++i)
+        for (const ptxprinttest::Cmd& c : ptxprinttest::BlockCommands(*block))
+          if (c.kind == 'T') out.push_back(c.text);
+      document->InitializePrint();
+      return out;
+    };
+    auto has = [](const std::vector<std::string>& in, const std::string& text) {
+      return std::find(in.begin(), in.end(), text) != in.end();
+    };
+    const std::vector<std::string> pages = texts(1);
+    for (const std::string& text : l.layout1) EXPECT_TRUE(has(pages, text)) << text;
+    // Pages numbered over the pages of the print: the result page, a
+    // formula page and the data-list pages.
+    const int dataListPages = (document->GetPT83TitrData()->GetDataListCnt() + 49) / 50;
+    EXPECT_EQ(pageCount, static_cast<UINT>(2 + dataListPages));
+    EXPECT_TRUE(has(pages, "1/" + std::to_string(pageCount)));
+    EXPECT_TRUE(has(pages, std::to_string(pageCount) + "/" + std::to_string(pageCount)));
+    // Layouts 2 and 3 keep their block on the sheet until it is full.
+    EXPECT_TRUE(has(texts(2), l.layout2));
+    EXPECT_TRUE(has(texts(3), l.layout3));
+  }
 }

@@ -86,13 +86,14 @@ TEST_F(PtRefreshTest, DocumentsThatAreNotTheirRecordsAreSkippedAndLogged) {
   Save("good.tda");
   SaveForeign(data_ + "/other.tda", "CTdocPT95TitrData");
   SaveForeign(data_ + "/Other95.TDA7", "CTdocPT95TitrData");
+  SaveForeign(data_ + "/other83.tda7", "CTdocPT83TitrData");
   std::ofstream(data_ + "/text.tda") << "not a document";
   const std::string damaged = Save("damaged.tda");
   fs::resize_file(damaged, 300);  // ends inside the record
   ::mkfifo((data_ + "/pipe.tda").c_str(), 0600);  // would never answer a read
   cache_.Refresh(data_.c_str(), nullptr, 1);
   EXPECT_EQ(Rows("SELECT ResultFilename FROM tblResultCache"), (Table{{"good.tda"}}));
-  for (const char* name : {"other.tda", "Other95.TDA7", "text.tda", "damaged.tda"})
+  for (const char* name : {"other.tda", "Other95.TDA7", "other83.tda7", "text.tda", "damaged.tda"})
     EXPECT_TRUE(log_.Has("Load Titration data failed : " + data_ + "/" + name)) << name;
 }
 

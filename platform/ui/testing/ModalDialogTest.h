@@ -26,6 +26,22 @@ inline void WhenModalDialogShows(std::function<void(CWnd&)> steps) {
   });
 }
 
+// The text of a control of the dialog, and the dialog's caption.
+inline CString ControlText(CWnd& dialog, int id) {
+  CString text;
+  dialog.GetDlgItem(id)->GetWindowText(text);
+  return text;
+}
+inline CString Caption(CWnd& dialog) {
+  CString text;
+  dialog.GetWindowText(text);
+  return text;
+}
+// Puts text into a control, as typing it would leave it.
+inline void SetControlText(CWnd& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
+// A button's click as the dialog receives it (IDOK, IDCANCEL or any button).
+inline void PressButton(CWnd& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
 // Clicks the middle of a control of the dialog with the mouse.
 inline void ClickControl(CWnd& dialog, int id) {
   wxWindow* control = dialog.GetDlgItem(id)->GetWx();

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/button.h>
@@ -22,6 +23,7 @@
 #include "ViewIds.h"
 #include "Process.h"
 #include "ProgramTestSupport.h"
+#include "TdocPT83TitrData.h"
 #include "TitrViewGraph.h"
 
 using orv::test::ProgramTest;
@@ -49,14 +51,28 @@ std::string PdfText(const std::string& pdf, const std::string& folder) {
   return result.started && result.exitCode == 0 ? orv::test::ReadBytes(out) : std::string();
 }
 
+// How often needle stands in text, runs of blanks counting as one (the
+// text layout widens gaps).
+int Occurrences(std::string text, const std::string& needle) {
+  text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
+  int n = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
+  return n;
+}
+
+// The start of the report's title of a result, once on every result's page
+// or block (English table; the text layout may break the title in narrow
+// blocks).
+std::string ReportTitle(const CTdocPT83TitrData& r) { return r.GetFlagRecalc() ? "<< Re-Calculation" : "<< Titration"; }
+
 // One print from the active view through the print dialog, confirmed with
-// the PDF-file printer writing into pdf. Answers the page count the
-// dialog offered.
-UINT PrintToPdf(CMainFrame* frame, const std::string& pdf) {
+// the PDF-file printer writing into pdf at quality dpi. Answers the page
+// count the dialog offered.
+UINT PrintToPdf(CMainFrame* frame, const std::string& pdf, short quality = 100) {
   orv::PrinterInfo printer;
   if (!orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer)) return 0;
   DEVMODE settings = printer.defaults;
-  settings.dmPrintQuality = 100;
+  settings.dmPrintQuality = quality;
   settings.outputFile = pdf.c_str();
   UINT maxPage = 0;
   const orv::PrintDialogHandler previous = orv::SetPrintDialogHandler([&](CPrintDialog& dialog) {
@@ -91,15 +107,19 @@ TEST_F(ProgramTest, PrintThroughTheDialogWritesTheReportOfTheResult) {
   });
   frame->RouteCommand(ID_FILE_PRINT);
   orv::SetPrintDialogHandler(previous);
+  // Without a module ini: type 1 with the result page alone.
   EXPECT_EQ(maxPage, 1u);
   EXPECT_EQ(PdfPages(pdf), 1);
   // The report was dropped at the end of the print.
-  EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 0);
+  EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
   const std::string text = PdfText(pdf, dir_.Path());
   if (!text.empty()) {
-    EXPECT_NE(text.find("Titration results"), std::string::npos) << text;
+    EXPECT_NE(text.find(ReportTitle(*Document()->GetPT83TitrData())), std::string::npos) << text;
     EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
-    EXPECT_NE(text.find("EP-2"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lot 2405-17"), std::string::npos) << text;
+    EXPECT_NE(text.find("EP2"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Titration curve]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1/1"), std::string::npos) << text;
   }
 }
 
@@ -121,7 +141,7 @@ TEST_F(ProgramTest, PreviewShowsThePageAndBringsTheToolbarBack) {
   EXPECT_TRUE(toolbarHidden);
   EXPECT_EQ(label, "Page 1");
   EXPECT_TRUE(frame->StandardToolBar().IsWindowVisible());
-  EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 0);
+  EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
 }
 
 // The framework's print switch: the program opens the document, prints it
@@ -144,19 +164,33 @@ TEST_F(ProgramTest, ThePrintSwitchPrintsToThePdfFilePrinterAndEnds) {
   }
 }
 
-// Each layout through the PDF-file printer: one result to a page for types 1
-// and 4; two and four results to a sheet, where the results before the last
-// wait on the sheet and print nothing; a part-filled sheet prints when the
-// document closes.
+// Each layout through the PDF-file printer with every block of its type on:
+// one result over several pages for types 1 and 2, as many pages as the
+// print dialog offered; two and four results to a sheet, where the results
+// before the last wait on the sheet and print nothing; a part-filled sheet
+// prints when the document closes.
 TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
   CMainFrame* frame = Start({orv::test::SamplePT83()});
   ASSERT_NE(frame, nullptr);
   CPrivateProfile ini(Ini().c_str(), 0);
-  ini.Set("RecalMode", "Print1ResultDataListBlock", 1);
+  for (const char* key : {"Print1ResultCalcBlock", "Print1ResultDataListBlock", "Print1ResultEPInfoBlock",
+                          "Print1ResultDataListBlock2", "Print1ResultEPInfoBlock2"})
+    ini.Set("RecalMode", key, 1);
+  // The pages of the blocks: 43 constants on the first formula page, 50 on
+  // each further one; 50 measured points to a data-list page; one end-sense
+  // page; one result page.
+  const CTdocPT83TitrData& record = *Document()->GetPT83TitrData();
+  const int points = record.GetDataListCnt();
+  const int constants = record.GetVarlistUseVariableCount();
+  ASSERT_GT(points, 50);  // the data list takes more than one page
+  const int dataListPages = (points + 49) / 50;
+  const int calcPages = std::max(1, (constants + 56) / 50);
+  const std::string title = ReportTitle(record);
   const struct {
     int layout;
     int results;  // prints until the sheet is full
-  } cases[] = {{1, 1}, {4, 1}, {2, 2}, {3, 4}};
+    int pages;    // pages of the print that fills it
+  } cases[] = {{1, 1, 1 + calcPages + dataListPages + 1}, {4, 1, 1 + dataListPages + 1}, {2, 2, 1}, {3, 4, 1}};
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -164,13 +198,18 @@ TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
     for (int r = 0; r < c.results; ++r) {
       const std::string pdf = dir_.File("print" + std::to_string(++n) + ".pdf");
       const bool last = r + 1 == c.results;
-      EXPECT_EQ(PrintToPdf(frame, pdf), last ? 1u : 0u) << r;
+      const UINT offered = PrintToPdf(frame, pdf);
       if (last) {
-        EXPECT_EQ(PdfPages(pdf), 1);
-        EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 0);
+        EXPECT_EQ(offered, static_cast<UINT>(c.pages));
+        EXPECT_EQ(PdfPages(pdf), static_cast<int>(offered));
+        EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
+        // Every result of the sheet (the one result of a page type) is on it.
+        const std::string text = PdfText(pdf, dir_.Path());
+        if (!text.empty()) EXPECT_EQ(Occurrences(text, title), c.results) << text;
       } else {
+        EXPECT_EQ(offered, 0u) << r;
         EXPECT_FALSE(std::filesystem::exists(pdf)) << r;
-        EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), r + 1);
+        EXPECT_EQ(Document()->m_Print.GetBlockCount(), r + 1);
       }
     }
   }
@@ -183,14 +222,35 @@ TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
   env_.Set("XDG_CONFIG_HOME", dir_.File("config"));
   EXPECT_EQ(PrintToPdf(frame, dir_.File("first.pdf")), 0u);
   EXPECT_EQ(PrintToPdf(frame, dir_.File("second.pdf")), 0u);
-  EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 2);
+  EXPECT_EQ(Document()->m_Print.GetBlockCount(), 2);
   EXPECT_TRUE(Document()->CanCloseFrame(frame));
-  EXPECT_EQ(Document()->m_Print.GetPrintJob().GetBlockCount(), 0);
+  EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
   std::vector<std::string> flushed;
   for (const auto& entry : std::filesystem::directory_iterator(home)) flushed.push_back(entry.path().string());
   ASSERT_EQ(flushed.size(), 1u);
   EXPECT_EQ(PdfPages(flushed[0]), 1) << flushed[0];
+  const std::string text = PdfText(flushed[0], dir_.Path());
+  if (!text.empty()) EXPECT_EQ(Occurrences(text, title), 2) << text;
   EXPECT_FALSE(std::filesystem::exists(dir_.File("first.pdf")));
+
+  // Two to a sheet, the second result printed at another resolution: the
+  // sheet begun refuses it, so it prints alone into the default file and
+  // the second result on a sheet of its own.
+  std::filesystem::remove(flushed[0]);
+  ini.Set("RecalMode", "PrintLayout", 2);
+  EXPECT_EQ(PrintToPdf(frame, dir_.File("third.pdf")), 0u);
+  const std::string fourth = dir_.File("fourth.pdf");
+  EXPECT_EQ(PrintToPdf(frame, fourth, 150), 1u);
+  EXPECT_EQ(PdfPages(fourth), 1);
+  EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
+  flushed.clear();
+  for (const auto& entry : std::filesystem::directory_iterator(home)) flushed.push_back(entry.path().string());
+  ASSERT_EQ(flushed.size(), 1u);
+  EXPECT_EQ(PdfPages(flushed[0]), 1) << flushed[0];
+  for (const std::string& pdf : {fourth, flushed[0]}) {
+    const std::string sheet = PdfText(pdf, dir_.Path());
+    if (!sheet.empty()) EXPECT_EQ(Occurrences(sheet, title), 1) << pdf << sheet;
+  }
 }
 
 // The Print Layout dialog over the module ini: a stored layout 2 shows as

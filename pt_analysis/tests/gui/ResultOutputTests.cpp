@@ -110,8 +110,8 @@ TEST_F(ResultOutputTest, TheCsvCommandAsksForSectionsAndANameThenWritesTheFile) 
     const std::string written = orv::test::ReadBytes(dir_.File("CsvFile/run 1.csv"));
     const CTdocPT83TitrData& r = *Document()->GetPT83TitrData();
     CString firstEP;
-    firstEP.Format("EP1;%s;mL;%s;mV;\r\n", r.GetFormattedEPDataVolume(0).GetString(),
-                   r.GetFormattedEPDataLevel(0).GetString());
+    firstEP.Format("%s;%s;mL;%s;mV;\r\n", japanese ? orv::FromUtf8("終点1").c_str() : "EP1",
+                   r.GetFormattedEPDataVolume(0).GetString(), r.GetFormattedEPDataLevel(0).GetString());
     EXPECT_EQ(written.rfind("\r\n" + std::string(ProgramText(IDS_CSV_END_POINT).GetString()) + "\r\n", 0), 0u);
     EXPECT_NE(written.find(firstEP.GetString()), std::string::npos);
     EXPECT_NE(written.find(std::string("\r\n") + std::to_string(r.GetDataListCnt()) + ";"), std::string::npos);

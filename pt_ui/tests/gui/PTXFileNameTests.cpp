@@ -13,6 +13,7 @@
 #include "CodePage.h"
 #include "GuiTest.h"
 #include "MessageBox.h"
+#include "ModalDialogTest.h"
 #include "PtUiTestSupport.h"
 #include "TestSupport.h"
 #include "WinApp.h"
@@ -29,36 +30,14 @@ constexpr int kCommentEdit = 1031;
 const char* const kCharacterMessage =
     "You cannot use following characters for folder name or filename.\n \\  /  :  ,  ;  *  ?  \"  <  >  |";
 
-// Runs steps on the library's dialog once it shows: the input operation
-// waits in the dialog's modal run meanwhile.
-void WhenDialogShows(std::function<void(CWnd&)> steps) {
-  wxTheApp->CallAfter([steps] {
-    wxWindow* window = nullptr;
-    orv::test::WaitFor([&] {
-      window = wxWindow::FindFocus() ? wxGetTopLevelParent(wxWindow::FindFocus()) : nullptr;
-      return window && window->IsShown() && dynamic_cast<wxDialog*>(window);
-    });
-    ASSERT_NE(window, nullptr);
-    steps(*CWnd::FromHandle(window));
-  });
-}
+using orv::test::Caption;
+// The input operation waits in the dialog's modal run while the steps run.
+using orv::test::WhenModalDialogShows;
 
-CString Text(CWnd& dialog, int id) {
-  CString text;
-  dialog.GetDlgItem(id)->GetWindowText(text);
-  return text;
-}
-
-CString Caption(CWnd& dialog) {
-  CString text;
-  dialog.GetWindowText(text);
-  return text;
-}
-
-void Type(CWnd& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
-
-void PressOk(CWnd& dialog) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
-void PressCancel(CWnd& dialog) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }
+CString Text(CWnd& dialog, int id) { return orv::test::ControlText(dialog, id); }
+void Type(CWnd& dialog, int id, const char* text) { orv::test::SetControlText(dialog, id, text); }
+void PressOk(CWnd& dialog) { orv::test::PressButton(dialog, IDOK); }
+void PressCancel(CWnd& dialog) { orv::test::PressButton(dialog, IDCANCEL); }
 
 class PTXFileNameTest : public ::testing::Test {
  protected:
@@ -82,7 +61,7 @@ class PTXFileNameTest : public ::testing::Test {
 // the caller's; OK gives the completed name.
 TEST_F(PTXFileNameTest, TheProposedNameComesBackCompleted) {
   CString shownName, shownCaption, shownPrompt;
-  WhenDialogShows([&](CWnd& dialog) {
+  WhenModalDialogShows([&](CWnd& dialog) {
     shownName = Text(dialog, kNameEdit);
     shownCaption = Caption(dialog);
     shownPrompt = Text(dialog, kPrompt);
@@ -98,7 +77,7 @@ TEST_F(PTXFileNameTest, TheProposedNameComesBackCompleted) {
   EXPECT_EQ(shownPrompt, "Enter CSV format filename.");
 
   // Empty texts (and none) keep the template's.
-  WhenDialogShows([&](CWnd& dialog) {
+  WhenModalDialogShows([&](CWnd& dialog) {
     shownCaption = Caption(dialog);
     shownPrompt = Text(dialog, kPrompt);
     PressOk(dialog);
@@ -113,7 +92,7 @@ TEST_F(PTXFileNameTest, TheProposedNameComesBackCompleted) {
 TEST_F(PTXFileNameTest, RefusedNamesKeepTheDialogOpen) {
   orv::ScriptedPrompt prompt;
   CString shownAfterOk;
-  WhenDialogShows([&](CWnd& dialog) {
+  WhenModalDialogShows([&](CWnd& dialog) {
     for (const char* refused : {"", "da:ta", "a|b", "exists", "exists.csv"}) {
       Type(dialog, kNameEdit, refused);
       PressOk(dialog);
@@ -132,7 +111,7 @@ TEST_F(PTXFileNameTest, RefusedNamesKeepTheDialogOpen) {
   for (const auto& request : prompt.Requests()) EXPECT_EQ(request.type, MB_OK | MB_ICONINFORMATION);
 
   // Blanks are a name: they are kept as typed.
-  WhenDialogShows([&](CWnd& dialog) {
+  WhenModalDialogShows([&](CWnd& dialog) {
     Type(dialog, kNameEdit, " data ");
     PressOk(dialog);
   });
@@ -154,12 +133,12 @@ TEST_F(PTXFileNameTest, ExtensionsFollowTheInputKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    WhenDialogShows([](CWnd& dialog) { PressOk(dialog); });
+    WhenModalDialogShows([](CWnd& dialog) { PressOk(dialog); });
     CPTXFileName input;
     EXPECT_EQ(c.input(input), c.expected);
   }
   // A typed name in capitals keeps them.
-  WhenDialogShows([](CWnd& dialog) {
+  WhenModalDialogShows([](CWnd& dialog) {
     Type(dialog, kNameEdit, "data.CSV");
     PressOk(dialog);
   });
@@ -170,7 +149,7 @@ TEST_F(PTXFileNameTest, ExtensionsFollowTheInputKind) {
 TEST_F(PTXFileNameTest, CancelGivesNothingAndKeepsTheComment) {
   CPTXFileName input;
   input.SetComment("earlier comment");
-  WhenDialogShows([](CWnd& dialog) {
+  WhenModalDialogShows([](CWnd& dialog) {
     Type(dialog, kNameEdit, "new");
     PressCancel(dialog);
   });
@@ -179,7 +158,7 @@ TEST_F(PTXFileNameTest, CancelGivesNothingAndKeepsTheComment) {
   // A comment of blanks is refused in the library's words; Cancel then
   // leaves the earlier comment.
   orv::ScriptedPrompt prompt;
-  WhenDialogShows([](CWnd& dialog) {
+  WhenModalDialogShows([](CWnd& dialog) {
     Type(dialog, kNameEdit, "titr");
     Type(dialog, kCommentEdit, "   ");
     PressOk(dialog);
@@ -193,7 +172,7 @@ TEST_F(PTXFileNameTest, CancelGivesNothingAndKeepsTheComment) {
   EXPECT_EQ(prompt.Requests()[0].caption, "Error");
   EXPECT_EQ(prompt.Requests()[0].type & MB_ICONMASK, MB_ICONINFORMATION);
 
-  WhenDialogShows([](CWnd& dialog) {
+  WhenModalDialogShows([](CWnd& dialog) {
     Type(dialog, kNameEdit, "titr");
     Type(dialog, kCommentEdit, "HCl 0.1 mol/L\nblank corrected");
     PressOk(dialog);
@@ -225,7 +204,7 @@ TEST_F(PTXFileNameTest, BothDialogsInBothLanguages) {
       orv::ScriptedPrompt prompt;
       std::string caption, promptText, cancel;
       bool commentShown = false;
-      WhenDialogShows([&](CWnd& dialog) {
+      WhenModalDialogShows([&](CWnd& dialog) {
         Type(dialog, kNameEdit, "");
         if (withComment) Type(dialog, kCommentEdit, orv::FromUtf8("コメント").c_str());
         caption = orv::ToUtf8(Caption(dialog).GetString());

@@ -1,8 +1,11 @@
 #include "TitrResultFileCache.h"
 
 #include "DebugOutput.h"
+#include "DocumentTag.h"
 #include "Log.h"
 #include "QFile.h"
+#include "TdocHC83TitrData.h"
+#include "TdocHV83TitrData.h"
 
 namespace {
 
@@ -196,15 +199,12 @@ int CTitrResultFileCache::AddKfRow(const char* path, bool (*read)(const char*, o
 
 namespace orv::cache {
 
-// TODO(KF records): load the document with CTdocHC83TitrData after checking
-// that its tag names that class (ReadDocumentTag against
-// orv::tdoc::HeaderTag(RUNTIME_CLASS(CTdocHC83TitrData)->m_lpszClassName)),
-// catching a damaged document's CException as not loaded, then
-// row = KfRowFromHC83(record, path). Until the record exists every .tdc
-// document is logged as not loaded.
-bool ReadHC83Row(const char*, KfRowValues&) { return false; }
+bool ReadHC83Row(const char* path, KfRowValues& row) {
+  return ReadRecordRow<CTdocHC83TitrData>(path, row, KfRowFromHC83<CTdocHC83TitrData>);
+}
 
-// TODO(KF records): the same with CTdocHV83TitrData and KfRowFromHV83.
-bool ReadHV83Row(const char*, KfRowValues&) { return false; }
+bool ReadHV83Row(const char* path, KfRowValues& row) {
+  return ReadRecordRow<CTdocHV83TitrData>(path, row, KfRowFromHV83<CTdocHV83TitrData>);
+}
 
 }  // namespace orv::cache

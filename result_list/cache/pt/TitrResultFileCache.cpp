@@ -1,13 +1,12 @@
 #include "TitrResultFileCache.h"
 
 #include <cstring>
-#include <memory>
 
 #include "DocumentTag.h"
 #include "Log.h"
 #include "QFile.h"
 #include "TdocPT83TitrData.h"
-#include "TdocSerialize.h"
+#include "TdocPT95TitrData.h"
 
 namespace {
 
@@ -192,26 +191,11 @@ int CTitrResultFileCache::AddResultFile(const char* path) {
 namespace orv::cache {
 
 bool ReadPT83Row(const char* path, PtRowValues& row) {
-  // A document of another record would load as nothing and give a row of an
-  // empty record: it is not this record's document.
-  const CString tag = ReadDocumentTag(path);
-  if (tag.str() != orv::tdoc::HeaderTag(RUNTIME_CLASS(CTdocPT83TitrData)->m_lpszClassName).str())
-    return false;
-  auto record = std::make_unique<CTdocPT83TitrData>();
-  try {
-    if (record->LoadTitrDataFile(path) != 0) return false;
-  } catch (const CException&) {
-    return false;  // a damaged document
-  }
-  row = PtRowFromPT83(*record, path);
-  return true;
+  return ReadRecordRow<CTdocPT83TitrData>(path, row, PtRowFromPT83);
 }
 
-bool ReadPT95Row(const char*, PtRowValues&) {
-  // TODO(PT-95 record): load the document with CTdocPT95TitrData after the
-  // same tag check as ReadPT83Row, then row = PtRowFromPT95(record, path).
-  // Until the record exists every .tda7 document is logged as not loaded.
-  return false;
+bool ReadPT95Row(const char* path, PtRowValues& row) {
+  return ReadRecordRow<CTdocPT95TitrData>(path, row, PtRowFromPT95<CTdocPT95TitrData>);
 }
 
 }  // namespace orv::cache
