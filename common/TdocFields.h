@@ -140,22 +140,11 @@ inline std::size_t SpanEnd(CArchive& ar, std::size_t at) {
 // Loading side of Serialize: reads the tag and version texts and, when they
 // are the class's own and a version it reads, reads the members with
 // read(copy, version). The copy is kept only when the whole read succeeded,
-// so a stream that ends early leaves the object as it was. A block whose
-// members take fixedBytes (0: not known in advance) is read in place
-// instead when the stream holds all of them.
-template <typename T, typename Read>
-void LoadMembers(CArchive& ar, T& object, const CString& version, Read read,
-                 std::size_t fixedBytes) {
-  if (fixedBytes > 0 && ar.CanRead(static_cast<UINT>(fixedBytes))) {
-    read(object, version);
-    return;
-  }
-  T loaded(object);
-  read(loaded, version);
-  object = loaded;
-}
-// The same, where span(ar) tells whether the whole block is there to be
-// read in place (see the spans above).
+// so a stream that ends early leaves the object as it was. When span(ar)
+// tells that the whole block is there to be read (the spans above), it is
+// read in place instead. Without a span, a block whose members take
+// fixedBytes (0: not known in advance) is read in place when the stream
+// holds all of them.
 template <typename T, typename Read, typename Span>
   requires std::is_invocable_r_v<std::size_t, Span, CArchive&>
 void LoadMembers(CArchive& ar, T& object, const CString& version, Read read, Span span) {
@@ -166,6 +155,9 @@ void LoadMembers(CArchive& ar, T& object, const CString& version, Read read, Spa
   T loaded(object);
   read(loaded, version);
   object = loaded;
+}
+inline auto FixedSpan(std::size_t fixedBytes) {
+  return [fixedBytes](CArchive& ar) { return fixedBytes > 0 ? SpanEnd(ar, fixedBytes) : kNoSpan; };
 }
 template <typename T, typename Read, typename Span>
   requires std::is_invocable_r_v<std::size_t, Span, CArchive&>
@@ -183,13 +175,12 @@ template <typename T, typename Read>
 void LoadObject(CArchive& ar, T& object, const char* className,
                 std::initializer_list<const char*> versions, Read read,
                 std::size_t fixedBytes = 0) {
-  const CString version = LoadHeader(ar, className, versions);
-  if (!version.IsEmpty()) LoadMembers(ar, object, version, read, fixedBytes);
+  LoadObject(ar, object, className, versions, read, FixedSpan(fixedBytes));
 }
 template <typename T, typename Read>
 void LoadObject(CArchive& ar, T& object, const ClassHeader& header, Read read,
                 std::size_t fixedBytes = 0) {
-  if (header.Load(ar)) LoadMembers(ar, object, header.Version(), read, fixedBytes);
+  LoadObject(ar, object, header, read, FixedSpan(fixedBytes));
 }
 
 // The stored form of a calculation variable list: its tag and version "1.00",
