@@ -3,6 +3,9 @@
 // the object; a stream that ends inside the members fails and keeps it too.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ByteBuilder.h"
 #include "TdocPT83ChangerSequenceStep.h"
 #include "TdocPT83CombineMethod.h"
@@ -95,6 +98,50 @@ TYPED_TEST(BlockHeaderRule, StreamEndingInsideTheMembersFailsAndKeepsTheObject) 
     const std::vector<uint8_t> truncated(stored.begin(), stored.begin() + cut);
     EXPECT_THROW(LoadBytes(object, truncated), CArchiveException);
     EXPECT_EQ(StoreBytes(object), before);
+  }
+}
+
+// A variable list is read in place only when every text in it has a form
+// whose length is known before reading; a name in the UTF-16 or the 32-bit
+// form sends the whole list through the copy, with the same result.
+TEST(VariableListForms, EveryTextFormLoadsTheSame) {
+  const std::string longName(300, 'L');
+  const struct {
+    const char* what;
+    int odd;  // the variable whose name takes another form, -1 for none
+    std::vector<uint8_t> name;
+    std::string expected;
+  } cases[] = {
+      {"one-byte forms only", -1, {}, ""},
+      {"16-bit form", 4, ByteBuilder().Byte(0xFF).U16(2).Byte('N').Byte('4').Bytes(), "N4"},
+      {"long name", 5, ByteBuilder().Text(longName).Bytes(), longName},
+      {"32-bit form", 6, ByteBuilder().Byte(0xFF).U16(0xFFFF).U32(2).Byte('N').Byte('6').Bytes(), "N6"},
+      {"UTF-16 text", 7, ByteBuilder().Byte(0xFF).U16(0xFFFE).Byte(2).Byte('N').Byte(0).Byte('7').Byte(0).Bytes(),
+       "N7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ByteBuilder stream;
+    stream.Header("CTdocPT83VariableList", "1.00").Byte(0).Short(5);
+    for (int i = 0; i < CTdocPT83VariableList::kVariableCount; ++i) {
+      stream.Header("CTdocPT83Variable", "1.00");
+      if (i == c.odd)
+        stream.Raw(c.name);
+      else
+        stream.Text("V" + std::to_string(i));
+      stream.Double(i + 0.5).I32(0x10000 + i).Byte(1).Byte(static_cast<uint8_t>(i));
+    }
+    CTdocPT83VariableList list;
+    EXPECT_EQ(LoadBytes(list, stream.Bytes()), stream.Size());
+    EXPECT_EQ(list.GetRoundUpFlag(), 0);
+    EXPECT_EQ(list.GetRoundUpDigit(), 5);
+    for (short i = 0; i < CTdocPT83VariableList::kVariableCount; ++i) {
+      EXPECT_EQ(list.GetCalcVarName(i).str(), i == c.odd ? c.expected : "V" + std::to_string(i));
+      EXPECT_EQ(list.GetCalcVarValue(i), i + 0.5);
+      EXPECT_EQ(list.GetCalcVarMode(i), i);  // the low 16 bits
+      EXPECT_EQ(list.GetCalcVarUseFlag(i), 1);
+      EXPECT_EQ(list.GetCalcVar42Flag(i), i);
+    }
   }
 }
 
