@@ -4,7 +4,9 @@
 // delegating accessors, so these can never drift apart.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 
@@ -107,6 +109,86 @@ template <>
 inline constexpr std::size_t kStoredBytes<double> = 8;
 template <>
 inline constexpr std::size_t kStoredBytes<COleDateTime> = 12;
+
+// Members decoded straight from the bytes of a block already checked to be
+// there whole: the same values the archive's reads give (16-bit members
+// keep the low 16 bits of their 4 bytes). Texts and dates are not decoded
+// this way (kDecodable false).
+template <typename T>
+inline constexpr bool kDecodable = false;
+template <>
+inline constexpr bool kDecodable<short> = true;
+template <>
+inline constexpr bool kDecodable<int> = true;
+template <>
+inline constexpr bool kDecodable<COLORREF> = true;
+template <>
+inline constexpr bool kDecodable<double> = true;
+inline std::uint64_t LittleEndian(const BYTE* bytes, std::size_t size) {
+  std::uint64_t v = 0;
+  for (std::size_t i = size; i-- > 0;) v = (v << 8) | bytes[i];
+  return v;
+}
+inline void DecodeValue(const BYTE*& bytes, short& value) {
+  value = static_cast<short>(static_cast<std::uint16_t>(LittleEndian(bytes, 2)));
+  bytes += 4;
+}
+inline void DecodeValue(const BYTE*& bytes, int& value) {
+  value = static_cast<int>(static_cast<std::uint32_t>(LittleEndian(bytes, 4)));
+  bytes += 4;
+}
+inline void DecodeValue(const BYTE*& bytes, COLORREF& value) {
+  value = static_cast<COLORREF>(LittleEndian(bytes, 4));
+  bytes += 4;
+}
+inline void DecodeValue(const BYTE*& bytes, double& value) {
+  value = std::bit_cast<double>(LittleEndian(bytes, 8));
+  bytes += 8;
+}
+
+// Loads `count` blocks of one class that follow one another (a record's
+// array of curve points, say). A block whose header bytes are the class's
+// own and whose members all lie in the buffer after them is decoded there
+// with decode(element, bytes), with no per-block check beyond that; any
+// other block (a foreign or older header, a stream that ends early) goes
+// through the block's own Serialize, so it loads, or is left as it was,
+// exactly as it would alone. Only for blocks whose members are all
+// decodable, fieldBytes of them.
+template <std::size_t fieldBytes, typename T, typename Decode>
+void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
+                  Decode decode) {
+  static_assert(fieldBytes > 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const BYTE* bytes = header.TakeWithMembers(ar, fieldBytes))
+      decode(elements[i], bytes);
+    else
+      elements[i].Serialize(ar);
+  }
+}
+
+// Blocks in a row in either direction: loaded with LoadElements when all
+// their members are decodable, otherwise each through its own Serialize.
+template <bool decodable, std::size_t fieldBytes, typename T, typename Decode>
+void SerializeElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
+                       Decode decode) {
+  if constexpr (decodable && fieldBytes > 0) {
+    if (ar.IsLoading()) {
+      LoadElements<fieldBytes>(ar, elements, count, header, decode);
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) elements[i].Serialize(ar);
+}
+
+// An array of blocks in either direction, element by element in index
+// order: through the class's SerializeElements where it has one.
+template <typename T, std::size_t N>
+void SerializeEach(CArchive& ar, T (&array)[N]) {
+  if constexpr (requires { T::SerializeElements(ar, array, N); })
+    T::SerializeElements(ar, array, N);
+  else
+    for (T& element : array) element.Serialize(ar);
+}
 
 // Spans: a block holding texts is read in place only when the whole block
 // is in the archive's buffer in the form the read takes without fail. A
@@ -230,6 +312,11 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
 // A field list's span: at = the offset past the field in the archive
 // `spanned` (spans above).
 #define ORV_TDOC_SPAN(type, name, def) at = ::orv::tdoc::SpanOf<type>(spanned, at);
+// A field list's members decoded in place (LoadElements): whether all can
+// be, their bytes, and the decoding of element `e` from `bytes`.
+#define ORV_TDOC_DECODABLE(type, name, def) &&::orv::tdoc::kDecodable<type>
+#define ORV_TDOC_FIELD_BYTES(type, name, def) +::orv::tdoc::kStoredBytes<type>
+#define ORV_TDOC_DECODE(type, name, def) ::orv::tdoc::DecodeValue(bytes, e.m_##name);
 
 // Arrays of N elements: X(type, Name, N).
 #define ORV_TDOC_ARRAY_MEMBER(type, name, count) type m_##name[count];

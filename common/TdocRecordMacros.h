@@ -73,3 +73,18 @@
         });                                                                                \
   }                                                                                        \
   void Class::LoadFields(CArchive& ar) { FIELDS(ORV_TDOC_LOAD) }
+
+// Blocks of plain fields that come many in a row (a record's curve points):
+// SerializeElements handles `count` of them as each one's Serialize would,
+// loading those whose members are all decodable in place one after another
+// (LoadElements). Declared in the class's public section, implemented next
+// to ORV_TDOC_IMPLEMENT_BLOCK_IN with the same field list and version.
+#define ORV_TDOC_DECLARE_ELEMENTS(Class) \
+  static void SerializeElements(CArchive& ar, Class* elements, std::size_t count);
+#define ORV_TDOC_IMPLEMENT_ELEMENTS_IN(MANAGE, Class, FIELDS, version)                             \
+  void Class::SerializeElements(CArchive& ar, Class* elements, std::size_t count) {                 \
+    MANAGE();                                                                                       \
+    static const ::orv::tdoc::ClassHeader header(#Class, version);                                  \
+    ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE), 0 FIELDS(ORV_TDOC_FIELD_BYTES)>( \
+        ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) });   \
+  }

@@ -101,6 +101,10 @@ class ClassHeader {
     return ar.ReadIfNext(bytes_) || !LoadHeader(ar, className_, {version_.GetString()}).IsEmpty();
   }
   const CString& Version() const { return version_; }
+  // When the stream goes on with this header's bytes and `count` bytes
+  // after them: reads both and answers where the `count` bytes lie
+  // (CArchive::TakeAfter); otherwise nullptr, nothing read.
+  const BYTE* TakeWithMembers(CArchive& ar, std::size_t count) const { return ar.TakeAfter(bytes_, count); }
   // Where the stream holds this header's bytes exactly at offset past the
   // read position: the offset just past them; otherwise SIZE_MAX. Nothing
   // is consumed.

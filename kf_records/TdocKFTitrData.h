@@ -420,7 +420,7 @@ void TitrData<Record, Parts, State>::SerializeRecord(CArchive& ar) {
   // A count from a document is held to the points, so that a damaged file
   // cannot lead any operation outside them.
   if (!storing) m_DataListCnt = PointCount(m_DataListCnt);
-  for (TDataListData& point : m_DataList) point.Serialize(ar);
+  tdoc::SerializeEach(ar, m_DataList);
   ORV_KF_TITRDATA_RESULT_FIELDS(ORV_KF_TITRDATA_TRANSFER)
   m_EditInfo.Serialize(ar);
   if (!storing) m_WaitSkip = 0;

@@ -17,6 +17,7 @@
 
 class CTdocPT83DataListData : public CObject {
   ORV_TDOC_DECLARE_BLOCK(CTdocPT83DataListData, ORV_PT83_DATALIST_FIELDS)
+  ORV_TDOC_DECLARE_ELEMENTS(CTdocPT83DataListData)
 
   CString GetFormattedVolume() const;
   // n: the decimals of the detection mode's unit.

@@ -22,6 +22,7 @@
 
 class CTdocPT83EPData : public CObject {
   ORV_TDOC_DECLARE_BLOCK(CTdocPT83EPData, ORV_PT83_EPDATA_FIELDS)
+  ORV_TDOC_DECLARE_ELEMENTS(CTdocPT83EPData)
 
   // Dashes unless the end point holds a valid result (Enable 1).
   CString GetFormattedVolume() const;

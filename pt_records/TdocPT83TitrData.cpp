@@ -29,8 +29,7 @@ ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83TitrData)
 #define ORV_PT83_TITRDATA_SERIALIZE_PART(Class, name) m_##name.Serialize(ar);
 #define ORV_PT83_TITRDATA_TRANSFER(type, name, def) orv::tdoc::Transfer(ar, m_##name);
 #define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) orv::tdoc::TransferCount(ar, m_##name, limit);
-#define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) \
-  for (type & element : m_##name) element.Serialize(ar);
+#define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) orv::tdoc::SerializeEach(ar, m_##name);
 
 CTdocPT83TitrData& CTdocPT83TitrData::operator=(const CTdocPT83TitrData& src) {
   IMPDPUPT83_MANAGE_STATE();

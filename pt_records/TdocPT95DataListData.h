@@ -16,6 +16,7 @@
 
 class CTdocPT95DataListData : public CObject {
   ORV_TDOC_DECLARE_BLOCK(CTdocPT95DataListData, ORV_PT95_DATALIST_FIELDS)
+  ORV_TDOC_DECLARE_ELEMENTS(CTdocPT95DataListData)
 
   // Volume with 4 decimals, level with the caller's decimals (those of the
   // detection mode's unit), the derivative in exponent form, the time as

@@ -26,6 +26,7 @@
 
 class CTdocPT95EPData : public CObject {
   ORV_TDOC_DECLARE_BLOCK(CTdocPT95EPData, ORV_PT95_EPDATA_FIELDS)
+  ORV_TDOC_DECLARE_ELEMENTS(CTdocPT95EPData)
 
   // The stored text of a valid end point (Enable 1), else dashes. The
   // detection mode does not change the level's text.

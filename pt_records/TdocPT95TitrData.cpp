@@ -85,19 +85,19 @@ void CTdocPT95TitrData::TransferMembers(CArchive& ar) {
   using orv::tdoc::TransferArray;
   using orv::tdoc::TransferCount;
   ORV_PT95_TITRDATA_UNIT_PARTS(ORV_PT95_TITRDATA_SERIALIZE_PART)
-  for (CTdocPT95TitrDataUnitInfo& unit : m_DRUInfo) unit.Serialize(ar);
+  orv::tdoc::SerializeEach(ar, m_DRUInfo);
   ORV_PT95_TITRDATA_START_FIELDS(ORV_PT95_TITRDATA_TRANSFER)
   for (int i = 0; i < kCalcResultCount; ++i) {
     ORV_PT95_TITRDATA_RESULT_ARRAYS(ORV_PT95_TITRDATA_TRANSFER_ELEMENT)
   }
   TransferCount(ar, m_EPDataEPCnt, kEPDataCount);
-  for (CTdocPT95EPData& ep : m_EPDataEP) ep.Serialize(ar);
+  orv::tdoc::SerializeEach(ar, m_EPDataEP);
   ORV_PT95_TITRDATA_FINAL_FIELDS(ORV_PT95_TITRDATA_TRANSFER)
   TransferCount(ar, m_DataListCnt, kDataListCount);
   ORV_PT95_TITRDATA_OVER_FIELDS(ORV_PT95_TITRDATA_TRANSFER)
-  for (CTdocPT95DataListData& point : m_DataList) point.Serialize(ar);
+  orv::tdoc::SerializeEach(ar, m_DataList);
   TransferCount(ar, m_CandidateCnt, kCandidateCount);
-  for (CTdocPT95CandidateData& candidate : m_Candidate) candidate.Serialize(ar);
+  orv::tdoc::SerializeEach(ar, m_Candidate);
   TransferArray(ar, m_ConstPK);
   TransferArray(ar, m_ConstFCO);
   Transfer(ar, m_ConstFI);

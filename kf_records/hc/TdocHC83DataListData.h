@@ -18,4 +18,5 @@ class CTdocHC83DataListData
     : public CObject,
       public orv::kf::PointTexts<CTdocHC83DataListData, orv::ImpDpuHc83ModuleState, 1, 1> {
   ORV_TDOC_DECLARE_BLOCK(CTdocHC83DataListData, ORV_KF_DATALIST_FIELDS)
+  ORV_TDOC_DECLARE_ELEMENTS(CTdocHC83DataListData)
 };

@@ -18,4 +18,5 @@ class CTdocHV83DataListData
     : public CObject,
       public orv::kf::PointTexts<CTdocHV83DataListData, orv::ImpDpuHv83ModuleState, 4, 0> {
   ORV_TDOC_DECLARE_BLOCK(CTdocHV83DataListData, ORV_KF_DATALIST_FIELDS)
+  ORV_TDOC_DECLARE_ELEMENTS(CTdocHV83DataListData)
 };

@@ -113,6 +113,18 @@ class CArchive {
     m_cur += expected.size();
     return true;
   }
+  // Loading: when the stream goes on with exactly the bytes `expected` and
+  // at least `count` bytes after them, reads both and answers where the
+  // `count` bytes lie in the buffer (valid until the archive reads on);
+  // otherwise reads nothing and answers nullptr.
+  const BYTE* TakeAfter(std::string_view expected, size_t count) {
+    if (!CanReadAt(expected.size(), count) ||
+        std::memcmp(m_buffer.get() + m_cur, expected.data(), expected.size()) != 0)
+      return nullptr;
+    const BYTE* bytes = m_buffer.get() + m_cur + expected.size();
+    m_cur += expected.size() + count;
+    return bytes;
+  }
   // Loading: a text in the one-byte length form that lies whole in the
   // buffer, read as a view of the buffer, valid until the archive reads
   // on. False, with nothing read, for any other text (read it with >>).

@@ -9,6 +9,7 @@
 #include "ByteBuilder.h"
 #include "TdocPT83ChangerSequenceStep.h"
 #include "TdocPT83CombineMethod.h"
+#include "TdocPT83DataListData.h"
 #include "TdocPT83Method.h"
 #include "TdocPT83MethodCalcPara.h"
 #include "TdocPT83MethodCheck80Para.h"
@@ -146,3 +147,68 @@ TEST(VariableListForms, EveryTextFormLoadsTheSame) {
 }
 
 }  // namespace
+
+// Curve points come many in a row and are loaded together (SerializeEach):
+// a point with its own header and all its members there is decoded where it
+// lies; any other goes through its own Serialize. Built by hand: a point
+// with every field set, one with an unknown version (its header read, the
+// point kept), one more full point, then a point cut inside its members.
+// Each point must come out as it does when loaded on its own, and the
+// points after the cut stay as they were.
+TEST(CurvePointsInARow, LoadEachAsAlone) {
+  auto point = [](ByteBuilder& b, double base, short status) {
+    b.Header("CTdocPT83DataListData", "1.00");
+    for (int k = 0; k < 6; ++k) b.Double(base + k);
+    b.Short(status);
+  };
+  ByteBuilder stream;
+  point(stream, 1.5, -2);
+  stream.Header("CTdocPT83DataListData", "9.99");
+  point(stream, 100.25, 0x1234);
+  ByteBuilder cut;
+  point(cut, 7.0, 5);
+  std::vector<uint8_t> bytes = stream.Bytes();
+  bytes.insert(bytes.end(), cut.Bytes().begin(), cut.Bytes().end() - 3);
+
+  CTdocPT83DataListData points[5];
+  for (CTdocPT83DataListData& p : points) p.SetVolume(-9.0);
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+  CArchive ar(&file, CArchive::load);
+  EXPECT_THROW(orv::tdoc::SerializeEach(ar, points), CArchiveException);
+
+  EXPECT_EQ(points[0].GetVolume(), 1.5);
+  EXPECT_EQ(points[0].GetSubVal(), 6.5);
+  EXPECT_EQ(points[0].GetStatus(), -2);
+  EXPECT_EQ(points[1].GetVolume(), -9.0);  // unknown version: kept
+  EXPECT_EQ(points[1].GetLevel(), -1.0);
+  EXPECT_EQ(points[2].GetVolume(), 100.25);
+  EXPECT_EQ(points[2].GetTime(), 104.25);
+  EXPECT_EQ(points[2].GetStatus(), 0x1234);
+  for (int k : {3, 4}) {  // cut, and never reached
+    SCOPED_TRACE(k);
+    EXPECT_EQ(points[k].GetVolume(), -9.0);
+    EXPECT_EQ(points[k].GetDegVal(), -1.0);
+  }
+  // The same stream point by point through each one's own Serialize.
+  CTdocPT83DataListData alone[5];
+  for (CTdocPT83DataListData& p : alone) p.SetVolume(-9.0);
+  CMemFile file2(bytes.data(), static_cast<UINT>(bytes.size()));
+  CArchive ar2(&file2, CArchive::load);
+  EXPECT_THROW(for (CTdocPT83DataListData& p : alone) p.Serialize(ar2), CArchiveException);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(StoreBytes(points[k]), StoreBytes(alone[k])) << k;
+
+  // Storing goes through each point's Serialize: the same bytes.
+  std::vector<uint8_t> each;
+  for (CTdocPT83DataListData& p : alone) {
+    const std::vector<uint8_t> one = StoreBytes(p);
+    each.insert(each.end(), one.begin(), one.end());
+  }
+  CMemFile out;
+  {
+    CArchive store(&out, CArchive::store);
+    orv::tdoc::SerializeEach(store, points);
+    store.Close();
+  }
+  const std::vector<BYTE> stored = out.Detach();
+  EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.end()), each);
+}

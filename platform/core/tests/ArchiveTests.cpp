@@ -185,6 +185,42 @@ TEST(ArchiveTest, LookingAheadConsumesNothing) {
   }
 }
 
+// Taking a known prefix and the bytes after it reads both only when the
+// prefix matches and every byte after it is there; otherwise nothing moves.
+TEST(ArchiveTest, TakeAfterReadsAllOrNothing) {
+  const Bytes bytes = {'h', 'd', 1, 2, 3, 4, 9};
+  struct Case {
+    const char* what;
+    std::string_view prefix;
+    size_t count;
+    bool taken;
+  } cases[] = {
+      {"prefix and bytes there", "hd", 4, true},
+      {"up to the stream's end", "hd", 5, true},
+      {"one byte past the end", "hd", 6, false},
+      {"another prefix", "hx", 1, false},
+      {"prefix longer than the stream", "hd\x01\x02\x03\x04\x09z", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    const BYTE* taken = ar.TakeAfter(c.prefix, c.count);
+    ASSERT_EQ(taken != nullptr, c.taken);
+    BYTE next = 0;
+    if (taken != nullptr) {
+      EXPECT_EQ(taken[0], 1);
+      if (c.count < 5) {
+        ar >> next;
+        EXPECT_EQ(next, bytes[2 + c.count]);
+      }
+    } else {
+      ar >> next;
+      EXPECT_EQ(next, 'h');
+    }
+  }
+}
+
 TEST(ArchiveTest, DateIsStatusThenDay) {
   COleDateTime date(2.5);
   COleDateTime null;
