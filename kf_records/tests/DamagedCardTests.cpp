@@ -17,20 +17,31 @@ namespace {
 namespace damage = orv::test::damage;
 using orv::test::TempFolder;
 
+// Which: 0 DIRINFO, 1 FILEINFO, 2 the result file.
 template <class Model, class Importer, class Document>
-void ExpectDamagedCardImportsCleanly() {
+void ExpectDamagedFileImportsCleanly(int which) {
   TempFolder card;
   TempFolder data;
-  for (const damage::CardFile& file : damage::DPUCardFiles<Model>(card.Path()))
-    damage::ExpectDamagedFileImportsCleanly<Importer, Document>(file, card.Path(), data);
+  const auto files = damage::DPUCardFiles<Model>(card.Path());
+  damage::ExpectDamagedFileImportsCleanly<Importer, Document>(files.at(which), card.Path(), data);
 }
 
-TEST(DamagedKFCard, EveryDamagedHV83FileImportsOrIsRefused) {
-  ExpectDamagedCardImportsCleanly<orv::test::kfcard::HV83Model, CImpDPUHV83Ext, CTdocHV83TitrData>();
-}
+using orv::test::kfcard::HC83Model;
+using orv::test::kfcard::HV83Model;
 
-TEST(DamagedKFCard, EveryDamagedHC83FileImportsOrIsRefused) {
-  ExpectDamagedCardImportsCleanly<orv::test::kfcard::HC83Model, CImpDPUHC83Ext, CTdocHC83TitrData>();
+TEST(DamagedKFCard, DamagedHV83ListingsImportOrAreRefused) {
+  ExpectDamagedFileImportsCleanly<HV83Model, CImpDPUHV83Ext, CTdocHV83TitrData>(0);
+  ExpectDamagedFileImportsCleanly<HV83Model, CImpDPUHV83Ext, CTdocHV83TitrData>(1);
+}
+TEST(DamagedKFCard, DamagedHV83ResultFileImportsOrIsRefused) {
+  ExpectDamagedFileImportsCleanly<HV83Model, CImpDPUHV83Ext, CTdocHV83TitrData>(2);
+}
+TEST(DamagedKFCard, DamagedHC83ListingsImportOrAreRefused) {
+  ExpectDamagedFileImportsCleanly<HC83Model, CImpDPUHC83Ext, CTdocHC83TitrData>(0);
+  ExpectDamagedFileImportsCleanly<HC83Model, CImpDPUHC83Ext, CTdocHC83TitrData>(1);
+}
+TEST(DamagedKFCard, DamagedHC83ResultFileImportsOrIsRefused) {
+  ExpectDamagedFileImportsCleanly<HC83Model, CImpDPUHC83Ext, CTdocHC83TitrData>(2);
 }
 
 }  // namespace

@@ -25,12 +25,18 @@ namespace {
 namespace damage = orv::test::damage;
 using orv::test::TempFolder;
 
-TEST(DamagedPT83Card, EveryDamagedFileImportsOrIsRefused) {
+// Which: 0 DIRINFO, 1 FILEINFO, 2 the result file.
+void ExpectDamagedPT83FileImportsCleanly(int which) {
   TempFolder card;
   TempFolder data;
-  for (const damage::CardFile& file : damage::DPUCardFiles<orv::test::pt83card::PT83Model>(card.Path()))
-    damage::ExpectDamagedFileImportsCleanly<CImpDPUPT83Ext, CTdocPT83TitrData>(file, card.Path(), data);
+  const auto files = damage::DPUCardFiles<orv::test::pt83card::PT83Model>(card.Path());
+  damage::ExpectDamagedFileImportsCleanly<CImpDPUPT83Ext, CTdocPT83TitrData>(files.at(which), card.Path(),
+                                                                               data);
 }
+
+TEST(DamagedPT83Card, DamagedDirInfoImportsOrIsRefused) { ExpectDamagedPT83FileImportsCleanly(0); }
+TEST(DamagedPT83Card, DamagedFileInfoImportsOrIsRefused) { ExpectDamagedPT83FileImportsCleanly(1); }
+TEST(DamagedPT83Card, DamagedResultFileImportsOrIsRefused) { ExpectDamagedPT83FileImportsCleanly(2); }
 
 TEST(DamagedPT42Card, EveryDamagedFileImportsOrIsRefused) {
   namespace pt42 = orv::test::pt42card;
