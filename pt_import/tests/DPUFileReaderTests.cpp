@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DPUCardBuilder.h"
+#include "DamagedInput.h"
 #include "DPUDirInfo.h"
 #include "DPUFileReader.h"
 #include "DPURecordFieldMap.h"
@@ -298,6 +299,63 @@ TEST(CDPUFileReader, FolderNamesFromTheCardStayInsideItsTree) {
     EXPECT_EQ(e->reader.ReadResultFile(dir.GetFolderName(i), 0), DPU_READ_NOT_OPENED) << i;
   }
   EXPECT_EQ(e->record.m_MethodNo, 0);
+}
+
+// A sample of cuts and overwrites (DamagedInput.h) of a listing and of a
+// result file: each read is OK or refused, and a refused read leaves the
+// listing and the record as the last good read left them.
+TEST(CDPUFileReader, DamagedFilesAreReadOrRefusedWithoutATrace) {
+  namespace damage = orv::test::damage;
+  auto e = std::make_unique<Engine>();
+  const ResultFile good(ResultFile::kDistinct);
+  e->card.WriteResult("20120502", 0, good);
+  ASSERT_EQ(e->reader.ReadResultFile(kFolder, 0), DPU_READ_OK);
+  std::vector<FileEntry> entries(3);
+  entries[1] = {-3, 4, u"ABCDEFGHIJKL", 86400.5, 5, 6, u"a long text of twenty", u""};
+  const CardImage listing = FileInfoImage(entries, 3);
+  const std::string listingPath = e->card.Folder("20120502") + "/FILEINFO";
+  listing.Write(listingPath);
+  CDPUFileInfo files(&e->text);
+  ASSERT_EQ(e->reader.ReadFileInfo(kFolder, files), DPU_READ_OK);
+
+  const std::vector<std::size_t> header = {34, 36, 38, 40, 64, 66, 68, 92, 100, 102, 104};
+  // Every length below dense; a result file is refused below its version's
+  // size, so fewer short cuts suffice there.
+  auto damagedCopies = [&](const damage::Bytes& bytes, std::size_t dense) {
+    std::vector<std::pair<std::string, damage::Bytes>> out;
+    for (std::size_t length : damage::CutLengths(bytes.size(), header, dense, 40))
+      out.emplace_back("cut at " + std::to_string(length), damage::Cut(bytes, length));
+    for (const damage::Overwrite& o : damage::Overwrites(bytes.size(), header, 60))
+      out.emplace_back(o.What(), damage::Apply(bytes, o));
+    return out;
+  };
+  for (const auto& [what, bytes] : damagedCopies(listing.Data(), 300)) {
+    CardImage image;
+    image.Data() = bytes;
+    image.Write(listingPath);
+    if (e->reader.ReadFileInfo(kFolder, files) == DPU_READ_OK) {
+      EXPECT_GE(files.GetFileCount(), 0) << what;
+      EXPECT_LE(files.GetFileCount(), files.GetEntryCount()) << what;
+      // Back to the good listing for the next case.
+      listing.Write(listingPath);
+      ASSERT_EQ(e->reader.ReadFileInfo(kFolder, files), DPU_READ_OK);
+      continue;
+    }
+    EXPECT_EQ(files.GetFileCount(), 3) << what;
+    EXPECT_EQ(Text(files.GetEntry(1).m_ShortText), u"ABCDEFGHIJKL") << what;
+  }
+  const std::string resultPath = e->card.ResultPath("20120502", 1);
+  for (const auto& [what, bytes] : damagedCopies(good.Build().Data(), 70)) {
+    SCOPED_TRACE(what);
+    CardImage image;
+    image.Data() = bytes;
+    image.Write(resultPath);
+    if (e->reader.ReadResultFile(kFolder, 1) == DPU_READ_OK) {
+      ASSERT_EQ(e->reader.ReadResultFile(kFolder, 0), DPU_READ_OK);
+      continue;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRecordHolds(e->record, good, true));
+  }
 }
 
 }  // namespace
