@@ -37,6 +37,8 @@ TEST_F(PtCacheDamagedDatabaseTest, DamagedFileOpensOrIsReportedAndIsKept) {
   std::vector<std::size_t> fields = {16, 18, 24, 28, 40, 56, 100, 103, 105};
   for (std::size_t page = 4096; page < valid.size(); page += 4096) fields.push_back(page);
 
+  int refused = 0;
+  int listed = 0;
   auto expectCleanOpen = [&](const damage::Bytes& bytes, const std::string& what) {
     SCOPED_TRACE(what);
     orv::test::WriteFileBytes(path, bytes);
@@ -44,12 +46,18 @@ TEST_F(PtCacheDamagedDatabaseTest, DamagedFileOpensOrIsReportedAndIsKept) {
     try {
       const int ready = CTitrResultFileCache::CreateResultDatabase(ini_.c_str());
       EXPECT_TRUE(ready == 0 || ready == 1);
+      if (ready == 0) {
+        // Reported, not only logged.
+        EXPECT_EQ(prompt.Requests().size(), 1u);
+        ++refused;
+      }
       if (ready == 1) {
         CDaoDatabase db;
         db.Open(path.c_str());
         CTitrResultFileCache cache(&db);
         const int rows = cache.GetCount();
         EXPECT_GE(rows, -1);
+        if (rows > 0) ++listed;
         for (int row = 0; row < rows && row < 10; ++row) {
           CResultCacheRecord record;
           cache.ReadRow(row, record, 0);
@@ -57,6 +65,7 @@ TEST_F(PtCacheDamagedDatabaseTest, DamagedFileOpensOrIsReportedAndIsKept) {
       }
     } catch (const CDaoException&) {
       // The database refused the file when it was opened: a clear failure.
+      ++refused;
     } catch (const std::exception& e) {
       ADD_FAILURE() << "threw " << e.what();
     }
@@ -66,6 +75,9 @@ TEST_F(PtCacheDamagedDatabaseTest, DamagedFileOpensOrIsReportedAndIsKept) {
     expectCleanOpen(damage::Cut(valid, length), "cut at " + std::to_string(length));
   for (const damage::Overwrite& o : damage::Overwrites(valid.size(), fields))
     expectCleanOpen(damage::Apply(valid, o), o.What());
+  // The sample reaches both the refusal and the list of a damaged file.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(listed, 0);
 }
 
 }  // namespace
