@@ -55,7 +55,8 @@ struct Overwrite {
 };
 
 // The patterns a count or length field is tried with: zero, all ones, the
-// largest and smallest signed values in either byte order.
+// largest and smallest signed values in either byte order, and the text
+// length forms of the archive.
 inline const std::vector<Bytes>& FieldPatterns() {
   static const std::vector<Bytes> patterns = {
       {0x00},
@@ -70,6 +71,9 @@ inline const std::vector<Bytes>& FieldPatterns() {
       {0x7F, 0xFF, 0xFF, 0xFF},
       {0x00, 0x00, 0x00, 0x80},
       {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      // An archive text's UTF-16 mark, then a short and a huge length.
+      {0xFF, 0xFE, 0xFF, 0x10},
+      {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
   };
   return patterns;
 }
