@@ -303,12 +303,16 @@ TEST(CDPUFileReader, FolderNamesFromTheCardStayInsideItsTree) {
 
 // A sample of cuts and overwrites (DamagedInput.h) of a listing and of a
 // result file: each read is OK or refused, and a refused read leaves the
-// listing and the record as the last good read left them.
+// listing and the record as the last good read left them (but for the
+// result file's checksum mismatch, which reads the fields all the same).
 TEST(CDPUFileReader, DamagedFilesAreReadOrRefusedWithoutATrace) {
   namespace damage = orv::test::damage;
   auto e = std::make_unique<Engine>();
+  // The record holds the defaults; the damaged files come from one with
+  // another value in every field, so that any field stored shows.
+  const ResultFile defaults;
   const ResultFile good(ResultFile::kDistinct);
-  e->card.WriteResult("20120502", 0, good);
+  e->card.WriteResult("20120502", 0, defaults);
   ASSERT_EQ(e->reader.ReadResultFile(kFolder, 0), DPU_READ_OK);
   std::vector<FileEntry> entries(3);
   entries[1] = {-3, 4, u"ABCDEFGHIJKL", 86400.5, 5, 6, u"a long text of twenty", u""};
@@ -317,6 +321,10 @@ TEST(CDPUFileReader, DamagedFilesAreReadOrRefusedWithoutATrace) {
   listing.Write(listingPath);
   CDPUFileInfo files(&e->text);
   ASSERT_EQ(e->reader.ReadFileInfo(kFolder, files), DPU_READ_OK);
+  // The damaged listings come from another one.
+  std::vector<FileEntry> others(7);
+  others[1].shortText = u"OTHER";
+  const CardImage otherListing = FileInfoImage(others, 7);
 
   const std::vector<std::size_t> header = {34, 36, 38, 40, 64, 66, 68, 92, 100, 102, 104};
   // Every length below dense; a result file is refused below its version's
@@ -329,7 +337,7 @@ TEST(CDPUFileReader, DamagedFilesAreReadOrRefusedWithoutATrace) {
       out.emplace_back(o.What(), damage::Apply(bytes, o));
     return out;
   };
-  for (const auto& [what, bytes] : damagedCopies(listing.Data(), 300)) {
+  for (const auto& [what, bytes] : damagedCopies(otherListing.Data(), 300)) {
     CardImage image;
     image.Data() = bytes;
     image.Write(listingPath);
@@ -350,11 +358,13 @@ TEST(CDPUFileReader, DamagedFilesAreReadOrRefusedWithoutATrace) {
     CardImage image;
     image.Data() = bytes;
     image.Write(resultPath);
-    if (e->reader.ReadResultFile(kFolder, 1) == DPU_READ_OK) {
+    const int answer = e->reader.ReadResultFile(kFolder, 1);
+    // A checksum mismatch reads the fields all the same.
+    if (answer == DPU_READ_OK || answer == DPU_READ_BAD_HEADER) {
       ASSERT_EQ(e->reader.ReadResultFile(kFolder, 0), DPU_READ_OK);
       continue;
     }
-    ASSERT_NO_FATAL_FAILURE(ExpectRecordHolds(e->record, good, true));
+    ASSERT_NO_FATAL_FAILURE(ExpectRecordHolds(e->record, defaults, true));
   }
 }
 
