@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 
 #include "Archive.h"
 #include "OleDateTime.h"
@@ -107,16 +108,47 @@ inline constexpr std::size_t kStoredBytes<double> = 8;
 template <>
 inline constexpr std::size_t kStoredBytes<COleDateTime> = 12;
 
+// Spans: a block holding texts is read in place only when the whole block
+// is in the archive's buffer in the form the read takes without fail. A
+// span function answers the offset (from the read position) just past a
+// piece that starts at offset `at`, or kNoSpan when it cannot tell: then the
+// block is read into a copy. Nothing is consumed.
+inline constexpr std::size_t kNoSpan = static_cast<std::size_t>(-1);
+// A piece of `bytes` bytes (SpanEnd checks they are there).
+inline std::size_t SpanBytes(std::size_t at, std::size_t bytes) { return at == kNoSpan ? kNoSpan : at + bytes; }
+// A text in the one-byte or the 16-bit length form, there whole.
+inline std::size_t SpanText(CArchive& ar, std::size_t at) {
+  if (at == kNoSpan) return kNoSpan;
+  const std::size_t bytes = ar.TextBytesAt(at);
+  return bytes > 0 ? at + bytes : kNoSpan;
+}
+template <typename T>
+std::size_t SpanOf(CArchive& ar, std::size_t at) {
+  if constexpr (kStoredBytes<T> > 0) {
+    (void)ar;
+    return SpanBytes(at, kStoredBytes<T>);
+  } else {
+    static_assert(std::is_same_v<T, CString>, "a member type without a span");
+    return SpanText(ar, at);
+  }
+}
+// The span's end, when every byte up to it is there.
+inline std::size_t SpanEnd(CArchive& ar, std::size_t at) {
+  return at != kNoSpan && ar.CanReadAt(0, at) ? at : kNoSpan;
+}
+
 // Loading side of Serialize: reads the tag and version texts and, when they
 // are the class's own and a version it reads, reads the members with
 // read(copy, version). The copy is kept only when the whole read succeeded,
-// so a stream that ends early leaves the object as it was. A block whose
-// members take fixedBytes (0: not known in advance) is read in place
-// instead when the stream holds all of them.
-template <typename T, typename Read>
-void LoadMembers(CArchive& ar, T& object, const CString& version, Read read,
-                 std::size_t fixedBytes) {
-  if (fixedBytes > 0 && ar.CanRead(static_cast<UINT>(fixedBytes))) {
+// so a stream that ends early leaves the object as it was. When span(ar)
+// tells that the whole block is there to be read (the spans above), it is
+// read in place instead. Without a span, a block whose members take
+// fixedBytes (0: not known in advance) is read in place when the stream
+// holds all of them.
+template <typename T, typename Read, typename Span>
+  requires std::is_invocable_r_v<std::size_t, Span, CArchive&>
+void LoadMembers(CArchive& ar, T& object, const CString& version, Read read, Span span) {
+  if (span(ar) != kNoSpan) {
     read(object, version);
     return;
   }
@@ -124,22 +156,37 @@ void LoadMembers(CArchive& ar, T& object, const CString& version, Read read,
   read(loaded, version);
   object = loaded;
 }
+inline auto FixedSpan(std::size_t fixedBytes) {
+  return [fixedBytes](CArchive& ar) { return fixedBytes > 0 ? SpanEnd(ar, fixedBytes) : kNoSpan; };
+}
+template <typename T, typename Read, typename Span>
+  requires std::is_invocable_r_v<std::size_t, Span, CArchive&>
+void LoadObject(CArchive& ar, T& object, const ClassHeader& header, Read read, Span span) {
+  if (header.Load(ar)) LoadMembers(ar, object, header.Version(), read, span);
+}
+template <typename T, typename Read, typename Span>
+  requires std::is_invocable_r_v<std::size_t, Span, CArchive&>
+void LoadObject(CArchive& ar, T& object, const char* className,
+                std::initializer_list<const char*> versions, Read read, Span span) {
+  const CString version = LoadHeader(ar, className, versions);
+  if (!version.IsEmpty()) LoadMembers(ar, object, version, read, span);
+}
 template <typename T, typename Read>
 void LoadObject(CArchive& ar, T& object, const char* className,
                 std::initializer_list<const char*> versions, Read read,
                 std::size_t fixedBytes = 0) {
-  const CString version = LoadHeader(ar, className, versions);
-  if (!version.IsEmpty()) LoadMembers(ar, object, version, read, fixedBytes);
+  LoadObject(ar, object, className, versions, read, FixedSpan(fixedBytes));
 }
 template <typename T, typename Read>
 void LoadObject(CArchive& ar, T& object, const ClassHeader& header, Read read,
                 std::size_t fixedBytes = 0) {
-  if (header.Load(ar)) LoadMembers(ar, object, header.Version(), read, fixedBytes);
+  LoadObject(ar, object, header, read, FixedSpan(fixedBytes));
 }
 
 // The stored form of a calculation variable list: its tag and version "1.00",
 // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
-// index order, each with its own header.
+// index order, each with its own header. The list class makes this a friend
+// (its variables are m_Variables).
 template <typename List>
 void SerializeVariableList(CArchive& ar, List& list, const char* className) {
   if (ar.IsStoring()) {
@@ -152,15 +199,21 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
     }
     return;
   }
-  LoadObject(ar, list, className, {"1.00"}, [&](List& loaded, const CString&) {
-    loaded.SetRoundUpFlag(LoadFlagByte(ar));
-    loaded.SetRoundUpDigit(LoadShort(ar));
-    for (short i = 0; i < List::kVariableCount; ++i) {
-      auto variable = loaded.GetCalcVar(i);
-      variable.Serialize(ar);
-      loaded.SetCalcVar(i, variable);
-    }
-  });
+  using Variable = decltype(list.GetCalcVar(0));
+  LoadObject(
+      ar, list, className, {"1.00"},
+      [&](List& loaded, const CString&) {
+        loaded.SetRoundUpFlag(LoadFlagByte(ar));
+        loaded.SetRoundUpDigit(LoadShort(ar));
+        // Into the list's own variables (it is a friend): the list is a
+        // copy unless the whole of it is there to be read.
+        for (Variable& variable : loaded.m_Variables) variable.Serialize(ar);
+      },
+      [](CArchive& a) {
+        std::size_t at = SpanBytes(0, 1 + 4);
+        for (short i = 0; i < List::kVariableCount && at != kNoSpan; ++i) at = Variable::StoredSpan(a, at);
+        return SpanEnd(a, at);
+      });
 }
 
 }  // namespace orv::tdoc
@@ -174,10 +227,9 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
 #define ORV_TDOC_COPY(type, name, def) m_##name = src.m_##name;
 #define ORV_TDOC_STORE(type, name, def) ::orv::tdoc::StoreValue(ar, m_##name);
 #define ORV_TDOC_LOAD(type, name, def) ::orv::tdoc::LoadValue(ar, m_##name);
-// Terms of a field list's stored size: the sum of its members' sizes, and
-// whether one of them has no fixed size.
-#define ORV_TDOC_STORED_BYTES(type, name, def) +::orv::tdoc::kStoredBytes<type>
-#define ORV_TDOC_VARIABLE_SIZE(type, name, def) || ::orv::tdoc::kStoredBytes<type> == 0
+// A field list's span: at = the offset past the field in the archive
+// `spanned` (spans above).
+#define ORV_TDOC_SPAN(type, name, def) at = ::orv::tdoc::SpanOf<type>(spanned, at);
 
 // Arrays of N elements: X(type, Name, N).
 #define ORV_TDOC_ARRAY_MEMBER(type, name, count) type m_##name[count];

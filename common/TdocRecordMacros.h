@@ -64,10 +64,12 @@
       FIELDS(ORV_TDOC_STORE)                                                               \
       return;                                                                              \
     }                                                                                      \
-    constexpr bool variableSize = false FIELDS(ORV_TDOC_VARIABLE_SIZE);                    \
-    constexpr std::size_t fixedBytes = variableSize ? 0 : (0 FIELDS(ORV_TDOC_STORED_BYTES)); \
     ::orv::tdoc::LoadObject(                                                               \
         ar, *this, header, [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },   \
-        fixedBytes);                                                                       \
+        [](CArchive& spanned) {                                                            \
+          std::size_t at = 0;                                                              \
+          FIELDS(ORV_TDOC_SPAN)                                                            \
+          return ::orv::tdoc::SpanEnd(spanned, at);                                        \
+        });                                                                                \
   }                                                                                        \
   void Class::LoadFields(CArchive& ar) { FIELDS(ORV_TDOC_LOAD) }

@@ -3,6 +3,7 @@
 // members; 16-bit members travel as 4 bytes; some flags travel as one byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -100,6 +101,13 @@ class ClassHeader {
     return ar.ReadIfNext(bytes_) || !LoadHeader(ar, className_, {version_.GetString()}).IsEmpty();
   }
   const CString& Version() const { return version_; }
+  // Where the stream holds this header's bytes exactly at offset past the
+  // read position: the offset just past them; otherwise SIZE_MAX. Nothing
+  // is consumed.
+  std::size_t SpanAt(CArchive& ar, std::size_t at) const {
+    return at != static_cast<std::size_t>(-1) && ar.IsAt(at, bytes_) ? at + bytes_.size()
+                                                                    : static_cast<std::size_t>(-1);
+  }
 
  private:
   const char* className_;

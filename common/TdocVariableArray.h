@@ -55,6 +55,13 @@ class CalcVariableArray {
   // with its own header.
   void StoreVariables(CArchive& ar);
   void LoadVariables(CArchive& ar);
+  // The offset past the stored members (after the list's header), or
+  // kNoSpan (TdocFields.h).
+  static std::size_t MembersSpan(CArchive& ar) {
+    std::size_t at = SpanBytes(0, 1 + 4);
+    for (int i = 0; i < N && at != kNoSpan; ++i) at = Variable::StoredSpan(ar, at);
+    return SpanEnd(ar, at);
+  }
 
   double Rounded(double value) const;
 
@@ -205,6 +212,7 @@ double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
       StoreVariables(ar);                                                                      \
       return;                                                                                  \
     }                                                                                          \
-    ::orv::tdoc::LoadObject(ar, *this, #Class, {"1.00"},                                       \
-                            [&](Class& loaded, const CString&) { loaded.LoadVariables(ar); }); \
+    ::orv::tdoc::LoadObject(                                                                   \
+        ar, *this, #Class, {"1.00"}, [&](Class& loaded, const CString&) { loaded.LoadVariables(ar); }, \
+        [](CArchive& a) { return MembersSpan(a); });                                           \
   }

@@ -125,16 +125,32 @@
     MANAGE();                                                                                 \
     ORV_KF_VARIABLE_FIELDS(ORV_TDOC_INIT)                                                     \
   }                                                                                           \
+  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                     \
+    static const ::orv::tdoc::ClassHeader header(#Class, "1.00");                             \
+    return header;                                                                            \
+  }                                                                                           \
+  /* Name, Value (8 bytes), Mode (4 bytes), UseFlag (a byte). */                              \
+  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                               \
+    at = ::orv::tdoc::SpanText(ar, StoredHeader().SpanAt(ar, at));                            \
+    return ::orv::tdoc::SpanEnd(ar, ::orv::tdoc::SpanBytes(at, 8 + 4 + 1));                   \
+  }                                                                                           \
   void Class::Serialize(CArchive& ar) {                                                       \
     MANAGE();                                                                                 \
+    const ::orv::tdoc::ClassHeader& header = StoredHeader();                                  \
     if (ar.IsStoring()) {                                                                     \
-      ::orv::tdoc::StoreHeader(ar, #Class, "1.00");                                           \
+      header.Store(ar);                                                                       \
       ar << m_Name << m_Value << m_Mode;                                                      \
       ::orv::tdoc::StoreFlagByte(ar, m_UseFlag);                                              \
       return;                                                                                 \
     }                                                                                         \
-    ::orv::tdoc::LoadObject(ar, *this, #Class, {"1.00"}, [&](Class& loaded, const CString&) { \
-      ar >> loaded.m_Name >> loaded.m_Value >> loaded.m_Mode;                                 \
-      loaded.m_UseFlag = ::orv::tdoc::LoadFlagByte(ar);                                       \
-    });                                                                                       \
+    ::orv::tdoc::LoadObject(                                                                  \
+        ar, *this, header,                                                                    \
+        [&](Class& loaded, const CString&) {                                                  \
+          ar >> loaded.m_Name >> loaded.m_Value >> loaded.m_Mode;                             \
+          loaded.m_UseFlag = ::orv::tdoc::LoadFlagByte(ar);                                   \
+        },                                                                                    \
+        [](CArchive& a) {                                                                     \
+          const std::size_t at = ::orv::tdoc::SpanText(a, 0);                                 \
+          return ::orv::tdoc::SpanEnd(a, ::orv::tdoc::SpanBytes(at, 8 + 4 + 1));             \
+        });                                                                                   \
   }

@@ -20,6 +20,10 @@ class CTdocPT83Variable : public CObject {
 
   ORV_PT83_VARIABLE_FIELDS(ORV_TDOC_ACCESSORS)
 
+  // The offset past a variable (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

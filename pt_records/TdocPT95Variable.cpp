@@ -2,7 +2,21 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT95Variable";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// Name, Value, Mode (4 bytes), the two flags (a byte each).
+std::size_t MembersSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::SpanBytes(orv::tdoc::SpanText(ar, orv::tdoc::SpanText(ar, at)), 4 + 1 + 1);
+}
 }  // namespace
+
+std::size_t CTdocPT95Variable::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::SpanEnd(ar, MembersSpan(ar, Header().SpanAt(ar, at)));
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Variable)
 
@@ -20,7 +34,7 @@ void CTdocPT95Variable::InitParameter() {
 // Mode travels as a whole 32-bit value; the two flags as one byte each.
 void CTdocPT95Variable::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
-  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  const orv::tdoc::ClassHeader& header = Header();
   if (ar.IsStoring()) {
     header.Store(ar);
     ar << m_Name << m_Value << m_Mode;
@@ -28,8 +42,9 @@ void CTdocPT95Variable::Serialize(CArchive& ar) {
     orv::tdoc::StoreFlagByte(ar, m_42Flag);
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, header,
-                        [&](CTdocPT95Variable& loaded, const CString&) { loaded.LoadFields(ar); });
+  orv::tdoc::LoadObject(
+      ar, *this, header, [&](CTdocPT95Variable& loaded, const CString&) { loaded.LoadFields(ar); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT95Variable::LoadFields(CArchive& ar) {

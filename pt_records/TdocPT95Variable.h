@@ -21,6 +21,10 @@ class CTdocPT95Variable : public CObject {
 
   ORV_PT95_VARIABLE_FIELDS(ORV_TDOC_ACCESSORS)
 
+  // The offset past a variable (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

@@ -49,6 +49,9 @@ class CTdocPT95VariableList : public CObject {
   void ClearUseFlag();
 
  private:
+  template <typename List>
+  friend void orv::tdoc::SerializeVariableList(CArchive& ar, List& list, const char* className);
+
   int m_RoundUpFlag;
   short m_RoundUpDigit;
   CTdocPT95Variable m_Variables[kVariableCount];

@@ -11,6 +11,11 @@ class CTdocHV83Variable : public CObject {
 
   ORV_KF_VARIABLE_FIELDS(ORV_TDOC_ACCESSORS)
 
+  // The offset past a variable (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
+  static const ::orv::tdoc::ClassHeader& StoredHeader();
   ORV_KF_VARIABLE_FIELDS(ORV_TDOC_MEMBER)
 };

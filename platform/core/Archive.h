@@ -77,6 +77,33 @@ class CArchive {
   // ahead from the file as needed; nothing is consumed. False when the
   // stream ends before them, or when they would not fit in the buffer.
   bool CanRead(UINT count) { return m_cur + count <= m_max || ReadAhead(count); }
+  // Loading: true when the count bytes at offset past the read position
+  // are there, reading ahead as needed; nothing is consumed.
+  bool CanReadAt(size_t offset, size_t count) {
+    if (offset > m_bufferSize || count > m_bufferSize - offset) return false;
+    return CanRead(static_cast<UINT>(offset + count));
+  }
+  // Loading: whether the bytes at offset past the read position are exactly
+  // these; nothing is consumed.
+  bool IsAt(size_t offset, std::string_view expected) {
+    return CanReadAt(offset, expected.size()) &&
+           std::memcmp(m_buffer.get() + m_cur + offset, expected.data(), expected.size()) == 0;
+  }
+  // Loading: the bytes (length prefix included) of a text at offset past the
+  // read position, when it has the one-byte or the 16-bit length form and
+  // is there whole; 0 for any other text. Nothing is consumed.
+  size_t TextBytesAt(size_t offset) {
+    if (!CanReadAt(offset, 1)) return 0;
+    size_t length = m_buffer[m_cur + offset];
+    size_t prefix = 1;
+    if (length == 0xFF) {
+      if (!CanReadAt(offset, 3)) return 0;
+      length = m_buffer[m_cur + offset + 1] | (static_cast<size_t>(m_buffer[m_cur + offset + 2]) << 8);
+      if (length >= 0xFFFE) return 0;  // a UTF-16 text, or a longer length
+      prefix = 3;
+    }
+    return CanReadAt(offset, prefix + length) ? prefix + length : 0;
+  }
   // Loading: when the stream goes on with exactly these bytes, reads them
   // and answers true; otherwise reads nothing and answers false.
   bool ReadIfNext(std::string_view expected) {

@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <iconv.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -21,11 +23,39 @@ bool StartsWithJa(const char* value) {
   return value && (value[0] == 'j' || value[0] == 'J') && (value[1] == 'a' || value[1] == 'A');
 }
 
-UILanguage LanguageFromEnvironment() {
-  if (const char* orv = std::getenv("ORV_LANGUAGE"); orv && *orv)
+// The settings the language and the code page are read from, as getenv
+// answers them, found in one pass over the environment (a drawing asks for
+// the code page with every text it shows).
+struct LocaleEnvironment {
+  enum { kCodePage, kLanguage, kLcAll, kLcMessages, kLang, kCount };
+  const char* values[kCount] = {};
+
+  LocaleEnvironment() {
+    static constexpr std::string_view kNames[kCount] = {"ORV_CODEPAGE=", "ORV_LANGUAGE=", "LC_ALL=",
+                                                        "LC_MESSAGES=", "LANG="};
+    int found = 0;
+    for (char** entry = environ; entry && *entry && found < kCount; ++entry) {
+      const char* text = *entry;
+      // Every name begins with one of these letters.
+      if (text[0] != 'O' && text[0] != 'L') continue;
+      for (int k = 0; k < kCount; ++k) {
+        // The first entry of a name is the one getenv answers; strncmp stops
+        // at the entry's end.
+        if (!values[k] && std::strncmp(text, kNames[k].data(), kNames[k].size()) == 0) {
+          values[k] = *entry + kNames[k].size();
+          ++found;
+          break;
+        }
+      }
+    }
+  }
+};
+
+UILanguage LanguageFromEnvironment(const LocaleEnvironment& env) {
+  if (const char* orv = env.values[LocaleEnvironment::kLanguage]; orv && *orv)
     return StartsWithJa(orv) ? UILanguage::Japanese : UILanguage::English;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
+  for (int k : {LocaleEnvironment::kLcAll, LocaleEnvironment::kLcMessages, LocaleEnvironment::kLang}) {
+    const char* value = env.values[k];
     if (value && *value) return StartsWithJa(value) ? UILanguage::Japanese : UILanguage::English;
   }
   return UILanguage::English;
@@ -166,7 +196,7 @@ const char* kUtf8Replacement = "\xEF\xBF\xBD";
 UILanguage GetUILanguage() {
   int fixed = g_language.load();
   if (fixed >= 0) return static_cast<UILanguage>(fixed);
-  return LanguageFromEnvironment();
+  return LanguageFromEnvironment(LocaleEnvironment());
 }
 
 void SetUILanguage(UILanguage lang) { g_language = static_cast<int>(lang); }
@@ -181,11 +211,14 @@ WORD GetUILanguageId() { return GetUILanguage() == UILanguage::Japanese ? 0x411 
 UINT GetACP() {
   int fixed = g_codePage.load();
   if (fixed >= 0) return static_cast<UINT>(fixed);
-  if (const char* cp = std::getenv("ORV_CODEPAGE"); cp && *cp) {
+  const LocaleEnvironment env;
+  if (const char* cp = env.values[LocaleEnvironment::kCodePage]; cp && *cp) {
     int value = std::atoi(cp);
     if (value > 0) return static_cast<UINT>(value);
   }
-  return GetUILanguage() == UILanguage::Japanese ? 932 : 1252;
+  const int language = g_language.load();
+  const UILanguage ui = language >= 0 ? static_cast<UILanguage>(language) : LanguageFromEnvironment(env);
+  return ui == UILanguage::Japanese ? 932 : 1252;
 }
 
 void SetACP(UINT codePage) { g_codePage = static_cast<int>(codePage); }
@@ -207,7 +240,31 @@ bool IsLeadByte(unsigned char c, UINT codePage) {
 
 bool IsLeadByte(unsigned char c) { return IsLeadByte(c, GetACP()); }
 
+namespace {
+
+// Code pages whose bytes 0x00-0x7F are the same characters as in UTF-8,
+// converted without state (1258 holds a letter back for a following accent).
+bool AsciiCompatible(UINT codePage) {
+  switch (codePage) {
+    case 65001: case 20127: case 932: case 936: case 949: case 950: case 874:
+    case 1250: case 1251: case 1252: case 1253: case 1254: case 1255: case 1256: case 1257:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string ToUtf8(std::string_view text, UINT codePage) {
+  // Labels and numbers are mostly plain ASCII: no converter needed.
+  if (AsciiCompatible(codePage) && IsAscii(text)) return std::string(text);
   std::string out;
   Convert(text, CodePageName(codePage).c_str(), "UTF-8", false, kUtf8Replacement, 1, out);
   return out;

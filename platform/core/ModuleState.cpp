@@ -14,17 +14,18 @@ ModuleState& EmptyProgramState() {
 }
 
 std::atomic<ModuleState*> g_programState{nullptr};
-// Every record block switches the state while it loads, thousands of times
-// a document: the variable is reached directly from the thread pointer
-// rather than through the dynamic loader's lookup. The library is always
-// loaded with its program (its programs and plug-ins link it), so the
-// initial-exec model is open to it.
-#if defined(__GNUC__) && !defined(_WIN32)
-__attribute__((tls_model("initial-exec")))
-#endif
+
+#if defined(_WIN32) || !defined(__GNUC__)
 thread_local ModuleState* t_current = nullptr;
+#endif
 
 }  // namespace
+
+#if defined(__GNUC__) && !defined(_WIN32)
+namespace detail {
+thread_local constinit ModuleState* t_currentModuleState __attribute__((tls_model("initial-exec"))) = nullptr;
+}  // namespace detail
+#endif
 
 ModuleState::ModuleState(const char* name, const StringEntry* table, std::size_t count)
     : name_(name), table_(table), count_(table ? count : 0) {}
@@ -58,7 +59,12 @@ bool ModuleState::LoadString(unsigned id, CString& text) const {
 }
 
 ModuleState& CurrentModuleState() {
-  if (t_current) return *t_current;
+#if defined(__GNUC__) && !defined(_WIN32)
+  ModuleState* current = detail::t_currentModuleState;
+#else
+  ModuleState* current = t_current;
+#endif
+  if (current) return *current;
   return ProgramModuleState();
 }
 
@@ -69,10 +75,12 @@ ModuleState& ProgramModuleState() {
   return state ? *state : EmptyProgramState();
 }
 
+#if defined(_WIN32) || !defined(__GNUC__)
 ModuleStateGuard::ModuleStateGuard(ModuleState& state) : previous_(t_current) {
   t_current = &state;
 }
 
 ModuleStateGuard::~ModuleStateGuard() { t_current = previous_; }
+#endif
 
 }  // namespace orv

@@ -53,6 +53,32 @@ ModuleState& CurrentModuleState();
 void SetProgramModuleState(ModuleState* state);
 ModuleState& ProgramModuleState();
 
+#if defined(__GNUC__) && !defined(_WIN32)
+namespace detail {
+// The state in force on this thread; null for the program's own. Every
+// record block switches the state while it loads, thousands of times a
+// document, so the switch is inline and the variable is reached straight
+// from the thread pointer: the core library is always loaded with its
+// program (its programs and plug-ins link it), so the initial-exec model is
+// open to it.
+extern thread_local constinit ModuleState* t_currentModuleState
+    __attribute__((tls_model("initial-exec")));
+}  // namespace detail
+
+// Puts a module state in force and restores the previous one on every exit.
+class ModuleStateGuard {
+ public:
+  explicit ModuleStateGuard(ModuleState& state) : previous_(detail::t_currentModuleState) {
+    detail::t_currentModuleState = &state;
+  }
+  ~ModuleStateGuard() { detail::t_currentModuleState = previous_; }
+  ModuleStateGuard(const ModuleStateGuard&) = delete;
+  ModuleStateGuard& operator=(const ModuleStateGuard&) = delete;
+
+ private:
+  ModuleState* previous_;
+};
+#else
 // Puts a module state in force and restores the previous one on every exit.
 class ModuleStateGuard {
  public:
@@ -64,6 +90,7 @@ class ModuleStateGuard {
  private:
   ModuleState* previous_;
 };
+#endif
 
 }  // namespace orv
 

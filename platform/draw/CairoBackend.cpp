@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "AtomicFile.h"
@@ -355,64 +356,103 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   const POINT& to = points[1];
   const bool across = from.y == to.y;
   if (across == (from.x == to.x)) return false;  // slanting, or no length
-  double lengths[6];
-  const int phases = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, lengths);
-  // Along the line from its start: each dash [on, off) in whole pixels,
-  // cut at the line's end, and a half-pixel square cap on either side, over
-  // the line's pixel; the stroke runs through pixel centres.
+  // A line far longer than any picture (coordinates from a damaged file)
+  // is left to the stroke, which draws only what can be seen.
   const long long start = across ? from.x : from.y;
   const long long end = across ? to.x : to.y;
   const long long length = std::llabs(end - start);
-  // A line far longer than any picture (coordinates from a damaged file)
-  // is left to the stroke, which draws only what can be seen.
   constexpr long long kMaxLength = 1 << 16;
-  if (length > kMaxLength) return false;
-  // Filled every so many boxes, so that the list stays small.
-  constexpr std::size_t kMaxBoxes = 1 << 16;
-  if (!dashes_.empty() && (dashColor_ != state.pen.lopnColor || dashes_.size() > kMaxBoxes)) FlushLines();
-  dashColor_ = state.pen.lopnColor;
+  if (length > kMaxLength || !OpenPixels()) return false;
+  double lengths[6];
+  const int phases = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, lengths);
+  // An opaque colour over whole pixels: the pixel is the colour, with the
+  // full alpha byte cairo writes into such a picture.
+  const COLORREF color = state.pen.lopnColor;
+  const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+  // Along the line from its start: each dash [on, off) in whole pixels,
+  // cut at the line's end, and a half-pixel square cap on either side, over
+  // the line's pixel; the stroke runs through pixel centres.
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
   long long at = 0;
   int phase = 0;
-  for (; at < length; phase = (phase + 1) % phases) {
+  for (; at < length; phase = phase + 1 == phases ? 0 : phase + 1) {
     const long long step = static_cast<long long>(lengths[phase]);
     if (phase % 2 == 0) {
       // Pixels a .. b - 1 along the line (a dash from at to its end, plus
       // the caps).
       const long long first = start + direction * at;
       const long long last = start + direction * std::min(at + step, length);
-      const long long a = std::min(first, last);
-      const long long b = std::max(first, last) + 1;
-      const RECT box = across ? RECT{ClampToInt(a), ClampToInt(side), ClampToInt(b), ClampToInt(side + 1)}
-                              : RECT{ClampToInt(side), ClampToInt(a), ClampToInt(side + 1), ClampToInt(b)};
-      dashes_.push_back(box);
+      FillDash(across, side, std::min(first, last), std::max(first, last) + 1, pixel);
     }
     at += step;
   }
   // A line that ends just where a dash would begin: the stroke still caps
   // that dash, one pixel at the end.
-  if (at == length && phase % 2 == 0) {
-    const long long last = end;
-    dashes_.push_back(across ? RECT{ClampToInt(last), ClampToInt(side), ClampToInt(last + 1), ClampToInt(side + 1)}
-                             : RECT{ClampToInt(side), ClampToInt(last), ClampToInt(side + 1), ClampToInt(last + 1)});
-  }
+  if (at == length && phase % 2 == 0) FillDash(across, side, end, end + 1, pixel);
   return true;
 }
 
+bool CairoBackend::OpenPixels() {
+  if (pixels_.data) return true;
+  if (!surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_RGB24)
+    return false;
+  // What cairo has drawn is in the pixels before they are written.
+  cairo_surface_flush(surface_);
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  if (!data) return false;
+  Pixels open;
+  open.stride = cairo_image_surface_get_stride(surface_);
+  // What may be drawn: the picture, within the clip as ApplyClip sets it.
+  open.right = cairo_image_surface_get_width(surface_);
+  open.bottom = cairo_image_surface_get_height(surface_);
+  if (hasClip_) {
+    open.left = std::max<long long>(0, clip_.left);
+    open.top = std::max<long long>(0, clip_.top);
+    open.right = std::min<long long>(
+        open.right, clip_.left + std::max<long long>(0, static_cast<long long>(clip_.right) - clip_.left));
+    open.bottom = std::min<long long>(
+        open.bottom, clip_.top + std::max<long long>(0, static_cast<long long>(clip_.bottom) - clip_.top));
+  }
+  open.dirtyLeft = open.right;
+  open.dirtyTop = open.bottom;
+  open.dirtyRight = open.left;
+  open.dirtyBottom = open.top;
+  open.data = data;
+  pixels_ = open;
+  return true;
+}
+
+void CairoBackend::FillDash(bool across, long long side, long long a, long long b, std::uint32_t pixel) {
+  Pixels& p = pixels_;
+  long long x0 = across ? a : side, x1 = across ? b : side + 1;
+  long long y0 = across ? side : a, y1 = across ? side + 1 : b;
+  x0 = std::max(x0, p.left);
+  x1 = std::min(x1, p.right);
+  y0 = std::max(y0, p.top);
+  y1 = std::min(y1, p.bottom);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (long long y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(p.data + y * p.stride);
+    for (long long x = x0; x < x1; ++x) row[x] = pixel;
+  }
+  p.dirtyLeft = std::min(p.dirtyLeft, x0);
+  p.dirtyTop = std::min(p.dirtyTop, y0);
+  p.dirtyRight = std::max(p.dirtyRight, x1);
+  p.dirtyBottom = std::max(p.dirtyBottom, y1);
+}
+
 void CairoBackend::FlushLines() {
-  if (!dashes_.empty()) {
-    const std::vector<RECT> boxes = std::move(dashes_);
-    dashes_.clear();
-    if (Ready()) {
-      cairo_save(cr_);
-      SetColor(cr_, dashColor_);
-      for (const RECT& box : boxes)
-        cairo_rectangle(cr_, box.left, box.top, static_cast<double>(box.right) - box.left,
-                        static_cast<double>(box.bottom) - box.top);
-      cairo_fill(cr_);
-      cairo_restore(cr_);
-    }
+  if (pixels_.data) {
+    // Tells cairo which pixels were written behind its back.
+    const Pixels p = pixels_;
+    pixels_ = Pixels{};
+    if (p.dirtyLeft < p.dirtyRight && p.dirtyTop < p.dirtyBottom)
+      cairo_surface_mark_dirty_rectangle(surface_, static_cast<int>(p.dirtyLeft), static_cast<int>(p.dirtyTop),
+                                         static_cast<int>(p.dirtyRight - p.dirtyLeft),
+                                         static_cast<int>(p.dirtyBottom - p.dirtyTop));
   }
   if (pending_.empty()) return;
   DrawState state;
@@ -426,14 +466,15 @@ void CairoBackend::FlushLines() {
 void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
   if (!Ready() || !points || count < 2) return;
   if (!pending_.empty() && JoinsPending(points, count, state)) {
-    pending_.push_back(points[1]);
+    // A line that ends where it starts adds nothing: cairo drops such a
+    // point from any path past its first line, so the stroke is the same
+    // (a dense curve has many points on one pixel).
+    if (points[1].x != points[0].x || points[1].y != points[0].y) pending_.push_back(points[1]);
     return;
   }
-  if (!pending_.empty() || !dashes_.empty()) {
-    if (!dashes_.empty() && GatherDashes(points, count, state)) return;
-    FlushLines();
-  }
+  if (!pending_.empty()) FlushLines();
   if (GatherDashes(points, count, state)) return;
+  FlushLines();
   // Only solid pens drawn over the picture gather: a dash pattern would
   // start again at each segment, and a mix mode depends on the overlaps.
   if (count == 2 && state.pen.lopnStyle == static_cast<UINT>(PS_SOLID) && state.rop2 == R2_COPYPEN) {

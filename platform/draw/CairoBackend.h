@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,10 +98,17 @@ class CairoBackend : public DrawBackend {
   bool JoinsPending(const POINT* points, int count, const DrawState& state) const;
   void StrokePath(const POINT* points, int count, const DrawState& state);
   // A one-pixel styled line across or down a picture drawn unscaled: its
-  // dashes, caps included, are whole-pixel boxes, gathered and filled in one
-  // go with the same pixels the stroke gives. False when the line is not
-  // such a line.
+  // dashes, caps included, are whole-pixel boxes, written straight into the
+  // picture's pixels (within the clip) with the same pixels the stroke
+  // gives. False, with nothing drawn, when the line is not such a line.
   bool GatherDashes(const POINT* points, int count, const DrawState& state);
+  // Opens the picture's pixels for writing dashes; false when the target is
+  // not a picture whose pixels can be written.
+  bool OpenPixels();
+  // Pixels a .. b - 1 along a line across (or down) at side, within the
+  // open pixels' bounds.
+  void FillDash(bool across, long long side, long long a, long long b, std::uint32_t pixel);
+  // Strokes the gathered lines, and hands written pixels back to cairo.
   void FlushLines();
   void Target(_cairo_surface* surface, double scaleX, double scaleY);
   // A layout of utf8 in font, reset to one line, left-aligned. It stays the
@@ -162,8 +170,15 @@ class CairoBackend : public DrawBackend {
   std::vector<POINT> pending_;  // the gathered lines' points, in order
   LOGPEN pendingPen_{};
   bool unscaled_ = false;       // the target's units are its pixels
-  std::vector<RECT> dashes_;    // the gathered dashes' boxes
-  COLORREF dashColor_ = 0;
+  // The picture's pixels while dashes are written into them: until the next
+  // FlushLines, which every other operation calls first.
+  struct Pixels {
+    unsigned char* data = nullptr;
+    long long stride = 0;
+    long long left = 0, top = 0, right = 0, bottom = 0;  // the clip
+    long long dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
+  };
+  Pixels pixels_;
 };
 
 // A CDC over a cairo image, white, for PNG pictures and tests.

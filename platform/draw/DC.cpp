@@ -75,12 +75,13 @@ class DeviceContext {
     return &bitmap;
   }
 
-  void Trace(const char* name, std::initializer_list<long long> args, std::string text = {}) {
+  // Nothing is built unless the backend records the calls.
+  void Trace(const char* name, std::initializer_list<long long> args, std::string_view text = {}) {
     if (!backend->Traces()) return;
     DcCall call;
     call.name = name;
     call.args.assign(args);
-    call.text = std::move(text);
+    call.text = std::string(text);
     backend->Trace(call);
   }
 
@@ -597,7 +598,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
 BOOL CDC::TextOut(int x, int y, LPCSTR text, int count) {
   if (!m_hDC || !text) return FALSE;
   const size_t length = count < 0 ? std::strlen(text) : static_cast<size_t>(count);
-  m_hDC->Trace("TextOut", {x, y}, std::string(text, length));
+  m_hDC->Trace("TextOut", {x, y}, std::string_view(text, static_cast<size_t>(length)));
   const CPoint at = m_hDC->ToDevice(x, y);
   m_hDC->backend->TextOut(at.x, at.y, orv::Utf8(text, static_cast<int>(length)), m_hDC->Resolve());
   return TRUE;

@@ -1,7 +1,10 @@
 // The loading rule shared by the method blocks, the methods, the combined
-// method and the PT-95 variables: a foreign tag or an unknown version reads nothing more and keeps
+// method and the variables and their lists: a foreign tag or an unknown version reads nothing more and keeps
 // the object; a stream that ends inside the members fails and keeps it too.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "ByteBuilder.h"
 #include "TdocPT83ChangerSequenceStep.h"
@@ -14,6 +17,7 @@
 #include "TdocPT83MethodPrintPara.h"
 #include "TdocPT83MethodReagentPara.h"
 #include "TdocPT95Method.h"
+#include "TdocPT83VariableList.h"
 #include "TdocPT95VariableList.h"
 
 namespace {
@@ -36,6 +40,8 @@ void Change(CTdocPT95Method& o) { o.SetPreParaStopLev(4, "1.50"); }
 void Change(CTdocPT95MethodPrePara& o) { o.SetPreParaOneDispSpeed(4, 7); }
 void Change(CTdocPT95VariableList& o) { o.SetCalcVarValue(75, "2.5"); }
 void Change(CTdocPT95Variable& o) { o.Set42Flag(3); }
+void Change(CTdocPT83VariableList& o) { o.SetCalcVarName(99, "Z9"); }
+void Change(CTdocPT83Variable& o) { o.SetName("R1"); }
 
 template <typename T>
 class BlockHeaderRule : public ::testing::Test {};
@@ -45,7 +51,8 @@ using Classes = ::testing::Types<CTdocPT83MethodCtrlPara, CTdocPT83MethodCalcPar
                                  CTdocPT83ChangerSequenceStep, CTdocPT83MethodOptionPara,
                                  CTdocPT83MethodCheck80Para, CTdocPT83Method,
                                  CTdocPT83CombineMethod, CTdocPT95Method, CTdocPT95MethodPrePara,
-                                 CTdocPT95VariableList, CTdocPT95Variable>;
+                                 CTdocPT95VariableList, CTdocPT95Variable,
+                                 CTdocPT83VariableList, CTdocPT83Variable>;
 TYPED_TEST_SUITE(BlockHeaderRule, Classes);
 
 TYPED_TEST(BlockHeaderRule, ForeignTagOrUnknownVersionKeepsTheObject) {
@@ -91,6 +98,50 @@ TYPED_TEST(BlockHeaderRule, StreamEndingInsideTheMembersFailsAndKeepsTheObject) 
     const std::vector<uint8_t> truncated(stored.begin(), stored.begin() + cut);
     EXPECT_THROW(LoadBytes(object, truncated), CArchiveException);
     EXPECT_EQ(StoreBytes(object), before);
+  }
+}
+
+// A variable list is read in place only when every text in it has a form
+// whose length is known before reading; a name in the UTF-16 or the 32-bit
+// form sends the whole list through the copy, with the same result.
+TEST(VariableListForms, EveryTextFormLoadsTheSame) {
+  const std::string longName(300, 'L');
+  const struct {
+    const char* what;
+    int odd;  // the variable whose name takes another form, -1 for none
+    std::vector<uint8_t> name;
+    std::string expected;
+  } cases[] = {
+      {"one-byte forms only", -1, {}, ""},
+      {"16-bit form", 4, ByteBuilder().Byte(0xFF).U16(2).Byte('N').Byte('4').Bytes(), "N4"},
+      {"long name", 5, ByteBuilder().Text(longName).Bytes(), longName},
+      {"32-bit form", 6, ByteBuilder().Byte(0xFF).U16(0xFFFF).U32(2).Byte('N').Byte('6').Bytes(), "N6"},
+      {"UTF-16 text", 7, ByteBuilder().Byte(0xFF).U16(0xFFFE).Byte(2).Byte('N').Byte(0).Byte('7').Byte(0).Bytes(),
+       "N7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ByteBuilder stream;
+    stream.Header("CTdocPT83VariableList", "1.00").Byte(0).Short(5);
+    for (int i = 0; i < CTdocPT83VariableList::kVariableCount; ++i) {
+      stream.Header("CTdocPT83Variable", "1.00");
+      if (i == c.odd)
+        stream.Raw(c.name);
+      else
+        stream.Text("V" + std::to_string(i));
+      stream.Double(i + 0.5).I32(0x10000 + i).Byte(1).Byte(static_cast<uint8_t>(i));
+    }
+    CTdocPT83VariableList list;
+    EXPECT_EQ(LoadBytes(list, stream.Bytes()), stream.Size());
+    EXPECT_EQ(list.GetRoundUpFlag(), 0);
+    EXPECT_EQ(list.GetRoundUpDigit(), 5);
+    for (short i = 0; i < CTdocPT83VariableList::kVariableCount; ++i) {
+      EXPECT_EQ(list.GetCalcVarName(i).str(), i == c.odd ? c.expected : "V" + std::to_string(i));
+      EXPECT_EQ(list.GetCalcVarValue(i), i + 0.5);
+      EXPECT_EQ(list.GetCalcVarMode(i), i);  // the low 16 bits
+      EXPECT_EQ(list.GetCalcVarUseFlag(i), 1);
+      EXPECT_EQ(list.GetCalcVar42Flag(i), i);
+    }
   }
 }
 

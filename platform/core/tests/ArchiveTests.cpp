@@ -149,6 +149,42 @@ TEST(ArchiveTest, LoadingAcceptsTheLongerPrefixForms) {
   orv::ResetLocaleSettings();
 }
 
+// Looking ahead answers what lies at an offset and consumes nothing; a text
+// is measured only in its one-byte and 16-bit length forms, and only when
+// it is there whole within the buffer.
+TEST(ArchiveTest, LookingAheadConsumesNothing) {
+  struct Case {
+    const char* what;
+    Bytes text;
+    size_t bytes;  // TextBytesAt(2)
+  } cases[] = {
+      {"one-byte form", {0x03, 'a', 'b', 'c'}, 4},
+      {"empty text", {0x00}, 1},
+      {"16-bit form", {0xFF, 0x03, 0x00, 'a', 'b', 'c'}, 6},
+      {"32-bit form", {0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00, 'h', 'i'}, 0},
+      {"UTF-16 text", {0xFF, 0xFE, 0xFF, 0x01, 'h', 0}, 0},
+      {"ends inside the text", {0x05, 'a', 'b'}, 0},
+      {"ends inside the 16-bit length", {0xFF, 0x03}, 0},
+      {"nothing there", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes bytes = Bytes{'x', 'y'} + c.text;
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    EXPECT_EQ(ar.TextBytesAt(2), c.bytes);
+    EXPECT_TRUE(ar.CanReadAt(0, bytes.size()));
+    EXPECT_FALSE(ar.CanReadAt(0, bytes.size() + 1));
+    EXPECT_FALSE(ar.CanReadAt(static_cast<size_t>(-1), 2));
+    EXPECT_TRUE(ar.IsAt(1, "y"));
+    EXPECT_FALSE(ar.IsAt(1, "x"));
+    EXPECT_FALSE(ar.IsAt(bytes.size(), "x"));
+    BYTE first = 0;
+    ar >> first;
+    EXPECT_EQ(first, 'x');
+  }
+}
+
 TEST(ArchiveTest, DateIsStatusThenDay) {
   COleDateTime date(2.5);
   COleDateTime null;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cstdlib>
 #include <map>
@@ -53,6 +54,41 @@ TEST_F(EnvironmentTest, LanguageAndCodePageFollowTheEnvironment) {
   EXPECT_EQ(orv::GetACP(), 1252u);
   orv::SetUILanguage(orv::UILanguage::English);
   EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
+  // A name that only begins like a setting's is not that setting.
+  Set("ORV_CODEPAGE", nullptr);
+  Set("ORV_LANGUAGE", nullptr);
+  Set("LC_MESSAGES", nullptr);
+  Set("LANG", nullptr);
+  Set("LANGUAGE", "ja_JP");
+  Set("ORV_CODEPAGEX", "932");
+  orv::ResetLocaleSettings();
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
+  EXPECT_EQ(orv::GetACP(), 1252u);
+}
+
+// Plain ASCII text is taken over as it is for the code pages whose first
+// 128 bytes are ASCII: the same bytes the converter gives.
+TEST(CodePageTest, AsciiTextConvertsAsTheConverterDoes) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  for (UINT codePage : {65001u, 20127u, 932u, 936u, 949u, 950u, 874u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u,
+                        1256u, 1257u}) {
+    SCOPED_TRACE(codePage);
+    const std::string name = orv::CodePageName(codePage);
+    iconv_t cd = iconv_open("UTF-8", name.c_str());
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string converted(4 * ascii.size(), '\0');
+    char* in = ascii.data();
+    size_t inLeft = ascii.size();
+    char* out = converted.data();
+    size_t outLeft = converted.size();
+    ASSERT_NE(iconv(cd, &in, &inLeft, &out, &outLeft), static_cast<size_t>(-1));
+    ASSERT_NE(iconv(cd, nullptr, nullptr, &out, &outLeft), static_cast<size_t>(-1));
+    iconv_close(cd);
+    converted.resize(converted.size() - outLeft);
+    EXPECT_EQ(converted, ascii);
+    EXPECT_EQ(orv::ToUtf8(ascii, codePage), converted);
+  }
 }
 
 TEST(CodePageTest, LeadBytesOnlyInCodePage932) {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CairoBackend.h"
@@ -365,19 +366,27 @@ namespace {
 // The pixels cairo's own stroke gives for a one-pixel styled line from a to b,
 // set up as the backend sets up any styled pen (square caps, pixel centres,
 // the pattern at unit scale).
-std::vector<std::uint32_t> StrokedByCairo(int width, int height, POINT a, POINT b, std::vector<double> dashes) {
+// Each line is stroked on its own, within the clip when one is given.
+std::vector<std::uint32_t> StrokedByCairo(int width, int height, const std::vector<std::pair<POINT, POINT>>& lines,
+                                          std::vector<double> dashes, const RECT* clip = nullptr) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
+  if (clip) {
+    cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
+    cairo_clip(cr);
+  }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
-  cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
-  cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
-  cairo_stroke(cr);
+  for (const auto& [a, b] : lines) {
+    cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
+    cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
+    cairo_stroke(cr);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   std::vector<std::uint32_t> pixels;
@@ -419,7 +428,7 @@ TEST(CairoDraw, StyledLinesAcrossAndDownGiveTheStrokesPixels) {
         dc.MoveTo(a);
         dc.LineTo(b);
         dc.SelectObject(old);
-        const std::vector<std::uint32_t> expected = StrokedByCairo(kSize, kSize, a, b, style.dashes);
+        const std::vector<std::uint32_t> expected = StrokedByCairo(kSize, kSize, {{a, b}}, style.dashes);
         int differing = 0;
         for (int y = 0; y < kSize; ++y)
           for (int x = 0; x < kSize; ++x)
@@ -429,6 +438,40 @@ TEST(CairoDraw, StyledLinesAcrossAndDownGiveTheStrokesPixels) {
           }
         EXPECT_EQ(differing, 0);
       }
+    }
+  }
+}
+
+// The dashes are written straight into the picture: within the clip, and
+// cut at the picture's edges, they are still the stroke's pixels.
+TEST(CairoDraw, StyledLinesKeepToTheClipAndThePicture) {
+  constexpr int kSize = 48;
+  const RECT clip{7, 5, 31, 40};
+  const std::vector<std::pair<POINT, POINT>> lines = {
+      {{-20, 12}, {70, 12}}, {{20, 60}, {20, -5}}, {{40, 2}, {40, 45}}, {{0, 0}, {47, 0}}, {{2, 47}, {2, 0}}};
+  const std::pair<int, std::vector<double>> styles[] = {{PS_DOT, {3, 3}}, {PS_DASHDOT, {9, 6, 3, 6}}};
+  for (const auto& [style, dashes] : styles) {
+    for (const bool clipped : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "style " << style << (clipped ? " clipped" : ""));
+      orv::ImageDC dc(kSize, kSize);
+      CRgn region;
+      region.CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+      if (clipped) dc.SelectClipRgn(&region);
+      CPen pen(style, 1, RGB(0, 0, 0));
+      CPen* old = dc.SelectObject(&pen);
+      for (const auto& [a, b] : lines) {
+        dc.MoveTo(a);
+        dc.LineTo(b);
+      }
+      dc.SelectObject(old);
+      const std::vector<std::uint32_t> expected = StrokedByCairo(kSize, kSize, lines, dashes, clipped ? &clip : nullptr);
+      int differing = 0;
+      for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+          const std::uint32_t p = expected[static_cast<size_t>(y * kSize + x)];
+          if (dc.GetPixel(x, y) != RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++differing;
+        }
+      EXPECT_EQ(differing, 0);
     }
   }
 }
