@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DPUCardBuilder.h"
+#include "DamagedInput.h"
 #include "DPUDirInfo.h"
 #include "DPUFileReader.h"
 #include "DPURecordFieldMap.h"
@@ -298,6 +299,73 @@ TEST(CDPUFileReader, FolderNamesFromTheCardStayInsideItsTree) {
     EXPECT_EQ(e->reader.ReadResultFile(dir.GetFolderName(i), 0), DPU_READ_NOT_OPENED) << i;
   }
   EXPECT_EQ(e->record.m_MethodNo, 0);
+}
+
+// A sample of cuts and overwrites (DamagedInput.h) of a listing and of a
+// result file: each read is OK or refused, and a refused read leaves the
+// listing and the record as the last good read left them (but for the
+// result file's checksum mismatch, which reads the fields all the same).
+TEST(CDPUFileReader, DamagedFilesAreReadOrRefusedWithoutATrace) {
+  namespace damage = orv::test::damage;
+  auto e = std::make_unique<Engine>();
+  // The record holds the defaults; the damaged files come from one with
+  // another value in every field, so that any field stored shows.
+  const ResultFile defaults;
+  const ResultFile good(ResultFile::kDistinct);
+  e->card.WriteResult("20120502", 0, defaults);
+  ASSERT_EQ(e->reader.ReadResultFile(kFolder, 0), DPU_READ_OK);
+  std::vector<FileEntry> entries(3);
+  entries[1] = {-3, 4, u"ABCDEFGHIJKL", 86400.5, 5, 6, u"a long text of twenty", u""};
+  const CardImage listing = FileInfoImage(entries, 3);
+  const std::string listingPath = e->card.Folder("20120502") + "/FILEINFO";
+  listing.Write(listingPath);
+  CDPUFileInfo files(&e->text);
+  ASSERT_EQ(e->reader.ReadFileInfo(kFolder, files), DPU_READ_OK);
+  // The damaged listings come from another one.
+  std::vector<FileEntry> others(7);
+  others[1].shortText = u"OTHER";
+  const CardImage otherListing = FileInfoImage(others, 7);
+
+  const std::vector<std::size_t> header = {34, 36, 38, 40, 64, 66, 68, 92, 100, 102, 104};
+  // Every length below dense; a result file is refused below its version's
+  // size, so fewer short cuts suffice there.
+  auto damagedCopies = [&](const damage::Bytes& bytes, std::size_t dense) {
+    std::vector<std::pair<std::string, damage::Bytes>> out;
+    for (std::size_t length : damage::CutLengths(bytes.size(), header, dense, 40))
+      out.emplace_back("cut at " + std::to_string(length), damage::Cut(bytes, length));
+    for (const damage::Overwrite& o : damage::Overwrites(bytes.size(), header, 60))
+      out.emplace_back(o.What(), damage::Apply(bytes, o));
+    return out;
+  };
+  for (const auto& [what, bytes] : damagedCopies(otherListing.Data(), 300)) {
+    CardImage image;
+    image.Data() = bytes;
+    image.Write(listingPath);
+    if (e->reader.ReadFileInfo(kFolder, files) == DPU_READ_OK) {
+      EXPECT_GE(files.GetFileCount(), 0) << what;
+      EXPECT_LE(files.GetFileCount(), files.GetEntryCount()) << what;
+      // Back to the good listing for the next case.
+      listing.Write(listingPath);
+      ASSERT_EQ(e->reader.ReadFileInfo(kFolder, files), DPU_READ_OK);
+      continue;
+    }
+    EXPECT_EQ(files.GetFileCount(), 3) << what;
+    EXPECT_EQ(Text(files.GetEntry(1).m_ShortText), u"ABCDEFGHIJKL") << what;
+  }
+  const std::string resultPath = e->card.ResultPath("20120502", 1);
+  for (const auto& [what, bytes] : damagedCopies(good.Build().Data(), 70)) {
+    SCOPED_TRACE(what);
+    CardImage image;
+    image.Data() = bytes;
+    image.Write(resultPath);
+    const int answer = e->reader.ReadResultFile(kFolder, 1);
+    // A checksum mismatch reads the fields all the same.
+    if (answer == DPU_READ_OK || answer == DPU_READ_BAD_HEADER) {
+      ASSERT_EQ(e->reader.ReadResultFile(kFolder, 0), DPU_READ_OK);
+      continue;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRecordHolds(e->record, defaults, true));
+  }
 }
 
 }  // namespace
