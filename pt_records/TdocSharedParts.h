@@ -65,12 +65,14 @@ inline CString FormattedSampleNo(short high, short low) {
 // The E6 and E7 values in exponent form, the angle with one decimal.
 #define ORV_TDOC_DECLARE_CANDIDATE(Class)                  \
   ORV_TDOC_DECLARE_BLOCK(Class, ORV_TDOC_CANDIDATE_FIELDS) \
+  ORV_TDOC_DECLARE_ELEMENTS(Class)                         \
   CString GetFormattedE6Val() const;                       \
   CString GetFormattedE7Val() const;                       \
   CString GetFormattedDegVal() const;
 
 #define ORV_TDOC_IMPLEMENT_CANDIDATE(Class)                          \
   ORV_TDOC_IMPLEMENT_BLOCK(Class, ORV_TDOC_CANDIDATE_FIELDS, "1.00") \
+  ORV_TDOC_IMPLEMENT_ELEMENTS_IN(IMPDPUPT83_MANAGE_STATE, Class, ORV_TDOC_CANDIDATE_FIELDS, "1.00") \
   CString Class::GetFormattedE6Val() const {                         \
     IMPDPUPT83_MANAGE_STATE();                                       \
     return CQVariant::ExponentialDigit3to2(m_E6Val);                 \
