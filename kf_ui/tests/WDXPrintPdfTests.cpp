@@ -11,6 +11,7 @@
 
 #include "KfPrintTestSupport.h"
 #include "Printer.h"
+#include "PdfPrintLoop.h"
 #include "PdfTestSupport.h"
 #include "TestSupport.h"
 #include "WDXPrint.h"
@@ -22,37 +23,11 @@ namespace {
 
 using Build = std::function<void(CWDXPrint& builder, CDC* dc, CPrintInfo* info)>;
 
-// Builds the report on the PDF-file printer (A4 portrait, 300 dpi) and
-// prints pages 1 to pages into pdf; the number of pages printed.
+// Builds the report on the PDF-file printer and prints pages 1 to pages
+// into pdf; the number of pages printed.
 int PrintToPdf(const std::string& pdf, int pages, const Build& build) {
-  orv::PrinterInfo printer;
-  if (!orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer)) return -1;
-  DEVMODE settings = printer.defaults;
-  settings.dmPaperSize = DMPAPER_A4;
-  settings.dmOrientation = DMORIENT_PORTRAIT;
-  settings.dmPrintQuality = 300;
-  settings.outputFile = pdf.c_str();
-  CDC dc;
-  if (!dc.Attach(orv::CreatePrinterDC(printer, &settings))) return -1;
-  CPrintInfo info;
-  info.m_pPD->m_devMode = settings;
-  info.m_pPD->m_bHasDevMode = TRUE;
-  CWDXPrint builder;
-  builder.Initialize();
-  build(builder, &dc, &info);
-  int printed = 0;
-  if (dc.StartDoc("KF report") >= 0) {
-    for (int page = 1; page <= pages; ++page) {
-      info.m_nCurPage = static_cast<UINT>(page);
-      if (dc.StartPage() < 0) break;
-      builder.OnPrint(&dc, &info);
-      if (dc.EndPage() < 0) break;
-      ++printed;
-    }
-    if (dc.EndDoc() < 0) printed = -1;
-  }
-  dc.DeleteDC();
-  return printed;
+  return orv::test::PrintBuilderToPdf<CWDXPrint>(pdf, "KF report", build,
+                                                 [pages](const CWDXPrint&) { return pages; });
 }
 
 struct PdfCase {

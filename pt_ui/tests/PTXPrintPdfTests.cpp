@@ -14,6 +14,7 @@
 
 #include "CodePage.h"
 #include "DrawingCaches.h"
+#include "PdfPrintLoop.h"
 #include "PdfTestSupport.h"
 #include "ProcessTestSupport.h"
 #include "Printer.h"
@@ -26,42 +27,16 @@ namespace {
 
 using Build = std::function<void(CPTXPrint& builder, CDC* dc, CPrintInfo* info)>;
 
-// Builds the report on the PDF-file printer (A4 portrait, 300 dpi) and prints
-// every page the builder collected into pdf; the number of pages printed.
+// Builds the report on the PDF-file printer and prints every page the
+// builder collected into pdf; the number of pages printed.
 int PrintToPdf(const std::string& pdf, const Build& build) {
-  orv::PrinterInfo printer;
-  if (!orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer)) return -1;
-  DEVMODE settings = printer.defaults;
-  settings.dmPaperSize = DMPAPER_A4;
-  settings.dmOrientation = DMORIENT_PORTRAIT;
-  settings.dmPrintQuality = 300;
-  settings.outputFile = pdf.c_str();
-  CDC dc;
-  if (!dc.Attach(orv::CreatePrinterDC(printer, &settings))) return -1;
-  CPrintInfo info;
-  info.m_pPD->m_devMode = settings;
-  info.m_pPD->m_bHasDevMode = TRUE;
-
-  PtxPrintProbe builder;
-  builder.Initialize();
-  build(builder, &dc, &info);
-  // Layouts 2 and 4 put two or four blocks on a sheet.
-  const CSize grid = builder.m_PrintJobDocument.GetPageStyle().GetPrintBlock();
-  const int perSheet = std::max(1L, static_cast<long>(grid.cx) * grid.cy);
-  const int pages = (builder.GetBlockCount() + perSheet - 1) / perSheet;
-  int printed = 0;
-  if (dc.StartDoc("PT report") >= 0) {
-    for (int page = 1; page <= pages; ++page) {
-      info.m_nCurPage = static_cast<UINT>(page);
-      if (dc.StartPage() < 0) break;
-      builder.OnPrint(&dc, &info);
-      if (dc.EndPage() < 0) break;
-      ++printed;
-    }
-    if (dc.EndDoc() < 0) printed = -1;
-  }
-  dc.DeleteDC();
-  return printed;
+  return orv::test::PrintBuilderToPdf<PtxPrintProbe>(
+      pdf, "PT report", build, [](const PtxPrintProbe& builder) {
+        // Layouts 2 and 4 put two or four blocks on a sheet.
+        const CSize grid = builder.m_PrintJobDocument.GetPageStyle().GetPrintBlock();
+        const int perSheet = std::max(1L, static_cast<long>(grid.cx) * grid.cy);
+        return (builder.GetBlockCount() + perSheet - 1) / perSheet;
+      });
 }
 
 struct PdfCase {
