@@ -6,7 +6,23 @@ namespace {
 constexpr const char* kClassName = "CTdocEditInformation";
 // Day number of a date not yet set (29 December 1899); it stays valid.
 constexpr double kUnsetDate = -1.0;
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The two dates (status and day number) with their operators, the count.
+std::size_t MembersSpan(CArchive& ar, std::size_t at) {
+  using orv::tdoc::SpanBytes;
+  using orv::tdoc::SpanText;
+  return SpanBytes(SpanText(ar, SpanBytes(SpanText(ar, SpanBytes(at, 12)), 12)), 4);
+}
 }  // namespace
+
+std::size_t CTdocEditInformation::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocEditInformation)
 
@@ -32,13 +48,15 @@ void CTdocEditInformation::InitParameter() {
 void CTdocEditInformation::Serialize(CArchive& ar) {
   ORVLIB10_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     ar << m_CreateDate << m_CreateOprator << m_EditDate << m_EditOprator << m_EditCount;
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](CTdocEditInformation& loaded, const CString&) {
-                          ar >> loaded.m_CreateDate >> loaded.m_CreateOprator >>
-                              loaded.m_EditDate >> loaded.m_EditOprator >> loaded.m_EditCount;
-                        });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(),
+      [&](CTdocEditInformation& loaded, const CString&) {
+        ar >> loaded.m_CreateDate >> loaded.m_CreateOprator >> loaded.m_EditDate >>
+            loaded.m_EditOprator >> loaded.m_EditCount;
+      },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }

@@ -21,6 +21,10 @@ class CTdocEditInformation : public CObject {
   int GetEditCount() const { return m_EditCount; }
   void SetEditCount(const int& value) { m_EditCount = value; }
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   COleDateTime m_CreateDate;
   CString m_CreateOprator;

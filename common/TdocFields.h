@@ -265,6 +265,34 @@ void LoadObject(CArchive& ar, T& object, const ClassHeader& header, Read read,
   LoadObject(ar, object, header, read, FixedSpan(fixedBytes));
 }
 
+// A class that reads older versions too: the span applies to the version
+// this header writes; a block of another version is read into a copy.
+template <typename T, typename Read, typename Span>
+  requires std::is_invocable_r_v<std::size_t, Span, CArchive&>
+void LoadObject(CArchive& ar, T& object, const ClassHeader& current,
+                std::initializer_list<const char*> versions, Read read, Span span) {
+  const CString version = current.LoadAnyOf(ar, versions);
+  if (version.IsEmpty()) return;
+  LoadMembers(ar, object, version, read,
+              [&](CArchive& a) { return version == current.Version() ? span(a) : kNoSpan; });
+}
+
+// The offset past a stored block at offset at: its header bytes exactly
+// (this version), then its members (members(ar, at) answers the offset past
+// them), all there; otherwise kNoSpan.
+inline std::size_t BlockSpan(CArchive& ar, std::size_t at, const ClassHeader& header,
+                             std::size_t (*members)(CArchive&, std::size_t)) {
+  return SpanEnd(ar, members(ar, header.SpanAt(ar, at)));
+}
+
+// The offset past `count` blocks of a class stored one after another from
+// offset at, each with its header (T::StoredSpan), or kNoSpan.
+template <typename T>
+std::size_t SpanEach(CArchive& ar, std::size_t at, std::size_t count) {
+  for (std::size_t i = 0; i < count && at != kNoSpan; ++i) at = T::StoredSpan(ar, at);
+  return at;
+}
+
 // The stored form of a calculation variable list: its tag and version "1.00",
 // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
 // index order, each with its own header. The list class makes this a friend
@@ -312,6 +340,7 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
 // A field list's span: at = the offset past the field in the archive
 // `spanned` (spans above).
 #define ORV_TDOC_SPAN(type, name, def) at = ::orv::tdoc::SpanOf<type>(spanned, at);
+#define ORV_TDOC_SPAN_ELEMENT(type, name, count) at = ::orv::tdoc::SpanOf<type>(spanned, at);
 // A field list's members decoded in place (LoadElements): whether all can
 // be, their bytes, and the decoding of element `e` from `bytes`.
 #define ORV_TDOC_DECODABLE(type, name, def) &&::orv::tdoc::kDecodable<type>

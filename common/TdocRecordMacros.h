@@ -24,13 +24,22 @@
   void AssertValid() const override;      \
   void Dump(CDumpContext& dc) const override;
 
+// The span members ORV_TDOC_IMPLEMENT_BLOCK_IN defines: StoredSpan answers
+// the offset past the block (header included) stored at offset at past the
+// read position, or kNoSpan (TdocFields.h). Leaves the class private.
+#define ORV_TDOC_DECLARE_BLOCK_SPAN                               \
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);    \
+                                                                  \
+ private:                                                         \
+  static const ::orv::tdoc::ClassHeader& StoredHeader();          \
+  static std::size_t MembersSpan(CArchive& ar, std::size_t at);
+
 // Declares a block of plain fields: the life-cycle members, Get/Set of each
 // field and the fields themselves; leaves the class in its public section.
 #define ORV_TDOC_DECLARE_BLOCK(Class, FIELDS) \
   ORV_TDOC_DECLARE_LIFECYCLE(Class)           \
   FIELDS(ORV_TDOC_ACCESSORS)                  \
-                                              \
- private:                                     \
+  ORV_TDOC_DECLARE_BLOCK_SPAN                 \
   void LoadFields(CArchive& ar);              \
   FIELDS(ORV_TDOC_MEMBER)                     \
                                               \
@@ -56,9 +65,20 @@
     MANAGE();                                                                              \
     FIELDS(ORV_TDOC_INIT)                                                                  \
   }                                                                                        \
+  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                  \
+    static const ::orv::tdoc::ClassHeader header(#Class, version);                         \
+    return header;                                                                         \
+  }                                                                                        \
+  std::size_t Class::MembersSpan(CArchive& spanned, std::size_t at) {                      \
+    FIELDS(ORV_TDOC_SPAN)                                                                  \
+    return at;                                                                             \
+  }                                                                                        \
+  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                            \
+    return ::orv::tdoc::SpanEnd(ar, MembersSpan(ar, StoredHeader().SpanAt(ar, at)));       \
+  }                                                                                        \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
-    static const ::orv::tdoc::ClassHeader header(#Class, version);                         \
+    const ::orv::tdoc::ClassHeader& header = StoredHeader();                               \
     if (ar.IsStoring()) {                                                                  \
       header.Store(ar);                                                                    \
       FIELDS(ORV_TDOC_STORE)                                                               \
@@ -66,11 +86,7 @@
     }                                                                                      \
     ::orv::tdoc::LoadObject(                                                               \
         ar, *this, header, [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },   \
-        [](CArchive& spanned) {                                                            \
-          std::size_t at = 0;                                                              \
-          FIELDS(ORV_TDOC_SPAN)                                                            \
-          return ::orv::tdoc::SpanEnd(spanned, at);                                        \
-        });                                                                                \
+        [](CArchive& spanned) { return ::orv::tdoc::SpanEnd(spanned, MembersSpan(spanned, 0)); }); \
   }                                                                                        \
   void Class::LoadFields(CArchive& ar) { FIELDS(ORV_TDOC_LOAD) }
 

@@ -101,6 +101,12 @@ class ClassHeader {
     return ar.ReadIfNext(bytes_) || !LoadHeader(ar, className_, {version_.GetString()}).IsEmpty();
   }
   const CString& Version() const { return version_; }
+  // Reads the tag and version texts of a class that reads several versions,
+  // this header's among them: the version when the tag is the class's and
+  // the version one of those given (LoadHeader's rule), else an empty text.
+  CString LoadAnyOf(CArchive& ar, std::initializer_list<const char*> versions) const {
+    return ar.ReadIfNext(bytes_) ? version_ : LoadHeader(ar, className_, versions);
+  }
   // When the stream goes on with this header's bytes and `count` bytes
   // after them: reads both and answers where the `count` bytes lie
   // (CArchive::TakeAfter); otherwise nullptr, nothing read.

@@ -36,6 +36,7 @@
 #define ORV_KF_METHOD_COPY_BLOCK(Class, name) m_##name = src.m_##name;
 #define ORV_KF_METHOD_INIT_BLOCK(Class, name) m_##name.InitParameter();
 #define ORV_KF_METHOD_SERIALIZE_BLOCK(Class, name) m_##name.Serialize(ar);
+#define ORV_KF_METHOD_SPAN_BLOCK(Class, name) at = Class::StoredSpan(a, at);
 #define ORV_KF_METHOD_DELEGATE_EDIT_INFO(type, name) ORV_TDOC_DELEGATE(EditInfo, type, name)
 
 // A method's flat Get<Block><Field> and Set<Block><Field> of every field of
@@ -96,16 +97,25 @@
   }                                                                                        \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
+    static const ::orv::tdoc::ClassHeader header(#Class, "2.00");                         \
     if (ar.IsStoring()) {                                                                  \
-      ::orv::tdoc::StoreHeader(ar, #Class, "2.00");                                        \
+      header.Store(ar);                                                                    \
       ar << m_MethodName;                                                                  \
       SerializeBlocks(ar);                                                                 \
       m_ConstPara.Serialize(ar);                                                           \
       return;                                                                              \
     }                                                                                      \
+    /* In place only when every block is there with its own header. */                   \
     ::orv::tdoc::LoadObject(                                                               \
-        ar, *this, #Class, {"1.00", "2.00"},                                               \
-        [&](Class& loaded, const CString& version) { loaded.LoadFields(ar, version); });   \
+        ar, *this, header, {"1.00", "2.00"},                                               \
+        [&](Class& loaded, const CString& version) { loaded.LoadFields(ar, version); },    \
+        [](CArchive& a) {                                                                  \
+          std::size_t at = ::orv::tdoc::SpanText(a, 0);                                    \
+          BLOCKS(ORV_KF_METHOD_SPAN_BLOCK)                                                 \
+          at = CTdocEditInformation::StoredSpan(a, at);                                    \
+          at = decltype(Class::m_ConstPara)::StoredSpan(a, at);                            \
+          return ::orv::tdoc::SpanEnd(a, at);                                              \
+        });                                                                                \
   }                                                                                        \
   void Class::LoadFields(CArchive& ar, const CString& version) {                           \
     ar >> m_MethodName;                                                                    \
@@ -129,8 +139,7 @@
   ITEMS(ORV_KF_PRINT_ITEM_ACCESSORS)                                              \
   /* 0 prints nothing, 1 every item, 2 the standard set, 3 the stored switches. */ \
   short GetDefaultPrint(int item) const;                                          \
-                                                                                  \
- private:                                                                         \
+  ORV_TDOC_DECLARE_BLOCK_SPAN                                                     \
   void LoadFields(CArchive& ar);                                                  \
   short StoredItem(int item) const;                                               \
   HEAD(ORV_TDOC_MEMBER)                                                           \

@@ -13,6 +13,10 @@ class CTdocPT83ChangerSequenceStep : public CObject {
   // Index 0..19; outside it the getter answers step 0 and the setter does nothing.
   ORV_TDOC_ARRAY_ACCESSORS(short, SeqStep, kStepCount)
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   short m_SeqStep[kStepCount];
 };

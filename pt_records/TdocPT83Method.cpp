@@ -2,7 +2,25 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83Method";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  at = orv::tdoc::SpanText(spanned, at);
+#define ORV_PT83_METHOD_SPAN_BLOCK(Class, name) at = Class::StoredSpan(spanned, at);
+  ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_SPAN_BLOCK)
+#undef ORV_PT83_METHOD_SPAN_BLOCK
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83Method::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Method)
 
@@ -28,13 +46,14 @@ void CTdocPT83Method::InitParameter() {
 void CTdocPT83Method::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     ar << m_MethodName;
     ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_SERIALIZE_BLOCK)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](CTdocPT83Method& loaded, const CString&) { loaded.LoadFields(ar); });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), [&](CTdocPT83Method& loaded, const CString&) { loaded.LoadFields(ar); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT83Method::LoadFields(CArchive& ar) {

@@ -136,6 +136,10 @@ class CTdocPT83Method : public CObject {
   ORV_PT83_CTRL_FORMATTED(ORV_PT83_METHOD_CTRL_FORMATTED)
   CString GetFormattedCalcParaCompTemp() const { return m_CalcPara.GetFormattedCompTemp(); }
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

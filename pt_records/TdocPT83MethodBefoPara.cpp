@@ -3,7 +3,23 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83MethodBefoPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  at = orv::tdoc::SpanEach<CTdocPT83MethodBefoParaOne>(spanned, orv::tdoc::SpanBytes(at, 4),
+                                                       CTdocPT83MethodBefoPara::kStepCount);
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83MethodBefoPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodBefoPara)
 
@@ -32,15 +48,16 @@ CString CTdocPT83MethodBefoPara::GetFormattedBefoParaOneBuretteNo(short index) c
 void CTdocPT83MethodBefoPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     orv::tdoc::StoreShort(ar, m_Count);
     for (CTdocPT83MethodBefoParaOne& step : m_BefoParaOne) step.Serialize(ar);
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](CTdocPT83MethodBefoPara& loaded, const CString&) {
-                          loaded.m_Count = orv::tdoc::LoadShort(ar);
-                          for (CTdocPT83MethodBefoParaOne& step : loaded.m_BefoParaOne)
-                            step.Serialize(ar);
-                        });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(),
+      [&](CTdocPT83MethodBefoPara& loaded, const CString&) {
+        loaded.m_Count = orv::tdoc::LoadShort(ar);
+        for (CTdocPT83MethodBefoParaOne& step : loaded.m_BefoParaOne) step.Serialize(ar);
+      },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }

@@ -34,6 +34,10 @@ class CTdocPT83MethodBefoPara : public CObject {
   CString GetStrBefoParaOneDoseMode(short index) const;
   CString GetFormattedBefoParaOneBuretteNo(short index) const;
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   short m_Count;
   CTdocPT83MethodBefoParaOne m_BefoParaOne[kStepCount];

@@ -4,7 +4,26 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83MethodCalcPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_SPAN)
+  for (int i = 0; i < CTdocPT83MethodCalcPara::kFormulaCount; ++i) {
+    ORV_PT83_CALC_ARRAYS(ORV_TDOC_SPAN_ELEMENT)
+  }
+  ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_SPAN)
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83MethodCalcPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCalcPara)
 
@@ -43,7 +62,7 @@ CString CTdocPT83MethodCalcPara::GetFormattedCompTemp() const {
 void CTdocPT83MethodCalcPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_STORE)
     for (int i = 0; i < kFormulaCount; ++i) {
       ORV_PT83_CALC_ARRAYS(ORV_TDOC_STORE_ELEMENT)
@@ -51,8 +70,9 @@ void CTdocPT83MethodCalcPara::Serialize(CArchive& ar) {
     ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_STORE)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](auto& loaded, const CString&) { loaded.LoadFields(ar); });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT83MethodCalcPara::LoadFields(CArchive& ar) {

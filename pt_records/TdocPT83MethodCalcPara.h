@@ -58,6 +58,10 @@ class CTdocPT83MethodCalcPara : public CObject {
   // CompTemp with one decimal while the compensation is on, else "---.-".
   CString GetFormattedCompTemp() const;
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

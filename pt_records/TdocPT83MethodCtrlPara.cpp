@@ -5,7 +5,22 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83MethodCtrlPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.10");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  ORV_PT83_CTRL_FIELDS(ORV_TDOC_SPAN)
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83MethodCtrlPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCtrlPara)
 
@@ -43,14 +58,15 @@ ORV_PT83_CTRL_FORMATTED(ORV_PT83_CTRL_DEFINE_FORMATTED)
 void CTdocPT83MethodCtrlPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.10");
+    Header().Store(ar);
     ORV_PT83_CTRL_FIELDS(ORV_TDOC_STORE)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00", "1.10"},
-                        [&](auto& loaded, const CString& version) {
-                          loaded.LoadFields(ar, version);
-                        });
+  // A "1.00" block is read into a copy (its span is not this one).
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), {"1.00", "1.10"},
+      [&](auto& loaded, const CString& version) { loaded.LoadFields(ar, version); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT83MethodCtrlPara::LoadFields(CArchive& ar, const CString& version) {

@@ -139,6 +139,10 @@ class CTdocPT83MethodCtrlPara : public CObject {
   ORV_PT83_CTRL_FORMATTED(ORV_PT83_CTRL_DECLARE_FORMATTED)
 #undef ORV_PT83_CTRL_DECLARE_FORMATTED
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar, const CString& version);
 

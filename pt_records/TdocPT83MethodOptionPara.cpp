@@ -2,7 +2,22 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83MethodOptionPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  at = CTdocPT83ChangerSequenceStep::StoredSpan(spanned, orv::tdoc::SpanBytes(at, 4));
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83MethodOptionPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodOptionPara)
 
@@ -23,15 +38,18 @@ void CTdocPT83MethodOptionPara::InitParameter() {
 void CTdocPT83MethodOptionPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     orv::tdoc::StoreValue(ar, m_A2Sequence);
     m_A2SeqStep.Serialize(ar);
     return;
   }
   // The held sequence judges its own header: a foreign one leaves the steps
   // as they were while A2Sequence has been read.
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"}, [&](auto& loaded, const CString&) {
-    orv::tdoc::LoadValue(ar, loaded.m_A2Sequence);
-    loaded.m_A2SeqStep.Serialize(ar);
-  });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(),
+      [&](auto& loaded, const CString&) {
+        orv::tdoc::LoadValue(ar, loaded.m_A2Sequence);
+        loaded.m_A2SeqStep.Serialize(ar);
+      },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }

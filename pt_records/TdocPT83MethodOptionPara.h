@@ -17,6 +17,10 @@ class CTdocPT83MethodOptionPara : public CObject {
   short GetSeqStep(short index) const { return m_A2SeqStep.GetSeqStep(index); }
   void SetSeqStep(short index, const short& value) { m_A2SeqStep.SetSeqStep(index, value); }
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   short m_A2Sequence;
   CTdocPT83ChangerSequenceStep m_A2SeqStep;

@@ -2,7 +2,24 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83MethodPrintPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "2.00");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  ORV_PT83_PRINT_HEAD_FIELDS(ORV_TDOC_SPAN)
+  ORV_PT83_PRINT_TAIL_FIELDS(ORV_TDOC_SPAN)
+  ORV_PT83_PRINT_ADDED_FIELDS(ORV_TDOC_SPAN)
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83MethodPrintPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodPrintPara)
 
@@ -20,16 +37,17 @@ void CTdocPT83MethodPrintPara::InitParameter() {
 void CTdocPT83MethodPrintPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "2.00");
+    Header().Store(ar);
     ORV_PT83_PRINT_HEAD_FIELDS(ORV_TDOC_STORE)
     ORV_PT83_PRINT_TAIL_FIELDS(ORV_TDOC_STORE)
     ORV_PT83_PRINT_ADDED_FIELDS(ORV_TDOC_STORE)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00", "2.00"},
-                        [&](auto& loaded, const CString& version) {
-                          loaded.LoadFields(ar, version);
-                        });
+  // A "1.00" block is read into a copy (its span is not this one).
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), {"1.00", "2.00"},
+      [&](auto& loaded, const CString& version) { loaded.LoadFields(ar, version); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT83MethodPrintPara::LoadFields(CArchive& ar, const CString& version) {

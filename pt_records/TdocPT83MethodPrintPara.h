@@ -46,6 +46,10 @@ class CTdocPT83MethodPrintPara : public CObject {
 
   ORV_PT83_PRINT_FIELDS(ORV_TDOC_ACCESSORS)
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar, const CString& version);
 

@@ -2,7 +2,22 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT83MethodReagentPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as the load reads them (the version written now).
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  at = orv::tdoc::SpanBytes(at, 4 * CTdocPT83MethodReagentPara::kReagentCount);
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT83MethodReagentPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodReagentPara)
 
@@ -21,11 +36,12 @@ void CTdocPT83MethodReagentPara::InitParameter() {
 void CTdocPT83MethodReagentPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     orv::tdoc::StoreArray(ar, m_ReagentNo);
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"}, [&](auto& loaded, const CString&) {
-    orv::tdoc::LoadArray(ar, loaded.m_ReagentNo);
-  });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(),
+      [&](auto& loaded, const CString&) { orv::tdoc::LoadArray(ar, loaded.m_ReagentNo); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }

@@ -12,6 +12,10 @@ class CTdocPT83MethodReagentPara : public CObject {
   // Index 0..9; outside it the getter answers reagent 0 and the setter does nothing.
   ORV_TDOC_ARRAY_ACCESSORS(short, ReagentNo, kReagentCount)
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   short m_ReagentNo[kReagentCount];
 };

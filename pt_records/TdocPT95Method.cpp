@@ -2,7 +2,25 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT95Method";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+#define ORV_PT95_METHOD_SPAN_BLOCK(Class, name) at = Class::StoredSpan(ar, at);
+// MethodNo, MethodName, then each block with its own header.
+std::size_t MembersSpan(CArchive& ar, std::size_t at) {
+  at = orv::tdoc::SpanText(ar, orv::tdoc::SpanBytes(at, 4));
+  ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_SPAN_BLOCK)
+  return at;
+}
+#undef ORV_PT95_METHOD_SPAN_BLOCK
 }  // namespace
+
+std::size_t CTdocPT95Method::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Method)
 
@@ -30,14 +48,17 @@ void CTdocPT95Method::InitParameter() {
 void CTdocPT95Method::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     orv::tdoc::StoreShort(ar, m_MethodNo);
     ar << m_MethodName;
     ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_SERIALIZE_BLOCK)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](CTdocPT95Method& loaded, const CString&) { loaded.LoadFields(ar); });
+  // In place only when every block is there with its own header (spans);
+  // otherwise into a copy, kept when the whole read succeeds.
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), [&](CTdocPT95Method& loaded, const CString&) { loaded.LoadFields(ar); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT95Method::LoadFields(CArchive& ar) {

@@ -103,6 +103,10 @@ class CTdocPT95Method : public CObject {
   // Edit information; dates as automation day numbers, a date set is valid.
   ORV_TDOC_EDITINFO_DAY_ACCESSORS(m_EditInfo)
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

@@ -2,7 +2,26 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT95MethodCalcPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as LoadFields reads them.
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_SPAN)
+  for (int i = 0; i < CTdocPT95MethodCalcPara::kFormulaCount; ++i) {
+    ORV_PT95_CALC_ARRAYS(ORV_TDOC_SPAN_ELEMENT)
+  }
+  ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_SPAN)
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT95MethodCalcPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodCalcPara)
 
@@ -35,7 +54,7 @@ void CTdocPT95MethodCalcPara::InitParameter() {
 void CTdocPT95MethodCalcPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_STORE)
     for (int i = 0; i < kFormulaCount; ++i) {
       ORV_PT95_CALC_ARRAYS(ORV_TDOC_STORE_ELEMENT)
@@ -43,8 +62,9 @@ void CTdocPT95MethodCalcPara::Serialize(CArchive& ar) {
     ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_STORE)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](auto& loaded, const CString&) { loaded.LoadFields(ar); });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT95MethodCalcPara::LoadFields(CArchive& ar) {

@@ -48,6 +48,10 @@ class CTdocPT95MethodCalcPara : public CObject {
   // Formula index 0..4; outside it getters answer formula 0, setters do nothing.
   ORV_PT95_CALC_ARRAYS(ORV_TDOC_ARRAY_ACCESSORS)
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

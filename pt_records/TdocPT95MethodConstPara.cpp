@@ -2,7 +2,25 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT95MethodConstPara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+// The members as LoadFields reads them.
+std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+  for (int i = 0; i < CTdocPT95MethodConstPara::kCoeffCount; ++i) {
+    ORV_PT95_CONST_ARRAYS(ORV_TDOC_SPAN_ELEMENT)
+  }
+  ORV_PT95_CONST_FIELDS(ORV_TDOC_SPAN)
+  return at;
+}
 }  // namespace
+
+std::size_t CTdocPT95MethodConstPara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodConstPara)
 
@@ -25,15 +43,16 @@ void CTdocPT95MethodConstPara::InitParameter() {
 void CTdocPT95MethodConstPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     for (int i = 0; i < kCoeffCount; ++i) {
       ORV_PT95_CONST_ARRAYS(ORV_TDOC_STORE_ELEMENT)
     }
     ORV_PT95_CONST_FIELDS(ORV_TDOC_STORE)
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](auto& loaded, const CString&) { loaded.LoadFields(ar); });
+  orv::tdoc::LoadObject(
+      ar, *this, Header(), [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
 void CTdocPT95MethodConstPara::LoadFields(CArchive& ar) {

@@ -26,6 +26,10 @@ class CTdocPT95MethodConstPara : public CObject {
   ORV_PT95_CONST_ARRAYS(ORV_TDOC_ARRAY_ACCESSORS)
   ORV_PT95_CONST_FIELDS(ORV_TDOC_ACCESSORS)
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   void LoadFields(CArchive& ar);
 

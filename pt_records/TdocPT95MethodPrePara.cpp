@@ -2,7 +2,20 @@
 
 namespace {
 constexpr const char* kClassName = "CTdocPT95MethodPrePara";
+
+const orv::tdoc::ClassHeader& Header() {
+  static const orv::tdoc::ClassHeader header(kClassName, "1.00");
+  return header;
+}
+
+std::size_t MembersSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::SpanEach<CTdocPT95MethodPreParaOne>(ar, at, CTdocPT95MethodPrePara::kStepCount);
+}
 }  // namespace
+
+std::size_t CTdocPT95MethodPrePara::StoredSpan(CArchive& ar, std::size_t at) {
+  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+}
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodPrePara)
 
@@ -21,13 +34,16 @@ void CTdocPT95MethodPrePara::InitParameter() {
 void CTdocPT95MethodPrePara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    orv::tdoc::StoreHeader(ar, kClassName, "1.00");
+    Header().Store(ar);
     for (CTdocPT95MethodPreParaOne& step : m_PreParaOne) step.Serialize(ar);
     return;
   }
-  orv::tdoc::LoadObject(ar, *this, kClassName, {"1.00"},
-                        [&](CTdocPT95MethodPrePara& loaded, const CString&) {
-                          for (CTdocPT95MethodPreParaOne& step : loaded.m_PreParaOne)
-                            step.Serialize(ar);
-                        });
+  // In place only when every step is there with its own header; a step
+  // with another header is read in the copy, as one that ends early.
+  orv::tdoc::LoadObject(
+      ar, *this, Header(),
+      [&](CTdocPT95MethodPrePara& loaded, const CString&) {
+        for (CTdocPT95MethodPreParaOne& step : loaded.m_PreParaOne) step.Serialize(ar);
+      },
+      [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }

@@ -36,6 +36,10 @@ class CTdocPT95MethodPrePara : public CObject {
     return ::orv::tdoc::ElementAt(m_PreParaOne, index).GetFormattedBuretteNo();
   }
 
+  // The offset past the block (header included) stored at offset at past
+  // the read position, or kNoSpan (TdocFields.h).
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+
  private:
   CTdocPT95MethodPreParaOne m_PreParaOne[kStepCount];
 };

@@ -279,7 +279,7 @@ std::uint64_t CArchive::ReadStringLength(bool& wide) {
   }
 }
 
-CArchive& CArchive::operator>>(CString& text) {
+CArchive& CArchive::ReadText(CString& text) {
   bool wide = false;
   const std::uint64_t units = ReadStringLength(wide);
   const std::uint64_t maxBytes = static_cast<std::uint64_t>(std::numeric_limits<int>::max());

@@ -213,8 +213,19 @@ class CArchive {
     return *this;
   }
   // A length beyond the rest of the stream is endOfFile; nothing of that
-  // size is allocated in advance.
-  CArchive& operator>>(CString& text);
+  // size is allocated in advance. A text in the one-byte length form that
+  // lies whole in the buffer is assigned from there (its room is reused).
+  CArchive& operator>>(CString& text) {
+    if (m_cur < m_max) {
+      const size_t length = m_buffer[m_cur];
+      if (length < 0xFF && m_cur + 1 + length <= m_max) {
+        text.str().assign(reinterpret_cast<const char*>(m_buffer.get() + m_cur + 1), length);
+        m_cur += 1 + length;
+        return *this;
+      }
+    }
+    return ReadText(text);
+  }
   // A status other than valid, invalid or null loads as invalid.
   CArchive& operator>>(COleDateTime& date);
 
@@ -258,6 +269,7 @@ class CArchive {
   std::uint64_t GetUnsignedSlow(int size);
   void ReadExact(void* buffer, UINT count);
   std::uint64_t ReadStringLength(bool& wide);
+  CArchive& ReadText(CString& text);
   void FillBuffer();
   bool ReadAhead(UINT count);
   void CheckOpen() const;
