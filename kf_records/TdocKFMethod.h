@@ -64,8 +64,13 @@
   ORV_TDOC_PART_ACCESSORS(ConstClass, ConstPara)                        \
   ORV_TDOC_PART_ACCESSORS(CTdocEditInformation, EditInfo)               \
   ORV_KF_EDIT_INFO_FIELDS(ORV_KF_METHOD_DELEGATE_EDIT_INFO)             \
+  /* The offset past a "2.00" method stored at offset at past the */    \
+  /* read position, or kNoSpan (TdocFields.h). */                       \
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);          \
                                                                         \
  private:                                                               \
+  static const ::orv::tdoc::ClassHeader& StoredHeader();                \
+  static std::size_t MembersSpan(CArchive& ar, std::size_t at);         \
   void LoadFields(CArchive& ar, const CString& version);                \
   void SerializeBlocks(CArchive& ar);                                   \
                                                                         \
@@ -95,9 +100,23 @@
     m_ConstPara.InitParameter();                                                           \
     m_EditInfo.InitParameter();                                                            \
   }                                                                                        \
+  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                  \
+    static const ::orv::tdoc::ClassHeader header(#Class, "2.00");                         \
+    return header;                                                                         \
+  }                                                                                        \
+  /* The name, the blocks, the edit information and the constants. */                     \
+  std::size_t Class::MembersSpan(CArchive& a, std::size_t at) {                            \
+    at = ::orv::tdoc::SpanText(a, at);                                                     \
+    BLOCKS(ORV_KF_METHOD_SPAN_BLOCK)                                                       \
+    at = CTdocEditInformation::StoredSpan(a, at);                                          \
+    return decltype(m_ConstPara)::StoredSpan(a, at);                                       \
+  }                                                                                        \
+  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                            \
+    return ::orv::tdoc::BlockSpan(ar, at, StoredHeader(), MembersSpan);                    \
+  }                                                                                        \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
-    static const ::orv::tdoc::ClassHeader header(#Class, "2.00");                         \
+    const ::orv::tdoc::ClassHeader& header = StoredHeader();                               \
     if (ar.IsStoring()) {                                                                  \
       header.Store(ar);                                                                    \
       ar << m_MethodName;                                                                  \
@@ -109,13 +128,7 @@
     ::orv::tdoc::LoadObject(                                                               \
         ar, *this, header, {"1.00", "2.00"},                                               \
         [&](Class& loaded, const CString& version) { loaded.LoadFields(ar, version); },    \
-        [](CArchive& a) {                                                                  \
-          std::size_t at = ::orv::tdoc::SpanText(a, 0);                                    \
-          BLOCKS(ORV_KF_METHOD_SPAN_BLOCK)                                                 \
-          at = CTdocEditInformation::StoredSpan(a, at);                                    \
-          at = decltype(Class::m_ConstPara)::StoredSpan(a, at);                            \
-          return ::orv::tdoc::SpanEnd(a, at);                                              \
-        });                                                                                \
+        [](CArchive& a) { return ::orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });           \
   }                                                                                        \
   void Class::LoadFields(CArchive& ar, const CString& version) {                           \
     ar >> m_MethodName;                                                                    \

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockSpanChecks.h"
 #include "ByteBuilder.h"
 #include "KFLayouts.h"
 #include "TdocHC83Method.h"
@@ -176,6 +177,21 @@ TYPED_TEST(KFMethod, OtherVersionsAndTagsAreNotRead) {
   Method method;
   EXPECT_THROW(LoadBytes(method, Bytes(cut.begin(), cut.end() - 1)), CArchiveException);
   EXPECT_EQ(method.GetMethodName(), "");
+}
+
+// Read in place when the whole method is there with each block's own
+// header (its span), else through a copy: the hand-built method loads the
+// same either way; an unknown version or a foreign tag of any block, or a
+// cut at any block's edge or any third byte, fails the span and gives the
+// same outcome either way.
+TYPED_TEST(KFMethod, InPlaceAndThroughTheCopyAlike) {
+  using Method = typename TypeParam::T;
+  orv::test::CheckSpanAgainstCopy(Method(),
+                                  MethodStream<TypeParam>("2.00", "KF Oven 1", false, true), 3);
+  const Bytes old = MethodStream<TypeParam>("1.00", "KF Oven 1", false, false);
+  EXPECT_EQ(orv::test::StoredSpanOf<Method>(old), orv::tdoc::kNoSpan);
+  EXPECT_EQ(orv::test::LoadWithBuffer(Method(), old, orv::test::kInPlaceBuffer),
+            orv::test::LoadWithBuffer(Method(), old, orv::test::kCopyBuffer));
 }
 
 TEST(HV83Method, BlocksAreCopiesAndFlatAccessorsReachTheFields) {
