@@ -316,8 +316,12 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
         loaded.SetRoundUpFlag(LoadFlagByte(ar));
         loaded.SetRoundUpDigit(LoadShort(ar));
         // Into the list's own variables (it is a friend): the list is a
-        // copy unless the whole of it is there to be read.
-        for (Variable& variable : loaded.m_Variables) variable.Serialize(ar);
+        // copy unless the whole of it is there to be read, each variable
+        // found whole by the span below.
+        if (&loaded == &list)
+          for (Variable& variable : loaded.m_Variables) variable.LoadSpanned(ar);
+        else
+          for (Variable& variable : loaded.m_Variables) variable.Serialize(ar);
       },
       [](CArchive& a) {
         std::size_t at = SpanBytes(0, 1 + 4);

@@ -101,6 +101,8 @@ class ClassHeader {
     return ar.ReadIfNext(bytes_) || !LoadHeader(ar, className_, {version_.GetString()}).IsEmpty();
   }
   const CString& Version() const { return version_; }
+  // Passes over this header's bytes where a span (SpanAt) has found them.
+  void Pass(CArchive& ar) const { ar.Skip(bytes_.size()); }
   // Reads the tag and version texts of a class that reads several versions,
   // this header's among them: the version when the tag is the class's and
   // the version one of those given (LoadHeader's rule), else an empty text.

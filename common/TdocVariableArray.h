@@ -54,7 +54,9 @@ class CalcVariableArray {
   // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable
   // with its own header.
   void StoreVariables(CArchive& ar);
-  void LoadVariables(CArchive& ar);
+  // spanned: the list is read in place, its span having found every
+  // variable whole (LoadSpanned).
+  void LoadVariables(CArchive& ar, bool spanned);
   // The offset past the stored members (after the list's header), or
   // kNoSpan (TdocFields.h).
   static std::size_t MembersSpan(CArchive& ar) {
@@ -165,10 +167,13 @@ void CalcVariableArray<Variable, N, State>::StoreVariables(CArchive& ar) {
 }
 
 template <class Variable, int N, ModuleState& (*State)()>
-void CalcVariableArray<Variable, N, State>::LoadVariables(CArchive& ar) {
+void CalcVariableArray<Variable, N, State>::LoadVariables(CArchive& ar, bool spanned) {
   m_RoundUpFlag = LoadFlagByte(ar);
   m_RoundUpDigit = LoadShort(ar);
-  for (Variable& variable : m_Variables) variable.Serialize(ar);
+  if (spanned)
+    for (Variable& variable : m_Variables) variable.LoadSpanned(ar);
+  else
+    for (Variable& variable : m_Variables) variable.Serialize(ar);
 }
 
 template <class Variable, int N, ModuleState& (*State)()>
@@ -213,6 +218,6 @@ double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
       return;                                                                                  \
     }                                                                                          \
     ::orv::tdoc::LoadObject(                                                                   \
-        ar, *this, #Class, {"1.00"}, [&](Class& loaded, const CString&) { loaded.LoadVariables(ar); }, \
+        ar, *this, #Class, {"1.00"}, [&](Class& loaded, const CString&) { loaded.LoadVariables(ar, &loaded == this); }, \
         [](CArchive& a) { return MembersSpan(a); });                                           \
   }

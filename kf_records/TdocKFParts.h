@@ -134,6 +134,15 @@
     at = ::orv::tdoc::SpanText(ar, StoredHeader().SpanAt(ar, at));                            \
     return ::orv::tdoc::SpanEnd(ar, ::orv::tdoc::SpanBytes(at, 8 + 4 + 1));                   \
   }                                                                                           \
+  void Class::LoadMembers(CArchive& ar) {                                                     \
+    ar >> m_Name >> m_Value >> m_Mode;                                                        \
+    m_UseFlag = ::orv::tdoc::LoadFlagByte(ar);                                                \
+  }                                                                                           \
+  void Class::LoadSpanned(CArchive& ar) {                                                     \
+    MANAGE();                                                                                 \
+    StoredHeader().Pass(ar);                                                                  \
+    LoadMembers(ar);                                                                          \
+  }                                                                                           \
   void Class::Serialize(CArchive& ar) {                                                       \
     MANAGE();                                                                                 \
     const ::orv::tdoc::ClassHeader& header = StoredHeader();                                  \
@@ -144,11 +153,7 @@
       return;                                                                                 \
     }                                                                                         \
     ::orv::tdoc::LoadObject(                                                                  \
-        ar, *this, header,                                                                    \
-        [&](Class& loaded, const CString&) {                                                  \
-          ar >> loaded.m_Name >> loaded.m_Value >> loaded.m_Mode;                             \
-          loaded.m_UseFlag = ::orv::tdoc::LoadFlagByte(ar);                                   \
-        },                                                                                    \
+        ar, *this, header, [&](Class& loaded, const CString&) { loaded.LoadMembers(ar); },    \
         [](CArchive& a) {                                                                     \
           const std::size_t at = ::orv::tdoc::SpanText(a, 0);                                 \
           return ::orv::tdoc::SpanEnd(a, ::orv::tdoc::SpanBytes(at, 8 + 4 + 1));             \

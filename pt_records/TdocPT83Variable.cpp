@@ -48,6 +48,12 @@ void CTdocPT83Variable::Serialize(CArchive& ar) {
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
+void CTdocPT83Variable::LoadSpanned(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  Header().Pass(ar);
+  LoadFields(ar);
+}
+
 void CTdocPT83Variable::LoadFields(CArchive& ar) {
   ar >> m_Name >> m_Value;
   m_Mode = orv::tdoc::LoadShort(ar);

@@ -23,6 +23,10 @@ class CTdocPT83Variable : public CObject {
   // The offset past a variable (header included) stored at offset at past
   // the read position, or kNoSpan (TdocFields.h).
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+  // Loads a variable whose StoredSpan at the read position found it whole:
+  // the header that the span compared is passed over, the members are read
+  // where they lie.
+  void LoadSpanned(CArchive& ar);
 
  private:
   void LoadFields(CArchive& ar);

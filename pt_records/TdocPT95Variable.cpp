@@ -47,6 +47,12 @@ void CTdocPT95Variable::Serialize(CArchive& ar) {
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }
 
+void CTdocPT95Variable::LoadSpanned(CArchive& ar) {
+  IMPDPUPT83_MANAGE_STATE();
+  Header().Pass(ar);
+  LoadFields(ar);
+}
+
 void CTdocPT95Variable::LoadFields(CArchive& ar) {
   ar >> m_Name >> m_Value >> m_Mode;
   m_UseFlag = orv::tdoc::LoadFlagByte(ar);

@@ -125,6 +125,12 @@ class CArchive {
     m_cur += expected.size() + count;
     return bytes;
   }
+  // Loading: passes over count bytes already shown to be there (a span);
+  // endOfFile, with nothing read, when they are not in the buffer.
+  void Skip(size_t count) {
+    if (m_cur + count > m_max) Fail(CArchiveException::endOfFile);
+    m_cur += count;
+  }
   // Loading: a text in the one-byte length form that lies whole in the
   // buffer, read as a view of the buffer, valid until the archive reads
   // on. False, with nothing read, for any other text (read it with >>).

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The most one read() passes on Linux; a larger request reads short.
+constexpr UINT kLargestSingleRead = 0x7FFFF000;
+
 const char* CauseName(int cause) {
   static const char* const names[] = {
       "none",         "genericException", "fileNotFound",     "badPath",
@@ -221,13 +224,18 @@ UINT CFile::Read(void* buffer, UINT count) {
   auto* p = static_cast<char*>(buffer);
   UINT done = 0;
   while (done < count) {
-    const ssize_t n = ::read(m_fd, p + done, count - done);
+    const UINT want = count - done;
+    const ssize_t n = ::read(m_fd, p + done, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       CFileException::ThrowOsError(errno, m_strFileName);
     }
     if (n == 0) break;
     done += static_cast<UINT>(n);
+    // Only regular files open, and one reads short only at its end: no
+    // second call just to hear that. A request above what the system
+    // passes in one call goes on.
+    if (static_cast<UINT>(n) < want && want <= kLargestSingleRead) break;
   }
   return done;
 }
