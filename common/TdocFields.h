@@ -154,10 +154,36 @@ inline void DecodeValue(const BYTE*& bytes, double& value) {
 // through the block's own Serialize, so it loads, or is left as it was,
 // exactly as it would alone. Only for blocks whose members are all
 // decodable, fieldBytes of them.
-template <std::size_t fieldBytes, typename T, typename Decode>
+// headerBytes is the size of the class's header when it is known when
+// compiling (0 otherwise): the run is then checked against the buffer once
+// and each header compared where it lies.
+template <std::size_t fieldBytes, std::size_t headerBytes = 0, typename T, typename Decode>
 void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
                   Decode decode) {
   static_assert(fieldBytes > 0);
+  if constexpr (headerBytes > 0) {
+    if (header.Size() == headerBytes) {
+      constexpr std::size_t stride = headerBytes + fieldBytes;
+      std::size_t i = 0;
+      while (i < count) {
+        const std::basic_string_view<BYTE> run = ar.Unread((count - i) * stride);
+        const BYTE* p = run.data();
+        const BYTE* const end = p + run.size();
+        const std::size_t first = i;
+        while (i < count && static_cast<std::size_t>(end - p) >= stride &&
+               header.BeginsWithSized<headerBytes>(p)) {
+          decode(elements[i], p + headerBytes);
+          p += stride;
+          ++i;
+        }
+        ar.Skip(static_cast<std::size_t>(p - run.data()));
+        // A block that is not whole in the buffer or has another header:
+        // its own Serialize, as alone.
+        if (i < count && i == first) elements[i++].Serialize(ar);
+      }
+      return;
+    }
+  }
   for (std::size_t i = 0; i < count; ++i) {
     if (const BYTE* bytes = header.TakeWithMembers(ar, fieldBytes))
       decode(elements[i], bytes);
@@ -168,12 +194,13 @@ void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeade
 
 // Blocks in a row in either direction: loaded with LoadElements when all
 // their members are decodable, otherwise each through its own Serialize.
-template <bool decodable, std::size_t fieldBytes, typename T, typename Decode>
+template <bool decodable, std::size_t fieldBytes, std::size_t headerBytes = 0, typename T,
+          typename Decode>
 void SerializeElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
                        Decode decode) {
   if constexpr (decodable && fieldBytes > 0) {
     if (ar.IsLoading()) {
-      LoadElements<fieldBytes>(ar, elements, count, header, decode);
+      LoadElements<fieldBytes, headerBytes>(ar, elements, count, header, decode);
       return;
     }
   }

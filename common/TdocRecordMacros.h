@@ -101,6 +101,10 @@
   void Class::SerializeElements(CArchive& ar, Class* elements, std::size_t count) {                 \
     MANAGE();                                                                                       \
     static const ::orv::tdoc::ClassHeader header(#Class, version);                                  \
-    ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE), 0 FIELDS(ORV_TDOC_FIELD_BYTES)>( \
+    /* The header's size in the one-byte length forms of its two texts. */                      \
+    constexpr std::size_t headerBytes = 1 + ::orv::tdoc::kHeaderTagPrefix.size() +                 \
+                                        (sizeof(#Class) - 1) + 1 + (sizeof(version) - 1);         \
+    ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE), 0 FIELDS(ORV_TDOC_FIELD_BYTES), \
+                                   headerBytes>(                                                  \
         ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) });   \
   }

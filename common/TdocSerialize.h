@@ -101,6 +101,13 @@ class ClassHeader {
     return ar.ReadIfNext(bytes_) || !LoadHeader(ar, className_, {version_.GetString()}).IsEmpty();
   }
   const CString& Version() const { return version_; }
+  std::size_t Size() const { return bytes_.size(); }
+  // Whether bytes (at least Size() of them) begin with this header, where
+  // the header takes `size` bytes, known when compiling.
+  template <std::size_t size>
+  bool BeginsWithSized(const BYTE* bytes) const {
+    return std::memcmp(bytes, bytes_.data(), size) == 0;
+  }
   // Passes over this header's bytes where a span (SpanAt) has found them.
   void Pass(CArchive& ar) const { ar.Skip(bytes_.size()); }
   // Reads the tag and version texts of a class that reads several versions,

@@ -125,6 +125,13 @@ class CArchive {
     m_cur += expected.size() + count;
     return bytes;
   }
+  // Loading: the unread bytes in the buffer, read ahead so that up to
+  // `wanted` of them (no more than the buffer holds) are there when the
+  // stream has them; nothing is consumed. Valid until the archive reads on.
+  std::basic_string_view<BYTE> Unread(size_t wanted) {
+    CanRead(static_cast<UINT>(wanted < m_bufferSize ? wanted : m_bufferSize));
+    return {m_buffer.get() + m_cur, m_max > m_cur ? m_max - m_cur : 0};
+  }
   // Loading: passes over count bytes already shown to be there (a span);
   // endOfFile, with nothing read, when they are not in the buffer.
   void Skip(size_t count) {

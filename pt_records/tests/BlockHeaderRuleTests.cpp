@@ -212,3 +212,41 @@ TEST(CurvePointsInARow, LoadEachAsAlone) {
   const std::vector<BYTE> stored = out.Detach();
   EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.end()), each);
 }
+
+// A long run of points read through buffers of several sizes: the run is
+// taken from the buffer as far as it lies there and read on after each
+// refill, so a point across the buffer's edge, one with another header in
+// the middle and one cut at the end load exactly as each one alone.
+TEST(CurvePointsInARow, RunsAcrossTheBufferLoadEachAsAlone) {
+  constexpr int kPoints = 60;
+  ByteBuilder stream;
+  for (int k = 0; k < kPoints; ++k) {
+    stream.Header("CTdocPT83DataListData", k == 31 ? "9.99" : "1.00");
+    if (k == 31) continue;
+    for (int f = 0; f < 6; ++f) stream.Double(k * 10.0 + f);
+    stream.Short(static_cast<short>(k));
+  }
+  std::vector<uint8_t> bytes = stream.Bytes();
+  bytes.resize(bytes.size() - 5);  // the last point cut inside its members
+
+  CTdocPT83DataListData alone[kPoints];
+  for (CTdocPT83DataListData& p : alone) p.SetVolume(-9.0);
+  {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    EXPECT_THROW(for (CTdocPT83DataListData& p : alone) p.Serialize(ar), CArchiveException);
+  }
+  EXPECT_EQ(alone[30].GetStatus(), 30);
+  EXPECT_EQ(alone[31].GetVolume(), -9.0);  // unknown version: kept
+  EXPECT_EQ(alone[32].GetVolume(), 320.0);
+  EXPECT_EQ(alone[kPoints - 1].GetVolume(), -9.0);  // cut
+  for (int bufferSize : {128, 200, 1000, 4096, 102400}) {
+    SCOPED_TRACE(bufferSize);
+    CTdocPT83DataListData points[kPoints];
+    for (CTdocPT83DataListData& p : points) p.SetVolume(-9.0);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load, bufferSize);
+    EXPECT_THROW(orv::tdoc::SerializeEach(ar, points), CArchiveException);
+    for (int k = 0; k < kPoints; ++k) EXPECT_EQ(StoreBytes(points[k]), StoreBytes(alone[k])) << k;
+  }
+}

@@ -187,6 +187,35 @@ TEST(ArchiveTest, LookingAheadConsumesNothing) {
 
 // Taking a known prefix and the bytes after it reads both only when the
 // prefix matches and every byte after it is there; otherwise nothing moves.
+// Unread shows what the buffer holds (read ahead as far as the buffer and
+// the stream allow) without consuming it; Skip consumes bytes that are
+// there and refuses, reading nothing, bytes that are not.
+TEST(ArchiveTest, UnreadAndSkipStayInsideTheBuffer) {
+  Bytes bytes(300);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i);
+  CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+  CArchive ar(&file, CArchive::load, 128);
+  std::basic_string_view<BYTE> run = ar.Unread(50);
+  ASSERT_GE(run.size(), 50u);
+  EXPECT_EQ(run[5], 5);
+  EXPECT_THROW(ar.Skip(run.size() + 1), CArchiveException);  // not there: nothing read
+  BYTE next = 0;
+  ar >> next;
+  EXPECT_EQ(next, 0);
+  ar.Skip(99);
+  ar >> next;
+  EXPECT_EQ(next, 100);
+  run = ar.Unread(1000);  // as much as the buffer holds, no more than is left
+  ASSERT_FALSE(run.empty());
+  EXPECT_EQ(run[0], 101);
+  EXPECT_LE(run.size(), 199u);
+  while (!run.empty()) {
+    ar.Skip(run.size());
+    run = ar.Unread(1000);
+  }
+  EXPECT_THROW(ar >> next, CArchiveException);  // all of it skipped
+}
+
 TEST(ArchiveTest, TakeAfterReadsAllOrNothing) {
   const Bytes bytes = {'h', 'd', 1, 2, 3, 4, 9};
   struct Case {
