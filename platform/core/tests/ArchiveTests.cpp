@@ -185,8 +185,6 @@ TEST(ArchiveTest, LookingAheadConsumesNothing) {
   }
 }
 
-// Taking a known prefix and the bytes after it reads both only when the
-// prefix matches and every byte after it is there; otherwise nothing moves.
 // Unread shows what the buffer holds (read ahead as far as the buffer and
 // the stream allow) without consuming it; Skip consumes bytes that are
 // there and refuses, reading nothing, bytes that are not.
@@ -216,6 +214,8 @@ TEST(ArchiveTest, UnreadAndSkipStayInsideTheBuffer) {
   EXPECT_THROW(ar >> next, CArchiveException);  // all of it skipped
 }
 
+// Taking a known prefix and the bytes after it reads both only when the
+// prefix matches and every byte after it is there; otherwise nothing moves.
 TEST(ArchiveTest, TakeAfterReadsAllOrNothing) {
   const Bytes bytes = {'h', 'd', 1, 2, 3, 4, 9};
   struct Case {
