@@ -335,13 +335,14 @@ int COrvGraph::SeriesLineDraw(CDC* dc, int index, bool steps) {
   {
     StepScope scope(dc, dc->GetCurrentPen());
     DCCreateAndSelectPen(dc, pen, style.GetStyle(), style.GetWidth(), style.GetColor());
+    const PointMap map = MapOf(index);
     POSITION pos = points.GetHeadPosition();
     const CGraphData& first = points.GetNext(pos);
-    CPoint previous = DataPoint(index, first.GetXData(), first.GetYData());
+    CPoint previous = map(first.GetXData(), first.GetYData());
     DCMoveTo(dc, previous.x, previous.y);
     while (pos) {
       const CGraphData& point = points.GetNext(pos);
-      const CPoint next = DataPoint(index, point.GetXData(), point.GetYData());
+      const CPoint next = map(point.GetXData(), point.GetYData());
       if (steps) DCLineTo(dc, next.x, previous.y);
       DCLineTo(dc, next.x, next.y);
       previous = next;

@@ -340,12 +340,11 @@ void CairoBackend::StrokePath(const POINT* points, int count, const DrawState& s
   cairo_restore(cr_);
 }
 
-bool CairoBackend::JoinsPending(const POINT* points, int count, const DrawState& state) const {
+bool CairoBackend::JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) const {
   const POINT& end = pending_.back();
-  return count == 2 && points[0].x == end.x && points[0].y == end.y &&
-         state.pen.lopnStyle == pendingPen_.lopnStyle &&
-         state.pen.lopnWidth.x == pendingPen_.lopnWidth.x && state.pen.lopnColor == pendingPen_.lopnColor &&
-         state.rop2 == R2_COPYPEN;
+  return from.x == end.x && from.y == end.y && pen.lopnStyle == pendingPen_.lopnStyle &&
+         pen.lopnWidth.x == pendingPen_.lopnWidth.x && pen.lopnColor == pendingPen_.lopnColor &&
+         rop2 == R2_COPYPEN;
 }
 
 bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState& state) {
@@ -463,15 +462,18 @@ void CairoBackend::FlushLines() {
   if (Ready()) StrokePath(points.data(), static_cast<int>(points.size()), state);
 }
 
+bool CairoBackend::ContinueLine(const POINT& from, const POINT& to, const LOGPEN& pen, int rop2) {
+  if (pending_.empty() || !JoinsPending(from, pen, rop2)) return false;
+  // A line that ends where it starts adds nothing: cairo drops such a
+  // point from any path past its first line, so the stroke is the same
+  // (a dense curve has many points on one pixel).
+  if (to.x != from.x || to.y != from.y) pending_.push_back(to);
+  return true;
+}
+
 void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
   if (!Ready() || !points || count < 2) return;
-  if (!pending_.empty() && JoinsPending(points, count, state)) {
-    // A line that ends where it starts adds nothing: cairo drops such a
-    // point from any path past its first line, so the stroke is the same
-    // (a dense curve has many points on one pixel).
-    if (points[1].x != points[0].x || points[1].y != points[0].y) pending_.push_back(points[1]);
-    return;
-  }
+  if (count == 2 && ContinueLine(points[0], points[1], state.pen, state.rop2)) return;
   if (!pending_.empty()) FlushLines();
   if (GatherDashes(points, count, state)) return;
   FlushLines();

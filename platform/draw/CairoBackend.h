@@ -67,6 +67,7 @@ class CairoBackend : public DrawBackend {
   DeviceCaps Caps() const override { return caps_; }
   void SetClip(const RECT* clip) override;
   void Polyline(const POINT* points, int count, const DrawState& state) override;
+  bool ContinueLine(const POINT& from, const POINT& to, const LOGPEN& pen, int rop2) override;
   void Rectangle(const RECT& rect, const DrawState& state) override;
   void Ellipse(const RECT& box, const DrawState& state) override;
   void Arc(const RECT& box, const POINT& start, const POINT& end, const DrawState& state) override;
@@ -95,7 +96,7 @@ class CairoBackend : public DrawBackend {
   // same solid pen, are gathered and stroked as one path: a curve drawn
   // point by point then costs one stroke instead of one per segment. Every
   // other operation on the target strokes the gathered lines first.
-  bool JoinsPending(const POINT* points, int count, const DrawState& state) const;
+  bool JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) const;
   void StrokePath(const POINT* points, int count, const DrawState& state);
   // A one-pixel styled line across or down a picture drawn unscaled: its
   // dashes, caps included, are whole-pixel boxes, written straight into the

@@ -491,7 +491,9 @@ BOOL CDC::LineTo(int x, int y) {
   m_hDC->Trace("LineTo", {x, y});
   const POINT line[2] = {m_hDC->ToDevice(m_hDC->state.position.x, m_hDC->state.position.y),
                          m_hDC->ToDevice(x, y)};
-  m_hDC->backend->Polyline(line, 2, m_hDC->Resolve());
+  const LOGPEN& pen = static_cast<orv::PenData*>(m_hDC->state.pen.Get())->pen;
+  if (!m_hDC->backend->ContinueLine(line[0], line[1], pen, m_hDC->state.rop2))
+    m_hDC->backend->Polyline(line, 2, m_hDC->Resolve());
   m_hDC->state.position = CPoint(x, y);
   return TRUE;
 }
