@@ -131,6 +131,35 @@ int DashPattern(UINT style, int dpi, double (&lengths)[6]) {
   return count;
 }
 
+// cairo's blend of an opaque colour through coverage a (0 < a < 255) over
+// a pixel, as its span fill of an RGB24 picture computes it: each pair of
+// channels multiplied with rounding, then added.
+std::uint32_t MultiplyPair(std::uint32_t pair, std::uint8_t b) {
+  const std::uint32_t t = (pair & 0x00FF00FFu) * b + 0x007F007Fu;
+  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t AddPairs(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t t = a + b;
+  t |= 0x01000100u - ((t >> 8) & 0x00FF00FFu);
+  return t & 0x00FF00FFu;
+}
+
+std::uint32_t Lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) {
+  const std::uint8_t rest = static_cast<std::uint8_t>(~a);
+  return AddPairs(MultiplyPair(src, a), MultiplyPair(dst, rest)) |
+         (AddPairs(MultiplyPair(src >> 8, a), MultiplyPair(dst >> 8, rest)) << 8);
+}
+
+// The width, caps and joins of a pen width pixels wide.
+void SetPenShape(cairo_t* cr, int width) {
+  cairo_set_line_width(cr, width);
+  // A one-pixel line covers whole pixels from end to end, so drawing it twice
+  // with R2_NOT gives the picture back exactly.
+  cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_join(cr, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+}
+
 // The ellipse inside box, centred on pixel centres like the lines.
 struct EllipseBox {
   explicit EllipseBox(const RECT& box)
@@ -140,6 +169,7 @@ struct EllipseBox {
         cy((static_cast<double>(box.top) + box.bottom) / 2.0),
         rx((static_cast<double>(box.right) - box.left - 1) / 2.0),
         ry((static_cast<double>(box.bottom) - box.top - 1) / 2.0) {}
+  EllipseBox(double x, double y, double radiusX, double radiusY) : cx(x), cy(y), rx(radiusX), ry(radiusY) {}
   // Too small a box would make a singular transformation, which spoils the
   // cairo context for good.
   bool Drawable() const { return rx > 0 && ry > 0; }
@@ -199,6 +229,7 @@ CairoBackend::CairoBackend(Kind kind, const DeviceCaps& caps) : kind_(kind), cap
 CairoBackend::~CairoBackend() {
   if (docOpen_) AbortDoc();
   DropTarget();
+  for (ArcMask& entry : arcMasks_) cairo_surface_destroy(entry.mask);
   for (LayoutEntry& entry : layouts_) g_object_unref(entry.layout);
   for (FontEntry& entry : fonts_) pango_font_description_free(entry.description);
   if (pango_) g_object_unref(pango_);
@@ -300,11 +331,7 @@ bool CairoBackend::StrokeWith(const DrawState& state) {
   if (state.pen.lopnStyle == static_cast<UINT>(PS_NULL)) return false;
   if (!SetMix(cr_, state.rop2, state.pen.lopnColor)) return false;
   const int width = PenWidth(state.pen);
-  cairo_set_line_width(cr_, width);
-  // A one-pixel line covers whole pixels from end to end, so drawing it twice
-  // with R2_NOT gives the picture back exactly.
-  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-  cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+  SetPenShape(cr_, width);
   // Styled pens are one pixel wide; wider ones draw solid, as on the system.
   // The pattern lengths grow with the resolution so a printed dash shows.
   if (width == 1 && state.pen.lopnStyle >= PS_DASH && state.pen.lopnStyle <= PS_DASHDOTDOT) {
@@ -347,6 +374,20 @@ bool CairoBackend::JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) 
          rop2 == R2_COPYPEN;
 }
 
+namespace {
+
+// Writes pixel to pixels a .. b - 1 of a line of pixels pitch apart, and
+// widens written .. writtenEnd - 1 to take them in.
+inline void FillRun(std::uint32_t* line, long long pitch, long long a, long long b, std::uint32_t pixel,
+                    long long& written, long long& writtenEnd) {
+  if (a >= b) return;
+  written = std::min(written, a);
+  writtenEnd = std::max(writtenEnd, b);
+  for (std::uint32_t* at = line + a * pitch; a < b; ++a, at += pitch) *at = pixel;
+}
+
+}  // namespace
+
 bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState& state) {
   if (count != 2 || !unscaled_ || state.rop2 != R2_COPYPEN || PenWidth(state.pen) != 1 ||
       state.pen.lopnStyle < static_cast<UINT>(PS_DASH) || state.pen.lopnStyle > static_cast<UINT>(PS_DASHDOTDOT))
@@ -374,22 +415,41 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   // the line's pixel; the stroke runs through pixel centres.
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
+  // What may be written of the line: its pixel across it within the open
+  // bounds, and along it the pixels lo .. hi - 1.
+  Pixels& p = pixels_;
+  if (side < (across ? p.top : p.left) || side >= (across ? p.bottom : p.right)) return true;
+  const long long lo = across ? p.left : p.top;
+  const long long hi = across ? p.right : p.bottom;
+  std::uint32_t* const line = reinterpret_cast<std::uint32_t*>(across ? p.data + side * p.stride : p.data + side * 4);
+  const long long pitch = across ? 1 : p.stride / 4;
+  long long written = hi, writtenEnd = lo;  // the pixels written along the line
+  long long steps[6];
+  for (int i = 0; i < phases; ++i) steps[i] = static_cast<long long>(lengths[i]);
   long long at = 0;
   int phase = 0;
   for (; at < length; phase = phase + 1 == phases ? 0 : phase + 1) {
-    const long long step = static_cast<long long>(lengths[phase]);
+    const long long step = steps[phase];
     if (phase % 2 == 0) {
-      // Pixels a .. b - 1 along the line (a dash from at to its end, plus
-      // the caps).
+      // A dash from at to its end, plus the caps.
       const long long first = start + direction * at;
       const long long last = start + direction * std::min(at + step, length);
-      FillDash(across, side, std::min(first, last), std::max(first, last) + 1, pixel);
+      FillRun(line, pitch, std::max(std::min(first, last), lo), std::min(std::max(first, last) + 1, hi), pixel,
+              written, writtenEnd);
     }
     at += step;
   }
   // A line that ends just where a dash would begin: the stroke still caps
   // that dash, one pixel at the end.
-  if (at == length && phase % 2 == 0) FillDash(across, side, end, end + 1, pixel);
+  if (at == length && phase % 2 == 0) FillRun(line, pitch, std::max(end, lo), std::min(end + 1, hi), pixel, written, writtenEnd);
+  if (written < writtenEnd) {
+    const long long x0 = across ? written : side, x1 = across ? writtenEnd : side + 1;
+    const long long y0 = across ? side : written, y1 = across ? side + 1 : writtenEnd;
+    p.dirtyLeft = std::min(p.dirtyLeft, x0);
+    p.dirtyTop = std::min(p.dirtyTop, y0);
+    p.dirtyRight = std::max(p.dirtyRight, x1);
+    p.dirtyBottom = std::max(p.dirtyBottom, y1);
+  }
   return true;
 }
 
@@ -422,25 +482,6 @@ bool CairoBackend::OpenPixels() {
   open.data = data;
   pixels_ = open;
   return true;
-}
-
-void CairoBackend::FillDash(bool across, long long side, long long a, long long b, std::uint32_t pixel) {
-  Pixels& p = pixels_;
-  long long x0 = across ? a : side, x1 = across ? b : side + 1;
-  long long y0 = across ? side : a, y1 = across ? side + 1 : b;
-  x0 = std::max(x0, p.left);
-  x1 = std::min(x1, p.right);
-  y0 = std::max(y0, p.top);
-  y1 = std::min(y1, p.bottom);
-  if (x0 >= x1 || y0 >= y1) return;
-  for (long long y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(p.data + y * p.stride);
-    for (long long x = x0; x < x1; ++x) row[x] = pixel;
-  }
-  p.dirtyLeft = std::min(p.dirtyLeft, x0);
-  p.dirtyTop = std::min(p.dirtyTop, y0);
-  p.dirtyRight = std::max(p.dirtyRight, x1);
-  p.dirtyBottom = std::max(p.dirtyBottom, y1);
 }
 
 void CairoBackend::FlushLines() {
@@ -529,11 +570,100 @@ void CairoBackend::Arc(const RECT& box, const POINT& start, const POINT& end, co
   const double a1 = ellipse.Angle(start);
   double a2 = ellipse.Angle(end);
   if (std::fabs(a1 - a2) < 1e-12) a2 = a1 - 2 * kPi;
+  if (MaskedArc(ellipse.cx, ellipse.cy, ellipse.rx, ellipse.ry, a1, a2, state)) return;
   cairo_save(cr_);
   ellipse.Path(cr_, a1, a2);
   if (StrokeWith(state)) cairo_stroke(cr_);
   cairo_new_path(cr_);
   cairo_restore(cr_);
+}
+
+bool CairoBackend::MaskedArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                             const DrawState& state) {
+  if (!unscaled_ || state.rop2 != R2_COPYPEN || state.pen.lopnStyle != static_cast<UINT>(PS_SOLID) || !surface_ ||
+      cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_RGB24)
+    return false;
+  const int width = PenWidth(state.pen);
+  // How far the stroke can reach from the centre's pixel, with room for the
+  // caps and the antialiased edge: only small marks are kept.
+  const double reachF = std::max(rx, ry) + width + 2;
+  if (!(reachF <= 64)) return false;
+  const long long reach = static_cast<long long>(std::ceil(reachF));
+  const double fx = std::floor(cx), fy = std::floor(cy);
+  // The mask is drawn with the picture's coordinates, less a whole-pixel
+  // offset taken after them. That difference is exact (both positive and
+  // within a factor of two of one another) once the offset is at least
+  // twice the reach from the picture's corner; a mark nearer the corner, or
+  // far outside the picture, is stroked as it is.
+  const double minimum = static_cast<double>(3 * reach + 2);
+  if (!(fx >= minimum && fy >= minimum && fx < 1e6 && fy < 1e6)) return false;
+  const double ox = fx - static_cast<double>(reach), oy = fy - static_cast<double>(reach);
+  // The mask is laid only where the clip takes it whole: where the clip
+  // cuts the shape, cairo's coverage along the cut can differ.
+  const long long size = 2 * reach + 1;
+  if (!OpenPixels()) return false;
+  const long long boxLeft = static_cast<long long>(ox), boxTop = static_cast<long long>(oy);
+  if (boxLeft < pixels_.left || boxTop < pixels_.top || boxLeft + size > pixels_.right ||
+      boxTop + size > pixels_.bottom)
+    return false;
+  const ArcKey key{cx - fx, cy - fy, rx, ry, a1, a2, width};
+  cairo_surface_t* mask = nullptr;
+  for (auto entry = arcMasks_.begin(); entry != arcMasks_.end(); ++entry) {
+    if (std::memcmp(&entry->key, &key, sizeof key) == 0) {
+      mask = entry->mask;
+      break;
+    }
+  }
+  if (!mask) {
+    mask = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(size), static_cast<int>(size));
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(mask);
+      return false;
+    }
+    cairo_surface_set_device_offset(mask, -ox, -oy);
+    cairo_t* cr = cairo_create(mask);
+    SetPenShape(cr, width);
+    EllipseBox(cx, cy, rx, ry).Path(cr, a1, a2);
+    cairo_stroke(cr);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    cairo_surface_set_device_offset(mask, 0, 0);
+    if (!drawn) {
+      cairo_surface_destroy(mask);
+      return false;
+    }
+    constexpr std::size_t kMaxArcMasks = 16;
+    if (arcMasks_.size() >= kMaxArcMasks) {
+      cairo_surface_destroy(arcMasks_.front().mask);
+      arcMasks_.erase(arcMasks_.begin());
+    }
+    arcMasks_.push_back(ArcMask{key, mask});
+  }
+  // Each pixel as cairo's span fill writes an opaque colour through a
+  // coverage: the colour where covered whole, else its blend with the pixel.
+  const COLORREF color = state.pen.lopnColor;
+  const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+  const long long left = boxLeft, top = boxTop;
+  const unsigned char* coverage = cairo_image_surface_get_data(mask);
+  const long long maskStride = cairo_image_surface_get_stride(mask);
+  Pixels& p = pixels_;
+  for (long long y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(p.data + (top + y) * p.stride) + left;
+    const unsigned char* cover = coverage + y * maskStride;
+    for (long long x = 0; x < size; ++x) {
+      const std::uint8_t a = cover[x];
+      if (a == 0xFF) row[x] = pixel;
+      else if (a) row[x] = Lerp(pixel, a, row[x]);
+    }
+  }
+  p.dirtyLeft = std::min(p.dirtyLeft, left);
+  p.dirtyTop = std::min(p.dirtyTop, top);
+  p.dirtyRight = std::max(p.dirtyRight, left + size);
+  p.dirtyBottom = std::max(p.dirtyBottom, top + size);
+  return true;
 }
 
 void CairoBackend::FillSolidRect(const RECT& rect, COLORREF color) {

@@ -106,9 +106,6 @@ class CairoBackend : public DrawBackend {
   // Opens the picture's pixels for writing dashes; false when the target is
   // not a picture whose pixels can be written.
   bool OpenPixels();
-  // Pixels a .. b - 1 along a line across (or down) at side, within the
-  // open pixels' bounds.
-  void FillDash(bool across, long long side, long long a, long long b, std::uint32_t pixel);
   // Strokes the gathered lines, and hands written pixels back to cairo.
   void FlushLines();
   void Target(_cairo_surface* surface, double scaleX, double scaleY);
@@ -125,6 +122,12 @@ class CairoBackend : public DrawBackend {
   // target's status.
   int DropTarget(bool finish = false);
   void ApplyClip();
+  // A solid arc of a small ellipse on a picture drawn unscaled: cairo's
+  // stroke of it is kept as a coverage mask, made once for its shape (the
+  // centre's place within its pixel, the radii, angles and pen width) and
+  // laid over the picture in the pen's colour wherever the shape is drawn
+  // again. False, with nothing drawn, when the arc is not such an arc.
+  bool MaskedArc(double cx, double cy, double rx, double ry, double a1, double a2, const DrawState& state);
   bool StrokeWith(const DrawState& state);
   bool FillWith(const DrawState& state);
   void FinishPixels();
@@ -168,6 +171,16 @@ class CairoBackend : public DrawBackend {
     _PangoLayout* layout;
   };
   std::vector<LayoutEntry> layouts_;
+  struct ArcKey {
+    double phaseX, phaseY, rx, ry, a1, a2;
+    int width;
+    int unused = 0;  // compared bytewise: no padding left undefined
+  };
+  struct ArcMask {
+    ArcKey key;
+    _cairo_surface* mask;
+  };
+  std::vector<ArcMask> arcMasks_;
   std::vector<POINT> pending_;  // the gathered lines' points, in order
   LOGPEN pendingPen_{};
   bool unscaled_ = false;       // the target's units are its pixels
