@@ -367,13 +367,6 @@ void CairoBackend::StrokePath(const POINT* points, int count, const DrawState& s
   cairo_restore(cr_);
 }
 
-bool CairoBackend::JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) const {
-  const POINT& end = pending_.back();
-  return from.x == end.x && from.y == end.y && pen.lopnStyle == pendingPen_.lopnStyle &&
-         pen.lopnWidth.x == pendingPen_.lopnWidth.x && pen.lopnColor == pendingPen_.lopnColor &&
-         rop2 == R2_COPYPEN;
-}
-
 namespace {
 
 // Writes pixel to pixels a .. b - 1 of a line of pixels pitch apart, and
@@ -497,24 +490,32 @@ void CairoBackend::FlushLines() {
   if (pending_.empty()) return;
   DrawState state;
   state.pen = pendingPen_;
-  // Copied out first: stroking must not see the list it is emptying.
-  const std::vector<POINT> points = std::move(pending_);
+  // Taken out first: stroking must not see the list it is emptying. Both
+  // lists keep their room, so a curve drawn again gathers without growing.
+  stroking_.swap(pending_);
   pending_.clear();
-  if (Ready()) StrokePath(points.data(), static_cast<int>(points.size()), state);
+  if (Ready()) StrokePath(stroking_.data(), static_cast<int>(stroking_.size()), state);
+  stroking_.clear();
 }
 
-bool CairoBackend::ContinueLine(const POINT& from, const POINT& to, const LOGPEN& pen, int rop2) {
-  if (pending_.empty() || !JoinsPending(from, pen, rop2)) return false;
+bool CairoBackend::ContinueLines(const POINT* points, int count, const LOGPEN& pen, int rop2) {
+  if (count < 2 || pending_.empty() || !JoinsPending(points[0], pen, rop2)) return false;
   // A line that ends where it starts adds nothing: cairo drops such a
   // point from any path past its first line, so the stroke is the same
   // (a dense curve has many points on one pixel).
-  if (to.x != from.x || to.y != from.y) pending_.push_back(to);
+  POINT last = points[0];
+  for (int i = 1; i < count; ++i) {
+    const POINT& point = points[i];
+    if (point.x == last.x && point.y == last.y) continue;
+    pending_.push_back(point);
+    last = point;
+  }
   return true;
 }
 
 void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
   if (!Ready() || !points || count < 2) return;
-  if (count == 2 && ContinueLine(points[0], points[1], state.pen, state.rop2)) return;
+  if (count == 2 && ContinueLines(points, 2, state.pen, state.rop2)) return;
   if (!pending_.empty()) FlushLines();
   if (GatherDashes(points, count, state)) return;
   FlushLines();

@@ -67,7 +67,7 @@ class CairoBackend : public DrawBackend {
   DeviceCaps Caps() const override { return caps_; }
   void SetClip(const RECT* clip) override;
   void Polyline(const POINT* points, int count, const DrawState& state) override;
-  bool ContinueLine(const POINT& from, const POINT& to, const LOGPEN& pen, int rop2) override;
+  bool ContinueLines(const POINT* points, int count, const LOGPEN& pen, int rop2) override;
   void Rectangle(const RECT& rect, const DrawState& state) override;
   void Ellipse(const RECT& box, const DrawState& state) override;
   void Arc(const RECT& box, const POINT& start, const POINT& end, const DrawState& state) override;
@@ -96,7 +96,12 @@ class CairoBackend : public DrawBackend {
   // same solid pen, are gathered and stroked as one path: a curve drawn
   // point by point then costs one stroke instead of one per segment. Every
   // other operation on the target strokes the gathered lines first.
-  bool JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) const;
+  bool JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) const {
+    const POINT& end = pending_.back();
+    return from.x == end.x && from.y == end.y && pen.lopnStyle == pendingPen_.lopnStyle &&
+           pen.lopnWidth.x == pendingPen_.lopnWidth.x && pen.lopnColor == pendingPen_.lopnColor &&
+           rop2 == R2_COPYPEN;
+  }
   void StrokePath(const POINT* points, int count, const DrawState& state);
   // A one-pixel styled line across or down a picture drawn unscaled: its
   // dashes, caps included, are whole-pixel boxes, written straight into the
@@ -182,6 +187,7 @@ class CairoBackend : public DrawBackend {
   };
   std::vector<ArcMask> arcMasks_;
   std::vector<POINT> pending_;  // the gathered lines' points, in order
+  std::vector<POINT> stroking_;  // the points being stroked
   LOGPEN pendingPen_{};
   bool unscaled_ = false;       // the target's units are its pixels
   // The picture's pixels while dashes are written into them: until the next

@@ -565,3 +565,28 @@ TEST(CairoDraw, SmallArcsGiveTheStrokesPixels) {
     }
   }
 }
+
+// A curve drawn with PolylineTo is the curve its LineTo calls draw: solid
+// pens gathered into one stroke, a styled pen's dashes, a moved origin.
+TEST(CairoDraw, PolylineToDrawsWhatItsLineToCallsDraw) {
+  constexpr int kSize = 64;
+  const POINT points[] = {{50, 10}, {50, 10}, {20, 40}, {20, 58}, {61, 58}, {3, 3}, {40, 5}};
+  for (const auto& [style, width] : {std::pair{PS_SOLID, 2}, std::pair{PS_SOLID, 1}, std::pair{PS_DOT, 1}}) {
+    SCOPED_TRACE(testing::Message() << "style " << style << " width " << width);
+    orv::ImageDC one(kSize, kSize), all(kSize, kSize);
+    CPen pen(style, width, RGB(0, 0, 200));
+    for (orv::ImageDC* dc : {&one, &all}) {
+      dc->SetViewportOrg(2, -1);
+      dc->SelectObject(&pen);
+      dc->MoveTo(5, 5);
+    }
+    for (const POINT& point : points) one.LineTo(point);
+    all.PolylineTo(points, 7);
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) differing += one.GetPixel(x, y) != all.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(InkIn(all, CRect(0, 0, kSize, kSize)), 100);
+    for (orv::ImageDC* dc : {&one, &all}) dc->SelectStockObject(BLACK_PEN);
+  }
+}
