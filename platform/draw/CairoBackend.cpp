@@ -367,20 +367,6 @@ void CairoBackend::StrokePath(const POINT* points, int count, const DrawState& s
   cairo_restore(cr_);
 }
 
-namespace {
-
-// Writes pixel to pixels a .. b - 1 of a line of pixels pitch apart, and
-// widens written .. writtenEnd - 1 to take them in.
-inline void FillRun(std::uint32_t* line, long long pitch, long long a, long long b, std::uint32_t pixel,
-                    long long& written, long long& writtenEnd) {
-  if (a >= b) return;
-  written = std::min(written, a);
-  writtenEnd = std::max(writtenEnd, b);
-  for (std::uint32_t* at = line + a * pitch; a < b; ++a, at += pitch) *at = pixel;
-}
-
-}  // namespace
-
 bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState& state) {
   if (count != 2 || !unscaled_ || state.rop2 != R2_COPYPEN || PenWidth(state.pen) != 1 ||
       state.pen.lopnStyle < static_cast<UINT>(PS_DASH) || state.pen.lopnStyle > static_cast<UINT>(PS_DASHDOTDOT))
@@ -398,14 +384,23 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   if (length > kMaxLength || !OpenPixels()) return false;
   double lengths[6];
   const int phases = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, lengths);
+  // A pattern scaled for an absurd resolution is left to the stroke.
+  if (lengths[0] > 1024) return false;
   // An opaque colour over whole pixels: the pixel is the colour, with the
   // full alpha byte cairo writes into such a picture.
   const COLORREF color = state.pen.lopnColor;
   const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
                               (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
-  // Along the line from its start: each dash [on, off) in whole pixels,
-  // cut at the line's end, and a half-pixel square cap on either side, over
-  // the line's pixel; the stroke runs through pixel centres.
+  // Along the line from its start, pixel k (0 .. length) is inked when it
+  // lies in a dash or its caps: a dash [on, off) in whole pixels with a
+  // half-pixel square cap on either side covers its start pixel through
+  // its end pixel, the stroke running through pixel centres. No pattern's
+  // dash with its caps reaches into the next period, so whether pixel k is
+  // inked is the same for every period: the pattern's inked pixels, k
+  // modulo the period. (A line ends within a dash, which is cut there, or
+  // exactly where one begins, which the stroke still caps.)
+  const std::vector<unsigned char>& inked = DashPixels(state.pen.lopnStyle, lengths, phases);
+  const long long period = static_cast<long long>(inked.size());
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
   // What may be written of the line: its pixel across it within the open
@@ -414,36 +409,47 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   if (side < (across ? p.top : p.left) || side >= (across ? p.bottom : p.right)) return true;
   const long long lo = across ? p.left : p.top;
   const long long hi = across ? p.right : p.bottom;
-  std::uint32_t* const line = reinterpret_cast<std::uint32_t*>(across ? p.data + side * p.stride : p.data + side * 4);
-  const long long pitch = across ? 1 : p.stride / 4;
-  long long written = hi, writtenEnd = lo;  // the pixels written along the line
-  long long steps[6];
-  for (int i = 0; i < phases; ++i) steps[i] = static_cast<long long>(lengths[i]);
-  long long at = 0;
-  int phase = 0;
-  for (; at < length; phase = phase + 1 == phases ? 0 : phase + 1) {
-    const long long step = steps[phase];
-    if (phase % 2 == 0) {
-      // A dash from at to its end, plus the caps.
-      const long long first = start + direction * at;
-      const long long last = start + direction * std::min(at + step, length);
-      FillRun(line, pitch, std::max(std::min(first, last), lo), std::min(std::max(first, last) + 1, hi), pixel,
-              written, writtenEnd);
-    }
-    at += step;
+  // The steps k along the line whose pixels lie in lo .. hi - 1.
+  const long long kFirst = std::max(0LL, direction > 0 ? lo - start : start - (hi - 1));
+  const long long kLast = std::min(length, direction > 0 ? hi - 1 - start : start - lo);
+  if (kFirst > kLast) return true;
+  const long long pitch = (across ? 1 : p.stride / 4) * direction;
+  std::uint32_t* at = reinterpret_cast<std::uint32_t*>(p.data + (across ? side * p.stride + (start + direction * kFirst) * 4
+                                                                       : (start + direction * kFirst) * p.stride + side * 4));
+  long long phase = kFirst % period;
+  for (long long k = kFirst; k <= kLast; ++k, at += pitch) {
+    if (inked[static_cast<size_t>(phase)]) *at = pixel;
+    if (++phase == period) phase = 0;
   }
-  // A line that ends just where a dash would begin: the stroke still caps
-  // that dash, one pixel at the end.
-  if (at == length && phase % 2 == 0) FillRun(line, pitch, std::max(end, lo), std::min(end + 1, hi), pixel, written, writtenEnd);
-  if (written < writtenEnd) {
-    const long long x0 = across ? written : side, x1 = across ? writtenEnd : side + 1;
-    const long long y0 = across ? side : written, y1 = across ? side + 1 : writtenEnd;
-    p.dirtyLeft = std::min(p.dirtyLeft, x0);
-    p.dirtyTop = std::min(p.dirtyTop, y0);
-    p.dirtyRight = std::max(p.dirtyRight, x1);
-    p.dirtyBottom = std::max(p.dirtyBottom, y1);
-  }
+  // Cairo is told of the whole stretch (a few unwritten pixels among them
+  // change nothing).
+  const long long a = std::min(start + direction * kFirst, start + direction * kLast);
+  const long long b = std::max(start + direction * kFirst, start + direction * kLast) + 1;
+  const long long x0 = across ? a : side, x1 = across ? b : side + 1;
+  const long long y0 = across ? side : a, y1 = across ? side + 1 : b;
+  p.dirtyLeft = std::min(p.dirtyLeft, x0);
+  p.dirtyTop = std::min(p.dirtyTop, y0);
+  p.dirtyRight = std::max(p.dirtyRight, x1);
+  p.dirtyBottom = std::max(p.dirtyBottom, y1);
   return true;
+}
+
+const std::vector<unsigned char>& CairoBackend::DashPixels(UINT style, const double (&lengths)[6], int phases) {
+  if (dashStyle_ != style || dashUnit_ != lengths[0]) {
+    long long period = 0;
+    for (int i = 0; i < phases; ++i) period += static_cast<long long>(lengths[i]);
+    dashPixels_.assign(static_cast<size_t>(period), 0);
+    long long at = 0;
+    for (int i = 0; i < phases; ++i) {
+      const long long step = static_cast<long long>(lengths[i]);
+      if (i % 2 == 0)
+        for (long long k = at; k <= at + step && k < period; ++k) dashPixels_[static_cast<size_t>(k)] = 1;
+      at += step;
+    }
+    dashStyle_ = style;
+    dashUnit_ = lengths[0];
+  }
+  return dashPixels_;
 }
 
 bool CairoBackend::OpenPixels() {

@@ -108,6 +108,9 @@ class CairoBackend : public DrawBackend {
   // picture's pixels (within the clip) with the same pixels the stroke
   // gives. False, with nothing drawn, when the line is not such a line.
   bool GatherDashes(const POINT* points, int count, const DrawState& state);
+  // Which pixels of one period of the style's pattern (lengths, phases of
+  // them) a dash and its caps ink, kept for the style and scale seen last.
+  const std::vector<unsigned char>& DashPixels(UINT style, const double (&lengths)[6], int phases);
   // Opens the picture's pixels for writing dashes; false when the target is
   // not a picture whose pixels can be written.
   bool OpenPixels();
@@ -199,6 +202,9 @@ class CairoBackend : public DrawBackend {
     long long dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
   };
   Pixels pixels_;
+  UINT dashStyle_ = 0;
+  double dashUnit_ = 0;
+  std::vector<unsigned char> dashPixels_;
 };
 
 // A CDC over a cairo image, white, for PNG pictures and tests.
