@@ -396,11 +396,11 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   // half-pixel square cap on either side covers its start pixel through
   // its end pixel, the stroke running through pixel centres. No pattern's
   // dash with its caps reaches into the next period, so whether pixel k is
-  // inked is the same for every period: the pattern's inked pixels, k
+  // inked is the same for every period: the pattern's inked runs, k
   // modulo the period. (A line ends within a dash, which is cut there, or
   // exactly where one begins, which the stroke still caps.)
-  const std::vector<unsigned char>& inked = DashPixels(state.pen.lopnStyle, lengths, phases);
-  const long long period = static_cast<long long>(inked.size());
+  const DashRuns& runs = DashRunsOf(state.pen.lopnStyle, lengths, phases);
+  const long long period = runs.period;
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
   // What may be written of the line: its pixel across it within the open
@@ -416,10 +416,12 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   const long long pitch = (across ? 1 : p.stride / 4) * direction;
   std::uint32_t* at = reinterpret_cast<std::uint32_t*>(p.data + (across ? side * p.stride + (start + direction * kFirst) * 4
                                                                        : (start + direction * kFirst) * p.stride + side * 4));
-  long long phase = kFirst % period;
-  for (long long k = kFirst; k <= kLast; ++k, at += pitch) {
-    if (inked[static_cast<size_t>(phase)]) *at = pixel;
-    if (++phase == period) phase = 0;
+  for (long long base = kFirst - kFirst % period; base <= kLast; base += period) {
+    for (const auto& [first, last] : runs.inked) {
+      const long long a = std::max(base + first, kFirst), b = std::min(base + last, kLast);
+      std::uint32_t* to = at + (a - kFirst) * pitch;
+      for (long long k = a; k <= b; ++k, to += pitch) *to = pixel;
+    }
   }
   // Cairo is told of the whole stretch (a few unwritten pixels among them
   // change nothing).
@@ -434,22 +436,20 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   return true;
 }
 
-const std::vector<unsigned char>& CairoBackend::DashPixels(UINT style, const double (&lengths)[6], int phases) {
-  if (dashStyle_ != style || dashUnit_ != lengths[0]) {
-    long long period = 0;
-    for (int i = 0; i < phases; ++i) period += static_cast<long long>(lengths[i]);
-    dashPixels_.assign(static_cast<size_t>(period), 0);
+const CairoBackend::DashRuns& CairoBackend::DashRunsOf(UINT style, const double (&lengths)[6], int phases) {
+  if (dashRuns_.style != style || dashRuns_.unit != lengths[0] || dashRuns_.inked.empty()) {
+    dashRuns_.inked.clear();
     long long at = 0;
     for (int i = 0; i < phases; ++i) {
       const long long step = static_cast<long long>(lengths[i]);
-      if (i % 2 == 0)
-        for (long long k = at; k <= at + step && k < period; ++k) dashPixels_[static_cast<size_t>(k)] = 1;
+      if (i % 2 == 0) dashRuns_.inked.emplace_back(at, at + step);
       at += step;
     }
-    dashStyle_ = style;
-    dashUnit_ = lengths[0];
+    dashRuns_.period = at;
+    dashRuns_.style = style;
+    dashRuns_.unit = lengths[0];
   }
-  return dashPixels_;
+  return dashRuns_;
 }
 
 bool CairoBackend::OpenPixels() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DC.h"
@@ -108,9 +109,16 @@ class CairoBackend : public DrawBackend {
   // picture's pixels (within the clip) with the same pixels the stroke
   // gives. False, with nothing drawn, when the line is not such a line.
   bool GatherDashes(const POINT* points, int count, const DrawState& state);
-  // Which pixels of one period of the style's pattern (lengths, phases of
-  // them) a dash and its caps ink, kept for the style and scale seen last.
-  const std::vector<unsigned char>& DashPixels(UINT style, const double (&lengths)[6], int phases);
+  // The pixels of one period of a style's pattern (lengths, phases of them)
+  // that a dash and its caps ink, from its start pixel through its end
+  // pixel; kept for the style and scale seen last.
+  struct DashRuns {
+    UINT style = 0;
+    double unit = 0;
+    long long period = 0;
+    std::vector<std::pair<long long, long long>> inked;  // first, last
+  };
+  const DashRuns& DashRunsOf(UINT style, const double (&lengths)[6], int phases);
   // Opens the picture's pixels for writing dashes; false when the target is
   // not a picture whose pixels can be written.
   bool OpenPixels();
@@ -202,9 +210,7 @@ class CairoBackend : public DrawBackend {
     long long dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
   };
   Pixels pixels_;
-  UINT dashStyle_ = 0;
-  double dashUnit_ = 0;
-  std::vector<unsigned char> dashPixels_;
+  DashRuns dashRuns_;
 };
 
 // A CDC over a cairo image, white, for PNG pictures and tests.
