@@ -578,6 +578,7 @@ void CairoBackend::Arc(const RECT& box, const POINT& start, const POINT& end, co
   double a2 = ellipse.Angle(end);
   if (std::fabs(a1 - a2) < 1e-12) a2 = a1 - 2 * kPi;
   if (MaskedArc(ellipse.cx, ellipse.cy, ellipse.rx, ellipse.ry, a1, a2, state)) return;
+  FlushLines();  // the picture's pixels, if the mask opened them, go back to cairo
   cairo_save(cr_);
   ellipse.Path(cr_, a1, a2);
   if (StrokeWith(state)) cairo_stroke(cr_);
