@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -351,6 +352,18 @@ TEST(CairoDraw, DegenerateShapesAndHugeCoordinatesDoNotSpoilTheContext) {
   // A box across the whole coordinate range (a mark of absurd size).
   dc.Arc(-2147483647, -2147483647, 2147483647, 2147483647, 0, 0, 0, 0);
   dc.Ellipse(-2147483647, -2147483647, 2147483647, 2147483647);
+  // A curve and a grid line through the ends of the range, and a mark far
+  // outside the picture.
+  const POINT far[] = {{INT_MAX, 5}, {INT_MIN, 5}, {5, INT_MIN}, {5, INT_MAX}, {6, 7}};
+  for (const int style : {PS_SOLID, PS_DOT}) {
+    CPen pen(style, 1, RGB(0, 0, 0));
+    dc.SelectObject(&pen);
+    dc.MoveTo(0, 0);
+    EXPECT_TRUE(dc.PolylineTo(far, 5));
+    dc.SelectStockObject(BLACK_PEN);
+  }
+  dc.Arc(2000000000, 2000000000, 2000000012, 2000000012, 0, 0, 0, 0);
+  dc.Arc(-2000000012, 40, -2000000000, 52, 0, 0, 0, 0);
   CFont huge;
   huge.CreatePointFont(2000000000, "Arial", &dc);
   dc.SelectObject(&huge);
