@@ -23,13 +23,6 @@ int TruncToInt(double value) {
 
 namespace {
 
-// A pixel offset held to the limit; NaN (a zero range) counts as below it.
-int LimitPixel(double value) {
-  if (value > static_cast<double>(orv::kGraphPixelLimit)) return orv::kGraphPixelLimit;
-  if (!(value >= -static_cast<double>(orv::kGraphPixelLimit))) return -orv::kGraphPixelLimit;
-  return static_cast<int>(value);
-}
-
 CSize MaxSize(const CSize& a, const CSize& b) {
   return CSize(std::max(a.cx, b.cx), std::max(a.cy, b.cy));
 }
@@ -329,19 +322,31 @@ void COrvGraph::GetDrawArea(CDC* dc, int x, int y) {
 
 // ---- values and positions ----
 
+COrvGraph::PointMap COrvGraph::MapOf(int index) const {
+  const CAxisStyle& xAxis = DataCtrl[index].m_XRangeStyle;
+  const CAxisStyle& yAxis = DataCtrl[index].m_YRangeStyle;
+  PointMap map;
+  map.left = DrawArea.left;
+  map.baseY = AreaBaseY();
+  map.xMin = xAxis.GetMinRange();
+  map.xSpan = static_cast<double>(DrawArea.right) - DrawArea.left;
+  map.xRange = xAxis.GetAbsRange();
+  map.yMin = yAxis.GetMinRange();
+  map.yMax = yAxis.GetMaxRange();
+  map.ySpan = static_cast<double>(DrawArea.bottom) - DrawArea.top;
+  map.yRange = yAxis.GetAbsRange();
+  map.upward = UnitMode != 0;
+  return map;
+}
+
 int COrvGraph::DataToXPixel(double value, int index) {
   if (!ValidIndex(index)) return 0;
-  const CAxisStyle& axis = DataCtrl[index].m_XRangeStyle;
-  const double span = static_cast<double>(DrawArea.right) - DrawArea.left;
-  return LimitPixel((value - axis.GetMinRange()) * span / axis.GetAbsRange());
+  return MapOf(index).X(value);
 }
 
 int COrvGraph::DataToYPixel(double value, int index) {
   if (!ValidIndex(index)) return 0;
-  const CAxisStyle& axis = DataCtrl[index].m_YRangeStyle;
-  const double span = static_cast<double>(DrawArea.bottom) - DrawArea.top;
-  if (UnitMode == 0) return LimitPixel(span * (axis.GetMaxRange() - value) / axis.GetAbsRange());
-  return LimitPixel(std::fabs(span) * (value - axis.GetMinRange()) / axis.GetAbsRange());
+  return MapOf(index).Y(value);
 }
 
 int COrvGraph::GetValueFromPos(int index, int px, int py, double* x, double* y) {
@@ -363,8 +368,11 @@ int COrvGraph::GetValueFromPos(int index, int px, int py, double* x, double* y) 
 }
 
 CPoint COrvGraph::DataPoint(int index, double x, double y) {
-  return CPoint(orv::ClampToInt(static_cast<long long>(DrawArea.left) + DataToXPixel(x, index)),
-                orv::ClampToInt(static_cast<long long>(AreaBaseY()) + DataToYPixel(y, index)));
+  // An invalid index places every point at the area's corner, as its
+  // offsets are 0.
+  if (!ValidIndex(index))
+    return CPoint(DrawArea.left, AreaBaseY());
+  return MapOf(index)(x, y);
 }
 
 int COrvGraph::AreaBaseY() const { return UnitMode == 0 ? DrawArea.top : DrawArea.bottom; }

@@ -11,6 +11,8 @@
 // virtual operations are part of the library's interface.
 #pragma once
 
+#include <cmath>
+
 #include "AxisStyle.h"
 #include "DC.h"
 #include "Geometry.h"
@@ -194,6 +196,31 @@ class COrvGraph {
   static bool ValidIndex(int index) { return index >= 0 && index < orv::kGraphDataMax; }
   // The device position of a data point of series index.
   CPoint DataPoint(int index, double x, double y);
+  // DataPoint and the pixel offsets of one series, with the area and the
+  // ranges read once: a curve's points are converted without looking them
+  // up again for each point. Gives exactly what they give.
+  struct PointMap {
+    long long left, baseY;
+    double xMin, xSpan, xRange;
+    double yMin, yMax, ySpan, yRange;
+    bool upward;  // unit mode 1
+    // A pixel offset held to the limit; NaN (a zero range) counts as below it.
+    static int Limit(double value) {
+      if (value > static_cast<double>(orv::kGraphPixelLimit)) return orv::kGraphPixelLimit;
+      if (!(value >= -static_cast<double>(orv::kGraphPixelLimit))) return -orv::kGraphPixelLimit;
+      return static_cast<int>(value);
+    }
+    int X(double value) const { return Limit((value - xMin) * xSpan / xRange); }
+    int Y(double value) const {
+      if (!upward) return Limit(ySpan * (yMax - value) / yRange);
+      return Limit(std::fabs(ySpan) * (value - yMin) / yRange);
+    }
+    CPoint operator()(double x, double y) const {
+      return CPoint(orv::ClampToInt(left + X(x)), orv::ClampToInt(baseY + Y(y)));
+    }
+  };
+  // Series index must be valid.
+  PointMap MapOf(int index) const;
   // The line of a series; steps: each point is reached across, then up or
   // down.
   int SeriesLineDraw(CDC* dc, int index, bool steps);

@@ -335,16 +335,30 @@ int COrvGraph::SeriesLineDraw(CDC* dc, int index, bool steps) {
   {
     StepScope scope(dc, dc->GetCurrentPen());
     DCCreateAndSelectPen(dc, pen, style.GetStyle(), style.GetWidth(), style.GetColor());
+    const PointMap map = MapOf(index);
     POSITION pos = points.GetHeadPosition();
     const CGraphData& first = points.GetNext(pos);
-    CPoint previous = DataPoint(index, first.GetXData(), first.GetYData());
+    CPoint previous = map(first.GetXData(), first.GetYData());
     DCMoveTo(dc, previous.x, previous.y);
+    // The line's corners a batch at a time: converted first, so that the
+    // conversions' divisions overlap, then drawn in one call (the same
+    // LineTo calls) unless each goes into a print job too.
+    constexpr int kBatch = 256;
+    POINT batch[2 * kBatch];
     while (pos) {
-      const CGraphData& point = points.GetNext(pos);
-      const CPoint next = DataPoint(index, point.GetXData(), point.GetYData());
-      if (steps) DCLineTo(dc, next.x, previous.y);
-      DCLineTo(dc, next.x, next.y);
-      previous = next;
+      int count = 0;
+      for (int taken = 0; pos && taken < kBatch; ++taken) {
+        const CGraphData& point = points.GetNext(pos);
+        const CPoint next = map(point.GetXData(), point.GetYData());
+        if (steps) batch[count++] = POINT{next.x, previous.y};
+        batch[count++] = next;
+        previous = next;
+      }
+      if (!PrintJobQueue) {
+        dc->PolylineTo(batch, count);
+        continue;
+      }
+      for (int i = 0; i < count; ++i) DCLineTo(dc, batch[i].x, batch[i].y);
     }
   }
   DCClipDrawArea(dc, nullptr);

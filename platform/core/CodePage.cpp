@@ -40,8 +40,10 @@ struct LocaleEnvironment {
       if (text[0] != 'O' && text[0] != 'L') continue;
       for (int k = 0; k < kCount; ++k) {
         // The first entry of a name is the one getenv answers; strncmp stops
-        // at the entry's end.
-        if (!values[k] && std::strncmp(text, kNames[k].data(), kNames[k].size()) == 0) {
+        // at the entry's end. The second letter (the entry's terminator at
+        // worst) sorts out most other L and O names before strncmp is asked.
+        if (!values[k] && text[1] == kNames[k][1] &&
+            std::strncmp(text, kNames[k].data(), kNames[k].size()) == 0) {
           values[k] = *entry + kNames[k].size();
           ++found;
           break;

@@ -131,6 +131,35 @@ int DashPattern(UINT style, int dpi, double (&lengths)[6]) {
   return count;
 }
 
+// cairo's blend of an opaque colour through coverage a (0 < a < 255) over
+// a pixel, as its span fill of an RGB24 picture computes it: each pair of
+// channels multiplied with rounding, then added.
+std::uint32_t MultiplyPair(std::uint32_t pair, std::uint8_t b) {
+  const std::uint32_t t = (pair & 0x00FF00FFu) * b + 0x007F007Fu;
+  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t AddPairs(std::uint32_t a, std::uint32_t b) {
+  std::uint32_t t = a + b;
+  t |= 0x01000100u - ((t >> 8) & 0x00FF00FFu);
+  return t & 0x00FF00FFu;
+}
+
+std::uint32_t Lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) {
+  const std::uint8_t rest = static_cast<std::uint8_t>(~a);
+  return AddPairs(MultiplyPair(src, a), MultiplyPair(dst, rest)) |
+         (AddPairs(MultiplyPair(src >> 8, a), MultiplyPair(dst >> 8, rest)) << 8);
+}
+
+// The width, caps and joins of a pen width pixels wide.
+void SetPenShape(cairo_t* cr, int width) {
+  cairo_set_line_width(cr, width);
+  // A one-pixel line covers whole pixels from end to end, so drawing it twice
+  // with R2_NOT gives the picture back exactly.
+  cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+  cairo_set_line_join(cr, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+}
+
 // The ellipse inside box, centred on pixel centres like the lines.
 struct EllipseBox {
   explicit EllipseBox(const RECT& box)
@@ -140,6 +169,7 @@ struct EllipseBox {
         cy((static_cast<double>(box.top) + box.bottom) / 2.0),
         rx((static_cast<double>(box.right) - box.left - 1) / 2.0),
         ry((static_cast<double>(box.bottom) - box.top - 1) / 2.0) {}
+  EllipseBox(double x, double y, double radiusX, double radiusY) : cx(x), cy(y), rx(radiusX), ry(radiusY) {}
   // Too small a box would make a singular transformation, which spoils the
   // cairo context for good.
   bool Drawable() const { return rx > 0 && ry > 0; }
@@ -199,6 +229,7 @@ CairoBackend::CairoBackend(Kind kind, const DeviceCaps& caps) : kind_(kind), cap
 CairoBackend::~CairoBackend() {
   if (docOpen_) AbortDoc();
   DropTarget();
+  for (ArcMask& entry : arcMasks_) cairo_surface_destroy(entry.mask);
   for (LayoutEntry& entry : layouts_) g_object_unref(entry.layout);
   for (FontEntry& entry : fonts_) pango_font_description_free(entry.description);
   if (pango_) g_object_unref(pango_);
@@ -300,11 +331,7 @@ bool CairoBackend::StrokeWith(const DrawState& state) {
   if (state.pen.lopnStyle == static_cast<UINT>(PS_NULL)) return false;
   if (!SetMix(cr_, state.rop2, state.pen.lopnColor)) return false;
   const int width = PenWidth(state.pen);
-  cairo_set_line_width(cr_, width);
-  // A one-pixel line covers whole pixels from end to end, so drawing it twice
-  // with R2_NOT gives the picture back exactly.
-  cairo_set_line_cap(cr_, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-  cairo_set_line_join(cr_, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+  SetPenShape(cr_, width);
   // Styled pens are one pixel wide; wider ones draw solid, as on the system.
   // The pattern lengths grow with the resolution so a printed dash shows.
   if (width == 1 && state.pen.lopnStyle >= PS_DASH && state.pen.lopnStyle <= PS_DASHDOTDOT) {
@@ -340,14 +367,6 @@ void CairoBackend::StrokePath(const POINT* points, int count, const DrawState& s
   cairo_restore(cr_);
 }
 
-bool CairoBackend::JoinsPending(const POINT* points, int count, const DrawState& state) const {
-  const POINT& end = pending_.back();
-  return count == 2 && points[0].x == end.x && points[0].y == end.y &&
-         state.pen.lopnStyle == pendingPen_.lopnStyle &&
-         state.pen.lopnWidth.x == pendingPen_.lopnWidth.x && state.pen.lopnColor == pendingPen_.lopnColor &&
-         state.rop2 == R2_COPYPEN;
-}
-
 bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState& state) {
   if (count != 2 || !unscaled_ || state.rop2 != R2_COPYPEN || PenWidth(state.pen) != 1 ||
       state.pen.lopnStyle < static_cast<UINT>(PS_DASH) || state.pen.lopnStyle > static_cast<UINT>(PS_DASHDOTDOT))
@@ -365,33 +384,72 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   if (length > kMaxLength || !OpenPixels()) return false;
   double lengths[6];
   const int phases = DashPattern(state.pen.lopnStyle, caps_.logPixelsX, lengths);
+  // A pattern scaled for an absurd resolution is left to the stroke.
+  if (lengths[0] > 1024) return false;
   // An opaque colour over whole pixels: the pixel is the colour, with the
   // full alpha byte cairo writes into such a picture.
   const COLORREF color = state.pen.lopnColor;
   const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
                               (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
-  // Along the line from its start: each dash [on, off) in whole pixels,
-  // cut at the line's end, and a half-pixel square cap on either side, over
-  // the line's pixel; the stroke runs through pixel centres.
+  // Along the line from its start, pixel k (0 .. length) is inked when it
+  // lies in a dash or its caps: a dash [on, off) in whole pixels with a
+  // half-pixel square cap on either side covers its start pixel through
+  // its end pixel, the stroke running through pixel centres. No pattern's
+  // dash with its caps reaches into the next period, so whether pixel k is
+  // inked is the same for every period: the pattern's inked runs, k
+  // modulo the period. (A line ends within a dash, which is cut there, or
+  // exactly where one begins, which the stroke still caps.)
+  const DashRuns& runs = DashRunsOf(state.pen.lopnStyle, lengths, phases);
+  const long long period = runs.period;
   const long long direction = end > start ? 1 : -1;
   const long long side = across ? from.y : from.x;
-  long long at = 0;
-  int phase = 0;
-  for (; at < length; phase = phase + 1 == phases ? 0 : phase + 1) {
-    const long long step = static_cast<long long>(lengths[phase]);
-    if (phase % 2 == 0) {
-      // Pixels a .. b - 1 along the line (a dash from at to its end, plus
-      // the caps).
-      const long long first = start + direction * at;
-      const long long last = start + direction * std::min(at + step, length);
-      FillDash(across, side, std::min(first, last), std::max(first, last) + 1, pixel);
+  // What may be written of the line: its pixel across it within the open
+  // bounds, and along it the pixels lo .. hi - 1.
+  Pixels& p = pixels_;
+  if (side < (across ? p.top : p.left) || side >= (across ? p.bottom : p.right)) return true;
+  const long long lo = across ? p.left : p.top;
+  const long long hi = across ? p.right : p.bottom;
+  // The steps k along the line whose pixels lie in lo .. hi - 1.
+  const long long kFirst = std::max(0LL, direction > 0 ? lo - start : start - (hi - 1));
+  const long long kLast = std::min(length, direction > 0 ? hi - 1 - start : start - lo);
+  if (kFirst > kLast) return true;
+  const long long pitch = (across ? 1 : p.stride / 4) * direction;
+  std::uint32_t* at = reinterpret_cast<std::uint32_t*>(p.data + (across ? side * p.stride + (start + direction * kFirst) * 4
+                                                                       : (start + direction * kFirst) * p.stride + side * 4));
+  for (long long base = kFirst - kFirst % period; base <= kLast; base += period) {
+    for (const auto& [first, last] : runs.inked) {
+      const long long a = std::max(base + first, kFirst), b = std::min(base + last, kLast);
+      std::uint32_t* to = at + (a - kFirst) * pitch;
+      for (long long k = a; k <= b; ++k, to += pitch) *to = pixel;
     }
-    at += step;
   }
-  // A line that ends just where a dash would begin: the stroke still caps
-  // that dash, one pixel at the end.
-  if (at == length && phase % 2 == 0) FillDash(across, side, end, end + 1, pixel);
+  // Cairo is told of the whole stretch (a few unwritten pixels among them
+  // change nothing).
+  const long long a = std::min(start + direction * kFirst, start + direction * kLast);
+  const long long b = std::max(start + direction * kFirst, start + direction * kLast) + 1;
+  const long long x0 = across ? a : side, x1 = across ? b : side + 1;
+  const long long y0 = across ? side : a, y1 = across ? side + 1 : b;
+  p.dirtyLeft = std::min(p.dirtyLeft, x0);
+  p.dirtyTop = std::min(p.dirtyTop, y0);
+  p.dirtyRight = std::max(p.dirtyRight, x1);
+  p.dirtyBottom = std::max(p.dirtyBottom, y1);
   return true;
+}
+
+const CairoBackend::DashRuns& CairoBackend::DashRunsOf(UINT style, const double (&lengths)[6], int phases) {
+  if (dashRuns_.style != style || dashRuns_.unit != lengths[0] || dashRuns_.inked.empty()) {
+    dashRuns_.inked.clear();
+    long long at = 0;
+    for (int i = 0; i < phases; ++i) {
+      const long long step = static_cast<long long>(lengths[i]);
+      if (i % 2 == 0) dashRuns_.inked.emplace_back(at, at + step);
+      at += step;
+    }
+    dashRuns_.period = at;
+    dashRuns_.style = style;
+    dashRuns_.unit = lengths[0];
+  }
+  return dashRuns_;
 }
 
 bool CairoBackend::OpenPixels() {
@@ -425,25 +483,6 @@ bool CairoBackend::OpenPixels() {
   return true;
 }
 
-void CairoBackend::FillDash(bool across, long long side, long long a, long long b, std::uint32_t pixel) {
-  Pixels& p = pixels_;
-  long long x0 = across ? a : side, x1 = across ? b : side + 1;
-  long long y0 = across ? side : a, y1 = across ? side + 1 : b;
-  x0 = std::max(x0, p.left);
-  x1 = std::min(x1, p.right);
-  y0 = std::max(y0, p.top);
-  y1 = std::min(y1, p.bottom);
-  if (x0 >= x1 || y0 >= y1) return;
-  for (long long y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(p.data + y * p.stride);
-    for (long long x = x0; x < x1; ++x) row[x] = pixel;
-  }
-  p.dirtyLeft = std::min(p.dirtyLeft, x0);
-  p.dirtyTop = std::min(p.dirtyTop, y0);
-  p.dirtyRight = std::max(p.dirtyRight, x1);
-  p.dirtyBottom = std::max(p.dirtyBottom, y1);
-}
-
 void CairoBackend::FlushLines() {
   if (pixels_.data) {
     // Tells cairo which pixels were written behind its back.
@@ -457,21 +496,32 @@ void CairoBackend::FlushLines() {
   if (pending_.empty()) return;
   DrawState state;
   state.pen = pendingPen_;
-  // Copied out first: stroking must not see the list it is emptying.
-  const std::vector<POINT> points = std::move(pending_);
+  // Taken out first: stroking must not see the list it is emptying. Both
+  // lists keep their room, so a curve drawn again gathers without growing.
+  stroking_.swap(pending_);
   pending_.clear();
-  if (Ready()) StrokePath(points.data(), static_cast<int>(points.size()), state);
+  if (Ready()) StrokePath(stroking_.data(), static_cast<int>(stroking_.size()), state);
+  stroking_.clear();
+}
+
+bool CairoBackend::ContinueLines(const POINT* points, int count, const LOGPEN& pen, int rop2) {
+  if (count < 2 || pending_.empty() || !JoinsPending(points[0], pen, rop2)) return false;
+  // A line that ends where it starts adds nothing: cairo drops such a
+  // point from any path past its first line, so the stroke is the same
+  // (a dense curve has many points on one pixel).
+  POINT last = points[0];
+  for (int i = 1; i < count; ++i) {
+    const POINT& point = points[i];
+    if (point.x == last.x && point.y == last.y) continue;
+    pending_.push_back(point);
+    last = point;
+  }
+  return true;
 }
 
 void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
   if (!Ready() || !points || count < 2) return;
-  if (!pending_.empty() && JoinsPending(points, count, state)) {
-    // A line that ends where it starts adds nothing: cairo drops such a
-    // point from any path past its first line, so the stroke is the same
-    // (a dense curve has many points on one pixel).
-    if (points[1].x != points[0].x || points[1].y != points[0].y) pending_.push_back(points[1]);
-    return;
-  }
+  if (count == 2 && ContinueLines(points, 2, state.pen, state.rop2)) return;
   if (!pending_.empty()) FlushLines();
   if (GatherDashes(points, count, state)) return;
   FlushLines();
@@ -527,11 +577,101 @@ void CairoBackend::Arc(const RECT& box, const POINT& start, const POINT& end, co
   const double a1 = ellipse.Angle(start);
   double a2 = ellipse.Angle(end);
   if (std::fabs(a1 - a2) < 1e-12) a2 = a1 - 2 * kPi;
+  if (MaskedArc(ellipse.cx, ellipse.cy, ellipse.rx, ellipse.ry, a1, a2, state)) return;
+  FlushLines();  // the picture's pixels, if the mask opened them, go back to cairo
   cairo_save(cr_);
   ellipse.Path(cr_, a1, a2);
   if (StrokeWith(state)) cairo_stroke(cr_);
   cairo_new_path(cr_);
   cairo_restore(cr_);
+}
+
+bool CairoBackend::MaskedArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                             const DrawState& state) {
+  if (!unscaled_ || state.rop2 != R2_COPYPEN || state.pen.lopnStyle != static_cast<UINT>(PS_SOLID) || !surface_ ||
+      cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_RGB24)
+    return false;
+  const int width = PenWidth(state.pen);
+  // How far the stroke can reach from the centre's pixel, with room for the
+  // caps and the antialiased edge: only small marks are kept.
+  const double reachF = std::max(rx, ry) + width + 2;
+  if (!(reachF <= 64)) return false;
+  const long long reach = static_cast<long long>(std::ceil(reachF));
+  const double fx = std::floor(cx), fy = std::floor(cy);
+  // The mask is drawn with the picture's coordinates, less a whole-pixel
+  // offset taken after them. That difference is exact (both positive and
+  // within a factor of two of one another) once the offset is at least
+  // twice the reach from the picture's corner; a mark nearer the corner, or
+  // far outside the picture, is stroked as it is.
+  const double minimum = static_cast<double>(3 * reach + 2);
+  if (!(fx >= minimum && fy >= minimum && fx < 1e6 && fy < 1e6)) return false;
+  const double ox = fx - static_cast<double>(reach), oy = fy - static_cast<double>(reach);
+  // The mask is laid only where the clip takes it whole: where the clip
+  // cuts the shape, cairo's coverage along the cut can differ.
+  const long long size = 2 * reach + 1;
+  if (!OpenPixels()) return false;
+  const long long boxLeft = static_cast<long long>(ox), boxTop = static_cast<long long>(oy);
+  if (boxLeft < pixels_.left || boxTop < pixels_.top || boxLeft + size > pixels_.right ||
+      boxTop + size > pixels_.bottom)
+    return false;
+  const ArcKey key{cx - fx, cy - fy, rx, ry, a1, a2, width};
+  cairo_surface_t* mask = nullptr;
+  for (auto entry = arcMasks_.begin(); entry != arcMasks_.end(); ++entry) {
+    if (std::memcmp(&entry->key, &key, sizeof key) == 0) {
+      mask = entry->mask;
+      break;
+    }
+  }
+  if (!mask) {
+    mask = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(size), static_cast<int>(size));
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(mask);
+      return false;
+    }
+    cairo_surface_set_device_offset(mask, -ox, -oy);
+    cairo_t* cr = cairo_create(mask);
+    SetPenShape(cr, width);
+    EllipseBox(cx, cy, rx, ry).Path(cr, a1, a2);
+    cairo_stroke(cr);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    cairo_surface_set_device_offset(mask, 0, 0);
+    if (!drawn) {
+      cairo_surface_destroy(mask);
+      return false;
+    }
+    constexpr std::size_t kMaxArcMasks = 16;
+    if (arcMasks_.size() >= kMaxArcMasks) {
+      cairo_surface_destroy(arcMasks_.front().mask);
+      arcMasks_.erase(arcMasks_.begin());
+    }
+    arcMasks_.push_back(ArcMask{key, mask});
+  }
+  // Each pixel as cairo's span fill writes an opaque colour through a
+  // coverage: the colour where covered whole, else its blend with the pixel.
+  const COLORREF color = state.pen.lopnColor;
+  const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+  const long long left = boxLeft, top = boxTop;
+  const unsigned char* coverage = cairo_image_surface_get_data(mask);
+  const long long maskStride = cairo_image_surface_get_stride(mask);
+  Pixels& p = pixels_;
+  for (long long y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(p.data + (top + y) * p.stride) + left;
+    const unsigned char* cover = coverage + y * maskStride;
+    for (long long x = 0; x < size; ++x) {
+      const std::uint8_t a = cover[x];
+      if (a == 0xFF) row[x] = pixel;
+      else if (a) row[x] = Lerp(pixel, a, row[x]);
+    }
+  }
+  p.dirtyLeft = std::min(p.dirtyLeft, left);
+  p.dirtyTop = std::min(p.dirtyTop, top);
+  p.dirtyRight = std::max(p.dirtyRight, left + size);
+  p.dirtyBottom = std::max(p.dirtyBottom, top + size);
+  return true;
 }
 
 void CairoBackend::FillSolidRect(const RECT& rect, COLORREF color) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DC.h"
@@ -67,6 +68,7 @@ class CairoBackend : public DrawBackend {
   DeviceCaps Caps() const override { return caps_; }
   void SetClip(const RECT* clip) override;
   void Polyline(const POINT* points, int count, const DrawState& state) override;
+  bool ContinueLines(const POINT* points, int count, const LOGPEN& pen, int rop2) override;
   void Rectangle(const RECT& rect, const DrawState& state) override;
   void Ellipse(const RECT& box, const DrawState& state) override;
   void Arc(const RECT& box, const POINT& start, const POINT& end, const DrawState& state) override;
@@ -95,19 +97,31 @@ class CairoBackend : public DrawBackend {
   // same solid pen, are gathered and stroked as one path: a curve drawn
   // point by point then costs one stroke instead of one per segment. Every
   // other operation on the target strokes the gathered lines first.
-  bool JoinsPending(const POINT* points, int count, const DrawState& state) const;
+  bool JoinsPending(const POINT& from, const LOGPEN& pen, int rop2) const {
+    const POINT& end = pending_.back();
+    return from.x == end.x && from.y == end.y && pen.lopnStyle == pendingPen_.lopnStyle &&
+           pen.lopnWidth.x == pendingPen_.lopnWidth.x && pen.lopnColor == pendingPen_.lopnColor &&
+           rop2 == R2_COPYPEN;
+  }
   void StrokePath(const POINT* points, int count, const DrawState& state);
   // A one-pixel styled line across or down a picture drawn unscaled: its
   // dashes, caps included, are whole-pixel boxes, written straight into the
   // picture's pixels (within the clip) with the same pixels the stroke
   // gives. False, with nothing drawn, when the line is not such a line.
   bool GatherDashes(const POINT* points, int count, const DrawState& state);
+  // The pixels of one period of a style's pattern (lengths, phases of them)
+  // that a dash and its caps ink, from its start pixel through its end
+  // pixel; kept for the style and scale seen last.
+  struct DashRuns {
+    UINT style = 0;
+    double unit = 0;
+    long long period = 0;
+    std::vector<std::pair<long long, long long>> inked;  // first, last
+  };
+  const DashRuns& DashRunsOf(UINT style, const double (&lengths)[6], int phases);
   // Opens the picture's pixels for writing dashes; false when the target is
   // not a picture whose pixels can be written.
   bool OpenPixels();
-  // Pixels a .. b - 1 along a line across (or down) at side, within the
-  // open pixels' bounds.
-  void FillDash(bool across, long long side, long long a, long long b, std::uint32_t pixel);
   // Strokes the gathered lines, and hands written pixels back to cairo.
   void FlushLines();
   void Target(_cairo_surface* surface, double scaleX, double scaleY);
@@ -124,6 +138,12 @@ class CairoBackend : public DrawBackend {
   // target's status.
   int DropTarget(bool finish = false);
   void ApplyClip();
+  // A solid arc of a small ellipse on a picture drawn unscaled: cairo's
+  // stroke of it is kept as a coverage mask, made once for its shape (the
+  // centre's place within its pixel, the radii, angles and pen width) and
+  // laid over the picture in the pen's colour wherever the shape is drawn
+  // again. False, with nothing drawn, when the arc is not such an arc.
+  bool MaskedArc(double cx, double cy, double rx, double ry, double a1, double a2, const DrawState& state);
   bool StrokeWith(const DrawState& state);
   bool FillWith(const DrawState& state);
   void FinishPixels();
@@ -167,7 +187,18 @@ class CairoBackend : public DrawBackend {
     _PangoLayout* layout;
   };
   std::vector<LayoutEntry> layouts_;
+  struct ArcKey {
+    double phaseX, phaseY, rx, ry, a1, a2;
+    int width;
+    int unused = 0;  // compared bytewise: no padding left undefined
+  };
+  struct ArcMask {
+    ArcKey key;
+    _cairo_surface* mask;
+  };
+  std::vector<ArcMask> arcMasks_;
   std::vector<POINT> pending_;  // the gathered lines' points, in order
+  std::vector<POINT> stroking_;  // the points being stroked
   LOGPEN pendingPen_{};
   bool unscaled_ = false;       // the target's units are its pixels
   // The picture's pixels while dashes are written into them: until the next
@@ -179,6 +210,7 @@ class CairoBackend : public DrawBackend {
     long long dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
   };
   Pixels pixels_;
+  DashRuns dashRuns_;
 };
 
 // A CDC over a cairo image, white, for PNG pictures and tests.

@@ -1,5 +1,6 @@
 #include "DC.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <initializer_list>
@@ -491,8 +492,41 @@ BOOL CDC::LineTo(int x, int y) {
   m_hDC->Trace("LineTo", {x, y});
   const POINT line[2] = {m_hDC->ToDevice(m_hDC->state.position.x, m_hDC->state.position.y),
                          m_hDC->ToDevice(x, y)};
-  m_hDC->backend->Polyline(line, 2, m_hDC->Resolve());
+  const LOGPEN& pen = static_cast<orv::PenData*>(m_hDC->state.pen.Get())->pen;
+  if (!m_hDC->backend->ContinueLines(line, 2, pen, m_hDC->state.rop2))
+    m_hDC->backend->Polyline(line, 2, m_hDC->Resolve());
   m_hDC->state.position = CPoint(x, y);
+  return TRUE;
+}
+
+BOOL CDC::PolylineTo(const POINT* points, int count) {
+  if (!m_hDC || !points || count < 0) return FALSE;
+  DeviceContext& context = *m_hDC;
+  orv::DrawBackend& backend = *context.backend;
+  // Nothing a line does changes the state, so the pen, the mix and the
+  // tracing are read once, and each line starts where the last one ended.
+  const LOGPEN& pen = static_cast<orv::PenData*>(context.state.pen.Get())->pen;
+  const int rop2 = context.state.rop2;
+  POINT device[257];
+  device[0] = context.ToDevice(context.state.position.x, context.state.position.y);
+  // A tracing backend sees each LineTo before it is drawn.
+  const bool traces = backend.Traces();
+  for (int done = 0; done < count;) {
+    const int batch = traces ? 1 : std::min(count - done, 256);
+    for (int i = 0; i < batch; ++i) {
+      const POINT& point = points[done + i];
+      if (traces) context.Trace("LineTo", {point.x, point.y});
+      device[i + 1] = context.ToDevice(point.x, point.y);
+    }
+    // The lines the backend does not simply continue go one by one, as
+    // LineTo sends them; the rest are offered again after each.
+    for (int first = 0; first < batch && !backend.ContinueLines(device + first, batch - first + 1, pen, rop2);
+         ++first)
+      backend.Polyline(device + first, 2, context.Resolve());
+    done += batch;
+    context.state.position = CPoint(points[done - 1].x, points[done - 1].y);
+    device[0] = device[batch];
+  }
   return TRUE;
 }
 

@@ -137,6 +137,10 @@ class CDC {
   CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
   BOOL LineTo(int x, int y);
   BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
+  // Lines from the current position through each point in turn, leaving the
+  // position at the last: exactly count LineTo calls (and traced as such),
+  // made in one call.
+  BOOL PolylineTo(const POINT* points, int count);
   CPoint GetCurrentPosition() const;
   BOOL Polyline(const POINT* points, int count);
   BOOL Rectangle(int left, int top, int right, int bottom);

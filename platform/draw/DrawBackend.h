@@ -158,6 +158,19 @@ class DrawBackend {
   // Lines with the pen, from each point to the next; the last point is not
   // included in the stroke, as on the system.
   virtual void Polyline(const POINT* points, int count, const DrawState& state) = 0;
+  // Lines from points[0] through points[1] .. points[count - 1] with pen and
+  // mix rop2, taken only when they simply continue what the backend is
+  // gathering (then all of them are, each starting where the last ended);
+  // false, with nothing drawn, sends them through Polyline. Lets a curve
+  // drawn point by point skip putting the whole state together for each
+  // segment.
+  virtual bool ContinueLines(const POINT* points, int count, const LOGPEN& pen, int rop2) {
+    (void)points;
+    (void)count;
+    (void)pen;
+    (void)rop2;
+    return false;
+  }
   // Outline with the pen, interior with the brush; right and bottom edges
   // outside, as on the system.
   virtual void Rectangle(const RECT& rect, const DrawState& state) = 0;

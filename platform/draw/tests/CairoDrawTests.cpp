@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -350,6 +352,18 @@ TEST(CairoDraw, DegenerateShapesAndHugeCoordinatesDoNotSpoilTheContext) {
   // A box across the whole coordinate range (a mark of absurd size).
   dc.Arc(-2147483647, -2147483647, 2147483647, 2147483647, 0, 0, 0, 0);
   dc.Ellipse(-2147483647, -2147483647, 2147483647, 2147483647);
+  // A curve and a grid line through the ends of the range, and a mark far
+  // outside the picture.
+  const POINT far[] = {{INT_MAX, 5}, {INT_MIN, 5}, {5, INT_MIN}, {5, INT_MAX}, {6, 7}};
+  for (const int style : {PS_SOLID, PS_DOT}) {
+    CPen pen(style, 1, RGB(0, 0, 0));
+    dc.SelectObject(&pen);
+    dc.MoveTo(0, 0);
+    EXPECT_TRUE(dc.PolylineTo(far, 5));
+    dc.SelectStockObject(BLACK_PEN);
+  }
+  dc.Arc(2000000000, 2000000000, 2000000012, 2000000012, 0, 0, 0, 0);
+  dc.Arc(-2000000012, 40, -2000000000, 52, 0, 0, 0, 0);
   CFont huge;
   huge.CreatePointFont(2000000000, "Arial", &dc);
   dc.SelectObject(&huge);
@@ -362,6 +376,23 @@ TEST(CairoDraw, DegenerateShapesAndHugeCoordinatesDoNotSpoilTheContext) {
 }  // namespace
 
 namespace {
+
+
+// The pixels of an RGB24 picture, 0x00RRGGBB, row by row; the picture is
+// let go.
+std::vector<std::uint32_t> TakePixels(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  std::vector<std::uint32_t> pixels;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
 
 // The pixels cairo's own stroke gives for a one-pixel styled line from a to b,
 // set up as the backend sets up any styled pen (square caps, pixel centres,
@@ -388,15 +419,18 @@ std::vector<std::uint32_t> StrokedByCairo(int width, int height, const std::vect
     cairo_stroke(cr);
   }
   cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::vector<std::uint32_t> pixels;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  return TakePixels(surface);
+}
+
+// How many pixels of the picture differ from expected (0x00RRGGBB, row by row).
+int Differing(orv::ImageDC& dc, const std::vector<std::uint32_t>& expected, int width, int height) {
+  int differing = 0;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels.push_back(*reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
-  cairo_surface_destroy(surface);
-  return pixels;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = expected[static_cast<size_t>(y * width + x)];
+      if (dc.GetPixel(x, y) != RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++differing;
+    }
+  return differing;
 }
 
 }  // namespace
@@ -429,14 +463,7 @@ TEST(CairoDraw, StyledLinesAcrossAndDownGiveTheStrokesPixels) {
         dc.LineTo(b);
         dc.SelectObject(old);
         const std::vector<std::uint32_t> expected = StrokedByCairo(kSize, kSize, {{a, b}}, style.dashes);
-        int differing = 0;
-        for (int y = 0; y < kSize; ++y)
-          for (int x = 0; x < kSize; ++x)
-          {
-            const std::uint32_t p = expected[static_cast<size_t>(y * kSize + x)];
-            if (dc.GetPixel(x, y) != RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++differing;
-          }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(Differing(dc, expected, kSize, kSize), 0);
       }
     }
   }
@@ -465,13 +492,114 @@ TEST(CairoDraw, StyledLinesKeepToTheClipAndThePicture) {
       }
       dc.SelectObject(old);
       const std::vector<std::uint32_t> expected = StrokedByCairo(kSize, kSize, lines, dashes, clipped ? &clip : nullptr);
-      int differing = 0;
-      for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-          const std::uint32_t p = expected[static_cast<size_t>(y * kSize + x)];
-          if (dc.GetPixel(x, y) != RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) ++differing;
-        }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(Differing(dc, expected, kSize, kSize), 0);
     }
+  }
+}
+
+// Small solid arcs are laid over the picture from a kept coverage mask of
+// cairo's own stroke: wherever the same shape comes again, at any centre
+// and under any clip, over any colour, the pixels are the stroke's.
+TEST(CairoDraw, SmallArcsGiveTheStrokesPixels) {
+  constexpr int kSize = 120;
+  struct Box {
+    int width, height;
+  };
+  // Odd and even sizes put the centre on a pixel's middle or its corner.
+  const Box boxes[] = {{12, 12}, {3, 3}, {6, 6}, {5, 9}, {14, 9}, {25, 25}, {40, 30}};
+  // The same shape at three places (two far enough from the corner for
+  // the mask, one near it) and drawn twice, the second time from the kept
+  // mask.
+  const POINT corners[] = {{40, 44}, {71, 69}, {3, 2}, {40, 44}};
+  const COLORREF colours[] = {RGB(230, 0, 0), RGB(10, 200, 90)};
+  const RECT clip{46, 30, 79, 75};
+  for (const Box& box : boxes) {
+    for (int width = 1; width <= 3; ++width) {
+      for (const COLORREF colour : colours) {
+        for (const bool clipped : {false, true}) {
+          for (int arc = 0; arc < 3; ++arc) {
+            SCOPED_TRACE(testing::Message() << "box " << box.width << "x" << box.height << " width " << width
+                                            << " colour " << colour << (clipped ? " clipped" : "") << " arc " << arc);
+            orv::ImageDC dc(kSize, kSize);
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+            cairo_t* cr = cairo_create(surface);
+            // Backgrounds of three colours under the arcs.
+            const std::pair<RECT, COLORREF> fills[] = {{{0, 0, kSize, kSize}, RGB(255, 255, 255)},
+                                                       {{30, 50, 90, 58}, RGB(20, 20, 160)},
+                                                       {{60, 0, 66, kSize}, RGB(250, 240, 10)}};
+            for (const auto& [rect, fill] : fills) {
+              dc.FillSolidRect(&rect, fill);
+              cairo_set_source_rgb(cr, GetRValue(fill) / 255.0, GetGValue(fill) / 255.0, GetBValue(fill) / 255.0);
+              cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+              cairo_fill(cr);
+            }
+            CRgn region;
+            region.CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+            if (clipped) {
+              dc.SelectClipRgn(&region);
+              cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+              cairo_clip(cr);
+            }
+            CPen pen(PS_SOLID, width, colour);
+            CPen* old = dc.SelectObject(&pen);
+            for (const POINT& corner : corners) {
+              const RECT r{corner.x, corner.y, corner.x + box.width, corner.y + box.height};
+              // The marks' own call (start and end at the origin), a whole
+              // ellipse and a quarter, given from the centre.
+              const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+              const POINT start = arc == 0 ? POINT{0, 0} : POINT{middle.x + 10, middle.y + 3};
+              const POINT end = arc == 0 ? POINT{0, 0} : arc == 1 ? start : POINT{middle.x - 2, middle.y - 10};
+              dc.Arc(&r, start, end);
+              // cairo's stroke of the same arc, as the backend sets up a pen.
+              const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+              const double rx = (r.right - r.left - 1) / 2.0, ry = (r.bottom - r.top - 1) / 2.0;
+              const double a1 = std::atan2((start.y - cy) / ry, (start.x - cx) / rx);
+              double a2 = std::atan2((end.y - cy) / ry, (end.x - cx) / rx);
+              if (std::fabs(a1 - a2) < 1e-12) a2 = a1 - 2 * 3.14159265358979323846;
+              cairo_new_path(cr);
+              cairo_save(cr);
+              cairo_translate(cr, cx, cy);
+              cairo_scale(cr, rx, ry);
+              cairo_arc_negative(cr, 0, 0, 1, a1, a2);
+              cairo_restore(cr);
+              cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
+                                   GetBValue(colour) / 255.0);
+              cairo_set_line_width(cr, width);
+              cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+              cairo_set_line_join(cr, width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+              cairo_stroke(cr);
+            }
+            dc.SelectObject(old);
+            cairo_destroy(cr);
+            EXPECT_EQ(Differing(dc, TakePixels(surface), kSize, kSize), 0);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A curve drawn with PolylineTo is the curve its LineTo calls draw: solid
+// pens gathered into one stroke, a styled pen's dashes, a moved origin.
+TEST(CairoDraw, PolylineToDrawsWhatItsLineToCallsDraw) {
+  constexpr int kSize = 64;
+  const POINT points[] = {{50, 10}, {50, 10}, {20, 40}, {20, 58}, {61, 58}, {3, 3}, {40, 5}};
+  for (const auto& [style, width] : {std::pair{PS_SOLID, 2}, std::pair{PS_SOLID, 1}, std::pair{PS_DOT, 1}}) {
+    SCOPED_TRACE(testing::Message() << "style " << style << " width " << width);
+    orv::ImageDC one(kSize, kSize), all(kSize, kSize);
+    CPen pen(style, width, RGB(0, 0, 200));
+    for (orv::ImageDC* dc : {&one, &all}) {
+      dc->SetViewportOrg(2, -1);
+      dc->SelectObject(&pen);
+      dc->MoveTo(5, 5);
+    }
+    for (const POINT& point : points) one.LineTo(point);
+    all.PolylineTo(points, 7);
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) differing += one.GetPixel(x, y) != all.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(InkIn(all, CRect(0, 0, kSize, kSize)), 100);
+    for (orv::ImageDC* dc : {&one, &all}) dc->SelectStockObject(BLACK_PEN);
   }
 }

@@ -2,6 +2,8 @@
 // backend.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "DC.h"
 #include "RecordingBackend.h"
 
@@ -41,6 +43,25 @@ TEST(RecordingDC, KeepsEveryCallWithItsArgumentsInOrder) {
             "SelectPen(0,1,0)\n");
   EXPECT_EQ(dc.Recorder().Count("LineTo"), 1);
   EXPECT_EQ(dc.Recorder().CallsNamed("MoveTo").at(0).args, (std::vector<long long>{10, 20}));
+}
+
+// PolylineTo is its LineTo calls made at once: the same trace, the same
+// position after, under moved origins too.
+TEST(RecordingDC, PolylineToIsItsLineToCalls) {
+  const POINT points[] = {{30, 40}, {30, 40}, {-5, 7}, {INT_MAX, INT_MIN}, {12, 13}};
+  RecordingDC one, all;
+  for (RecordingDC* dc : {&one, &all}) {
+    dc->SetWindowOrg(3, -4);
+    dc->SetViewportOrg(100, 50);
+    dc->MoveTo(10, 20);
+  }
+  for (const POINT& point : points) one.LineTo(point);
+  EXPECT_TRUE(all.PolylineTo(points, 5));
+  EXPECT_TRUE(all.PolylineTo(points, 0));
+  EXPECT_EQ(all.Recorder().Log(), one.Recorder().Log());
+  EXPECT_EQ(all.Recorder().Count("LineTo"), 5);
+  EXPECT_EQ(all.GetCurrentPosition(), one.GetCurrentPosition());
+  EXPECT_FALSE(all.PolylineTo(nullptr, 2));
 }
 
 TEST(RecordingDC, SelectObjectAnswersThePreviousObjectAndSaveRestoreBringsStateBack) {
