@@ -97,14 +97,14 @@
 // to ORV_TDOC_IMPLEMENT_BLOCK_IN with the same field list and version.
 #define ORV_TDOC_DECLARE_ELEMENTS(Class) \
   static void SerializeElements(CArchive& ar, Class* elements, std::size_t count);
-#define ORV_TDOC_IMPLEMENT_ELEMENTS_IN(MANAGE, Class, FIELDS, version)                             \
-  void Class::SerializeElements(CArchive& ar, Class* elements, std::size_t count) {                 \
-    MANAGE();                                                                                       \
-    static const ::orv::tdoc::ClassHeader header(#Class, version);                                  \
-    /* The header's size in the one-byte length forms of its two texts. */                      \
-    constexpr std::size_t headerBytes = 1 + ::orv::tdoc::kHeaderTagPrefix.size() +                 \
-                                        (sizeof(#Class) - 1) + 1 + (sizeof(version) - 1);         \
-    ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE), 0 FIELDS(ORV_TDOC_FIELD_BYTES), \
-                                   headerBytes>(                                                  \
-        ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) });   \
+#define ORV_TDOC_IMPLEMENT_ELEMENTS_IN(MANAGE, Class, FIELDS, version)                       \
+  void Class::SerializeElements(CArchive& ar, Class* elements, std::size_t count) {           \
+    MANAGE();                                                                                 \
+    static const ::orv::tdoc::ClassHeader header(#Class, version);                            \
+    /* The header's size in the one-byte length forms of its two texts. */                    \
+    constexpr std::size_t headerBytes = 1 + ::orv::tdoc::kHeaderTagPrefix.size() +            \
+                                        (sizeof(#Class) - 1) + 1 + (sizeof(version) - 1);     \
+    ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE),                           \
+                                   0 FIELDS(ORV_TDOC_FIELD_BYTES), headerBytes>(              \
+        ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) }); \
   }

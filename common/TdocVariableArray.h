@@ -218,6 +218,7 @@ double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
       return;                                                                                  \
     }                                                                                          \
     ::orv::tdoc::LoadObject(                                                                   \
-        ar, *this, #Class, {"1.00"}, [&](Class& loaded, const CString&) { loaded.LoadVariables(ar, &loaded == this); }, \
+        ar, *this, #Class, {"1.00"},                                                           \
+        [&](Class& loaded, const CString&) { loaded.LoadVariables(ar, &loaded == this); },     \
         [](CArchive& a) { return MembersSpan(a); });                                           \
   }
