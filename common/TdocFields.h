@@ -7,7 +7,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <string_view>
 #include <type_traits>
 
 #include "Archive.h"
@@ -320,6 +322,93 @@ std::size_t SpanEach(CArchive& ar, std::size_t at, std::size_t count) {
   return at;
 }
 
+// Blocks holding texts, stored one after another each with its header, read
+// in one run where they lie in the archive's buffer. members(p, end,
+// element) handles the members of one block at p (its header passed): when
+// they lie whole before end in the forms the run takes (TextIn), it assigns
+// them to *element (when given) and answers the byte past them; otherwise
+// it answers nullptr and leaves the element untouched.
+// A text at p in the one-byte or the 16-bit length form, whole before end:
+// its bytes in text and the byte past it; nullptr for any other form.
+inline const BYTE* TextIn(const BYTE* p, const BYTE* end, std::string_view& text) {
+  if (p >= end) return nullptr;
+  std::size_t length = *p++;
+  if (length == 0xFF) {
+    if (end - p < 2) return nullptr;
+    length = p[0] | (static_cast<std::size_t>(p[1]) << 8);
+    if (length >= 0xFFFE) return nullptr;  // a UTF-16 text, or a longer length
+    p += 2;
+  }
+  if (static_cast<std::size_t>(end - p) < length) return nullptr;
+  text = std::string_view(reinterpret_cast<const char*>(p), length);
+  return p + length;
+}
+// Whether the header's bytes begin at p, before end; headerBytes is their
+// size when known when compiling (the compare is then inlined).
+template <std::size_t headerBytes>
+bool HeaderIn(const ClassHeader& header, const BYTE* p, const BYTE* end) {
+  const std::size_t size = header.Size();
+  if (static_cast<std::size_t>(end - p) < size) return false;
+  if constexpr (headerBytes > 0)
+    if (size == headerBytes) return header.BeginsWithSized<headerBytes>(p);
+  return std::memcmp(p, header.Bytes().data(), size) == 0;
+}
+// The span of `count` such blocks from offset at (SpanEach's answer, found
+// by walking the buffer once), or kNoSpan. The bytes already in the buffer
+// are walked first; only when they do not suffice is the buffer filled as
+// far as it goes (moving the unread bytes costs) and walked again.
+template <typename T, std::size_t headerBytes = 0, typename Members>
+std::size_t SpanRun(CArchive& ar, std::size_t at, std::size_t count, const ClassHeader& header,
+                    Members members) {
+  if (at == kNoSpan) return kNoSpan;
+  auto walk = [&](std::basic_string_view<BYTE> run) {
+    if (run.size() < at) return kNoSpan;
+    const BYTE* p = run.data() + at;
+    const BYTE* const end = run.data() + run.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!HeaderIn<headerBytes>(header, p, end)) return kNoSpan;
+      p = members(p + header.Size(), end, static_cast<T*>(nullptr));
+      if (p == nullptr) return kNoSpan;
+    }
+    return static_cast<std::size_t>(p - run.data());
+  };
+  const std::size_t span = walk(ar.Unread(0));
+  return span != kNoSpan ? span : walk(ar.Unread(static_cast<std::size_t>(-1)));
+}
+// Loads `count` such blocks: those whole in the buffer with the class's own
+// header are decoded there; any other (a foreign or older header, a text in
+// another form, a stream that ends early) goes through its own Serialize,
+// so it loads, is kept, or throws exactly as alone, and the blocks after a
+// throw are untouched. The caller puts the blocks' module state in force.
+template <std::size_t headerBytes = 0, typename T, typename Members>
+void LoadRun(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
+             Members members) {
+  // The bytes already in the buffer first; a block that is not whole there
+  // has the buffer filled as far as it goes once before it is given to its
+  // own Serialize.
+  std::size_t i = 0;
+  bool filled = false;
+  while (i < count) {
+    const std::basic_string_view<BYTE> run = ar.Unread(filled ? static_cast<std::size_t>(-1) : 0);
+    const BYTE* p = run.data();
+    const BYTE* const end = p + run.size();
+    const std::size_t first = i;
+    while (i < count && HeaderIn<headerBytes>(header, p, end)) {
+      const BYTE* next = members(p + header.Size(), end, &elements[i]);
+      if (next == nullptr) break;
+      p = next;
+      ++i;
+    }
+    ar.Skip(static_cast<std::size_t>(p - run.data()));
+    if (i < count && i == first) {
+      if (filled) elements[i++].Serialize(ar);
+      filled = !filled;
+    } else {
+      filled = false;
+    }
+  }
+}
+
 // The stored form of a calculation variable list: its tag and version "1.00",
 // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
 // index order, each with its own header. The list class makes this a friend
@@ -345,15 +434,21 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
         // Into the list's own variables (it is a friend): the list is a
         // copy unless the whole of it is there to be read, each variable
         // found whole by the span below.
-        if (&loaded == &list)
+        if constexpr (requires { Variable::LoadRun(ar, loaded.m_Variables, 1); })
+          Variable::LoadRun(ar, loaded.m_Variables, List::kVariableCount);
+        else if (&loaded == &list)
           for (Variable& variable : loaded.m_Variables) variable.LoadSpanned(ar);
         else
           for (Variable& variable : loaded.m_Variables) variable.Serialize(ar);
       },
       [](CArchive& a) {
-        std::size_t at = SpanBytes(0, 1 + 4);
-        for (short i = 0; i < List::kVariableCount && at != kNoSpan; ++i) at = Variable::StoredSpan(a, at);
-        return SpanEnd(a, at);
+        if constexpr (requires { Variable::SpanRun(a, 0, 1); }) {
+          return SpanEnd(a, Variable::SpanRun(a, SpanBytes(0, 1 + 4), List::kVariableCount));
+        } else {
+          std::size_t at = SpanBytes(0, 1 + 4);
+          for (short i = 0; i < List::kVariableCount && at != kNoSpan; ++i) at = Variable::StoredSpan(a, at);
+          return SpanEnd(a, at);
+        }
       });
 }
 

@@ -102,6 +102,7 @@ class ClassHeader {
   }
   const CString& Version() const { return version_; }
   std::size_t Size() const { return bytes_.size(); }
+  std::string_view Bytes() const { return bytes_; }
   // Whether bytes (at least Size() of them) begin with this header, where
   // the header takes `size` bytes, known when compiling.
   template <std::size_t size>

@@ -55,14 +55,19 @@ class CalcVariableArray {
   // with its own header.
   void StoreVariables(CArchive& ar);
   // spanned: the list is read in place, its span having found every
-  // variable whole (LoadSpanned).
+  // variable whole (LoadSpanned). A variable class with LoadRun reads the
+  // variables in one run either way (it falls back per variable).
   void LoadVariables(CArchive& ar, bool spanned);
   // The offset past the stored members (after the list's header), or
   // kNoSpan (TdocFields.h).
   static std::size_t MembersSpan(CArchive& ar) {
-    std::size_t at = SpanBytes(0, 1 + 4);
-    for (int i = 0; i < N && at != kNoSpan; ++i) at = Variable::StoredSpan(ar, at);
-    return SpanEnd(ar, at);
+    if constexpr (requires { Variable::SpanRun(ar, 0, 1); }) {
+      return SpanEnd(ar, Variable::SpanRun(ar, SpanBytes(0, 1 + 4), N));
+    } else {
+      std::size_t at = SpanBytes(0, 1 + 4);
+      for (int i = 0; i < N && at != kNoSpan; ++i) at = Variable::StoredSpan(ar, at);
+      return SpanEnd(ar, at);
+    }
   }
 
   double Rounded(double value) const;
@@ -170,7 +175,9 @@ template <class Variable, int N, ModuleState& (*State)()>
 void CalcVariableArray<Variable, N, State>::LoadVariables(CArchive& ar, bool spanned) {
   m_RoundUpFlag = LoadFlagByte(ar);
   m_RoundUpDigit = LoadShort(ar);
-  if (spanned)
+  if constexpr (requires { Variable::LoadRun(ar, m_Variables, N); })
+    Variable::LoadRun(ar, m_Variables, N);
+  else if (spanned)
     for (Variable& variable : m_Variables) variable.LoadSpanned(ar);
   else
     for (Variable& variable : m_Variables) variable.Serialize(ar);

@@ -18,6 +18,40 @@ std::size_t CTdocPT95Variable::StoredSpan(CArchive& ar, std::size_t at) {
   return orv::tdoc::SpanEnd(ar, MembersSpan(ar, Header().SpanAt(ar, at)));
 }
 
+namespace {
+// The header's size: the tag and "1.00", each in the one-byte length form.
+constexpr std::size_t kHeaderBytes = 1 + std::char_traits<char>::length(kClassName) + 1 + 4;
+// Past the texts: Mode (4), the two flags.
+constexpr std::size_t kFixedBytes = 4 + 1 + 1;
+}  // namespace
+
+// The members as LoadFields reads them, from bytes checked whole first.
+const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT95Variable* v) {
+  std::string_view name;
+  std::string_view value;
+  p = orv::tdoc::TextIn(p, end, name);
+  if (p != nullptr) p = orv::tdoc::TextIn(p, end, value);
+  if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
+  if (v != nullptr) {
+    v->m_Name.str().assign(name);
+    v->m_Value.str().assign(value);
+    orv::tdoc::DecodeValue(p, v->m_Mode);
+    v->m_UseFlag = p[0];
+    v->m_42Flag = p[1];
+    return p + 2;
+  }
+  return p + kFixedBytes;
+}
+
+std::size_t CTdocPT95Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
+  return orv::tdoc::SpanRun<CTdocPT95Variable, kHeaderBytes>(ar, at, count, Header(), MembersIn);
+}
+
+void CTdocPT95Variable::LoadRun(CArchive& ar, CTdocPT95Variable* variables, std::size_t count) {
+  IMPDPUPT83_MANAGE_STATE();
+  orv::tdoc::LoadRun<kHeaderBytes>(ar, variables, count, Header(), MembersIn);
+}
+
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Variable)
 
 CTdocPT95Variable& CTdocPT95Variable::operator=(const CTdocPT95Variable& src) {
@@ -45,12 +79,6 @@ void CTdocPT95Variable::Serialize(CArchive& ar) {
   orv::tdoc::LoadObject(
       ar, *this, header, [&](CTdocPT95Variable& loaded, const CString&) { loaded.LoadFields(ar); },
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
-}
-
-void CTdocPT95Variable::LoadSpanned(CArchive& ar) {
-  IMPDPUPT83_MANAGE_STATE();
-  Header().Pass(ar);
-  LoadFields(ar);
 }
 
 void CTdocPT95Variable::LoadFields(CArchive& ar) {

@@ -24,13 +24,17 @@ class CTdocPT95Variable : public CObject {
   // The offset past a variable (header included) stored at offset at past
   // the read position, or kNoSpan (TdocFields.h).
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
-  // Loads a variable whose StoredSpan at the read position found it whole:
-  // the header that the span compared is passed over, the members are read
-  // where they lie.
-  void LoadSpanned(CArchive& ar);
+  // `count` variables stored one after another from offset at past the read
+  // position, walked in the buffer once: the offset past them, or kNoSpan.
+  static std::size_t SpanRun(CArchive& ar, std::size_t at, std::size_t count);
+  // Loads `count` variables stored one after another: those whole in the
+  // buffer are decoded where they lie under one module-state switch; any
+  // other goes through its own Serialize (orv::tdoc::LoadRun).
+  static void LoadRun(CArchive& ar, CTdocPT95Variable* variables, std::size_t count);
 
  private:
   void LoadFields(CArchive& ar);
+  static const BYTE* MembersIn(const BYTE* p, const BYTE* end, CTdocPT95Variable* v);
 
   ORV_PT95_VARIABLE_FIELDS(ORV_TDOC_MEMBER)
 };

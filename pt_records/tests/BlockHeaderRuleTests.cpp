@@ -20,6 +20,8 @@
 #include "TdocPT95Method.h"
 #include "TdocPT83VariableList.h"
 #include "TdocPT95VariableList.h"
+#include "TdocPT95Variable.h"
+#include "TdocPT83Variable.h"
 
 namespace {
 
@@ -142,6 +144,137 @@ TEST(VariableListForms, EveryTextFormLoadsTheSame) {
       EXPECT_EQ(list.GetCalcVarMode(i), i);  // the low 16 bits
       EXPECT_EQ(list.GetCalcVarUseFlag(i), 1);
       EXPECT_EQ(list.GetCalcVar42Flag(i), i);
+    }
+  }
+}
+
+// A run of variables as a list holds them, built by hand: names in the
+// one-byte form (empty too), in the 16-bit form (short and 300 bytes), in
+// UTF-16 (not taken by the run), a variable with a foreign tag and one with
+// an unknown version (each header alone, read and the variable kept), and
+// the last variable cut inside its members. Loaded in one run (LoadRun)
+// through buffers of several sizes, every variable must come out as it does
+// through its own Serialize, with the same throw at the cut; and the run's
+// span must answer what the per-variable spans answer, at every cut.
+template <typename Variable>
+struct VariableRun;
+template <>
+struct VariableRun<CTdocPT83Variable> {
+  static constexpr const char* kTag = "CTdocPT83Variable";
+  static constexpr int kMode30 = 30;  // the low 16 bits of 0x1001E
+  static void Members(ByteBuilder& b, int i) { b.Double(i + 0.25).I32(0x10000 + i).Byte(1).Byte(2); }
+};
+template <>
+struct VariableRun<CTdocPT95Variable> {
+  static constexpr const char* kTag = "CTdocPT95Variable";
+  static constexpr int kMode30 = 0x1001E;
+  static void Members(ByteBuilder& b, int i) {
+    if (i % 2 == 0)
+      b.Text(std::to_string(i) + ".5");
+    else  // the value in the 16-bit form
+      b.Byte(0xFF).U16(3).Byte('1').Byte('.').Byte('5');
+    b.I32(0x10000 + i).Byte(1).Byte(2);
+  }
+};
+
+template <typename Variable>
+class VariablesInARow : public ::testing::Test {};
+using VariableClasses = ::testing::Types<CTdocPT83Variable, CTdocPT95Variable>;
+TYPED_TEST_SUITE(VariablesInARow, VariableClasses);
+
+TYPED_TEST(VariablesInARow, LoadEachAsAlone) {
+  using Run = VariableRun<TypeParam>;
+  constexpr int kCount = 40;
+  const std::string longName(300, 'L');
+  ByteBuilder stream;
+  for (int i = 0; i < kCount; ++i) {
+    if (i == 9) {
+      stream.Header("CTdocOtherVariable", "1.00");
+      continue;
+    }
+    if (i == 17) {
+      stream.Header(Run::kTag, "9.99");
+      continue;
+    }
+    stream.Header(Run::kTag, "1.00");
+    if (i == 3)
+      stream.Byte(0xFF).U16(2).Byte('N').Byte('3');
+    else if (i == 5)
+      stream.Byte(0xFF).U16(static_cast<std::uint16_t>(longName.size())).Raw({longName.begin(), longName.end()});
+    else if (i == 6)
+      stream.Text("");
+    else if (i == 24)
+      stream.Byte(0xFF).U16(0xFFFE).Byte(2).Byte('U').Byte(0).Byte('8').Byte(0);
+    else
+      stream.Text("V" + std::to_string(i));
+    Run::Members(stream, i);
+  }
+  std::vector<uint8_t> bytes = stream.Bytes();
+  bytes.resize(bytes.size() - 3);  // the last variable cut inside its members
+
+  auto fresh = [](TypeParam (&vars)[kCount]) {
+    for (TypeParam& v : vars) {
+      v.SetName("old");
+      v.SetMode(-7);
+    }
+  };
+  TypeParam alone[kCount];
+  fresh(alone);
+  {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    EXPECT_THROW(for (TypeParam& v : alone) v.Serialize(ar), CArchiveException);
+  }
+  // Independent of either path: the hand-set values.
+  EXPECT_EQ(alone[0].GetName().str(), "V0");
+  EXPECT_EQ(alone[30].GetMode(), Run::kMode30);
+  EXPECT_EQ(alone[3].GetName().str(), "N3");
+  EXPECT_EQ(alone[5].GetName().str(), longName);
+  EXPECT_EQ(alone[6].GetName().str(), "");
+  EXPECT_EQ(alone[24].GetName().str(), "U8");
+  for (int kept : {9, 17, kCount - 1}) {
+    SCOPED_TRACE(kept);
+    EXPECT_EQ(alone[kept].GetName().str(), "old");
+    EXPECT_EQ(alone[kept].GetMode(), -7);
+  }
+  EXPECT_EQ(alone[30].GetUseFlag(), 1);
+  EXPECT_EQ(alone[30].Get42Flag(), 2);
+
+  for (int bufferSize : {128, 200, 1000, 4096, 102400}) {
+    SCOPED_TRACE(bufferSize);
+    TypeParam run[kCount];
+    fresh(run);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load, bufferSize);
+    EXPECT_THROW(TypeParam::LoadRun(ar, run, kCount), CArchiveException);
+    for (int k = 0; k < kCount; ++k) EXPECT_EQ(StoreBytes(run[k]), StoreBytes(alone[k])) << k;
+  }
+
+  // A UTF-16 name with more than 65,534 bytes after it in the buffer: its
+  // marker is no length, the run leaves it to the variable's Serialize.
+  {
+    ByteBuilder wide;
+    wide.Header(Run::kTag, "1.00").Byte(0xFF).U16(0xFFFE).Byte(2).Byte('W').Byte(0).Byte('1').Byte(0);
+    Run::Members(wide, 30);
+    std::vector<uint8_t> longer = wide.Bytes();
+    longer.resize(longer.size() + 70000, 0x41);
+    TypeParam one[1];
+    CMemFile file(longer.data(), static_cast<UINT>(longer.size()));
+    CArchive ar(&file, CArchive::load, 102400);
+    TypeParam::LoadRun(ar, one, 1);
+    EXPECT_EQ(one[0].GetName().str(), "W1");
+    EXPECT_EQ(one[0].GetMode(), Run::kMode30);
+  }
+
+  // The run's span against the per-variable spans, for every cut of the
+  // stream and for runs of every length up to the odd variables and past.
+  for (std::size_t size = 0; size <= bytes.size(); size += 7) {
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+    for (std::size_t count : {1, 3, 4, 6, 7, 9, 10, 30}) {
+      CMemFile file(cut.data(), static_cast<UINT>(cut.size()));
+      CArchive ar(&file, CArchive::load);
+      EXPECT_EQ(TypeParam::SpanRun(ar, 0, count), orv::tdoc::SpanEach<TypeParam>(ar, 0, count))
+          << size << " " << count;
     }
   }
 }
