@@ -128,6 +128,10 @@ template <>
 inline constexpr bool kDecodable<double> = true;
 inline std::uint64_t LittleEndian(const BYTE* bytes, std::size_t size) {
   std::uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, bytes, size);  // one load where the size is known
+    return v;
+  }
   for (std::size_t i = size; i-- > 0;) v = (v << 8) | bytes[i];
   return v;
 }

@@ -26,7 +26,7 @@ constexpr std::size_t kFixedBytes = 8 + 4 + 1 + 1;
 }  // namespace
 
 // The members as LoadFields reads them, from bytes checked whole first.
-const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT83Variable* v) {
+inline const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT83Variable* v) {
   std::string_view name;
   p = orv::tdoc::TextIn(p, end, name);
   if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
@@ -44,12 +44,16 @@ const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT
 }
 
 std::size_t CTdocPT83Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
-  return orv::tdoc::SpanRun<CTdocPT83Variable, kHeaderBytes>(ar, at, count, Header(), MembersIn);
+  return orv::tdoc::SpanRun<CTdocPT83Variable, kHeaderBytes>(
+      ar, at, count, Header(),
+      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn(p, end, v); });
 }
 
 void CTdocPT83Variable::LoadRun(CArchive& ar, CTdocPT83Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
-  orv::tdoc::LoadRun<kHeaderBytes>(ar, variables, count, Header(), MembersIn);
+  orv::tdoc::LoadRun<kHeaderBytes>(
+      ar, variables, count, Header(),
+      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn(p, end, v); });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Variable)

@@ -26,7 +26,7 @@ constexpr std::size_t kFixedBytes = 4 + 1 + 1;
 }  // namespace
 
 // The members as LoadFields reads them, from bytes checked whole first.
-const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT95Variable* v) {
+inline const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT95Variable* v) {
   std::string_view name;
   std::string_view value;
   p = orv::tdoc::TextIn(p, end, name);
@@ -44,12 +44,16 @@ const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT
 }
 
 std::size_t CTdocPT95Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
-  return orv::tdoc::SpanRun<CTdocPT95Variable, kHeaderBytes>(ar, at, count, Header(), MembersIn);
+  return orv::tdoc::SpanRun<CTdocPT95Variable, kHeaderBytes>(
+      ar, at, count, Header(),
+      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn(p, end, v); });
 }
 
 void CTdocPT95Variable::LoadRun(CArchive& ar, CTdocPT95Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
-  orv::tdoc::LoadRun<kHeaderBytes>(ar, variables, count, Header(), MembersIn);
+  orv::tdoc::LoadRun<kHeaderBytes>(
+      ar, variables, count, Header(),
+      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn(p, end, v); });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Variable)
