@@ -105,9 +105,25 @@ class ClassHeader {
   std::string_view Bytes() const { return bytes_; }
   // Whether bytes (at least Size() of them) begin with this header, where
   // the header takes `size` bytes, known when compiling.
+  // Compared 8 bytes at a time, the last 8 overlapping: inlined, where a
+  // libc memcmp call per block costs more than the compare.
   template <std::size_t size>
   bool BeginsWithSized(const BYTE* bytes) const {
-    return std::memcmp(bytes, bytes_.data(), size) == 0;
+    if constexpr (size < 8) {
+      return std::memcmp(bytes, bytes_.data(), size) == 0;
+    } else {
+      const char* own = bytes_.data();
+      auto word = [](const void* at) {
+        std::uint64_t v;
+        std::memcpy(&v, at, 8);
+        return v;
+      };
+      for (std::size_t i = 0; i + 8 <= size; i += 8)
+        if (word(bytes + i) != word(own + i)) return false;
+      if constexpr (size % 8 != 0)
+        if (word(bytes + size - 8) != word(own + size - 8)) return false;
+      return true;
+    }
   }
   // Passes over this header's bytes where a span (SpanAt) has found them.
   void Pass(CArchive& ar) const { ar.Skip(bytes_.size()); }

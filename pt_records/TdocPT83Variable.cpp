@@ -19,8 +19,10 @@ std::size_t CTdocPT83Variable::StoredSpan(CArchive& ar, std::size_t at) {
 }
 
 namespace {
-// The header's size: the tag and "1.00", each in the one-byte length form.
-constexpr std::size_t kHeaderBytes = 1 + std::char_traits<char>::length(kClassName) + 1 + 4;
+// The header's size: the tag (prefix and class name) and "1.00", each in
+// the one-byte length form.
+constexpr std::size_t kHeaderBytes =
+    1 + orv::tdoc::kHeaderTagPrefix.size() + std::char_traits<char>::length(kClassName) + 1 + 4;
 // Past the name: Value (8), Mode (4), the two flags.
 constexpr std::size_t kFixedBytes = 8 + 4 + 1 + 1;
 }  // namespace
