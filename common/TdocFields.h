@@ -198,20 +198,6 @@ void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeade
   }
 }
 
-// Blocks in a row in either direction: loaded with LoadElements when all
-// their members are decodable, otherwise each through its own Serialize.
-template <bool decodable, std::size_t fieldBytes, std::size_t headerBytes = 0, typename T,
-          typename Decode>
-void SerializeElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
-                       Decode decode) {
-  if constexpr (decodable && fieldBytes > 0) {
-    if (ar.IsLoading()) {
-      LoadElements<fieldBytes, headerBytes>(ar, elements, count, header, decode);
-      return;
-    }
-  }
-  for (std::size_t i = 0; i < count; ++i) elements[i].Serialize(ar);
-}
 
 // An array of blocks in either direction, element by element in index
 // order: through the class's SerializeElements where it has one.
@@ -413,6 +399,50 @@ void LoadRun(CArchive& ar, T* elements, std::size_t count, const ClassHeader& he
   }
 }
 
+// A member at p whole before end in the form a run takes (a text in the
+// one-byte or the 16-bit length form, a decodable value): the byte past it,
+// or nullptr.
+template <typename T>
+const BYTE* MemberIn(const BYTE* p, const BYTE* end) {
+  if constexpr (kDecodable<T>) {
+    return static_cast<std::size_t>(end - p) >= kStoredBytes<T> ? p + kStoredBytes<T> : nullptr;
+  } else {
+    static_assert(std::is_same_v<T, CString>, "a member type a run does not take");
+    std::string_view text;
+    return TextIn(p, end, text);
+  }
+}
+// Assigns a member already checked by MemberIn and moves p past it.
+inline void AssignIn(const BYTE*& p, const BYTE* end, CString& value) {
+  std::string_view text;
+  p = TextIn(p, end, text);
+  value.str().assign(text);
+}
+template <typename T>
+  requires kDecodable<T>
+void AssignIn(const BYTE*& p, const BYTE*, T& value) {
+  DecodeValue(p, value);
+}
+
+// Blocks in a row in either direction: loaded with LoadElements when all
+// their members are decodable, with LoadRun (members(p, end, element) as
+// there) when some are texts, each through its own Serialize when storing.
+template <bool decodable, std::size_t fieldBytes, std::size_t headerBytes = 0, typename T,
+          typename Decode, typename Members>
+void SerializeElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
+                       Decode decode, Members members) {
+  if (ar.IsLoading()) {
+    if constexpr (decodable && fieldBytes > 0) {
+      LoadElements<fieldBytes, headerBytes>(ar, elements, count, header, decode);
+      return;
+    } else {
+      LoadRun<headerBytes>(ar, elements, count, header, members);
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) elements[i].Serialize(ar);
+}
+
 // The stored form of a calculation variable list: its tag and version "1.00",
 // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
 // index order, each with its own header. The list class makes this a friend
@@ -476,6 +506,10 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
 #define ORV_TDOC_DECODABLE(type, name, def) &&::orv::tdoc::kDecodable<type>
 #define ORV_TDOC_FIELD_BYTES(type, name, def) +::orv::tdoc::kStoredBytes<type>
 #define ORV_TDOC_DECODE(type, name, def) ::orv::tdoc::DecodeValue(bytes, e.m_##name);
+// A field list's members in a run (LoadRun): checked whole, then assigned.
+#define ORV_TDOC_MEMBER_IN(type, name, def) \
+  if (p != nullptr) p = ::orv::tdoc::MemberIn<type>(p, end);
+#define ORV_TDOC_ASSIGN_IN(type, name, def) ::orv::tdoc::AssignIn(q, end, e->m_##name);
 
 // Arrays of N elements: X(type, Name, N).
 #define ORV_TDOC_ARRAY_MEMBER(type, name, count) type m_##name[count];

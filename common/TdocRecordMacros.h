@@ -93,8 +93,10 @@
 // Blocks of plain fields that come many in a row (a record's curve points):
 // SerializeElements handles `count` of them as each one's Serialize would,
 // loading those whose members are all decodable in place one after another
-// (LoadElements). Declared in the class's public section, implemented next
-// to ORV_TDOC_IMPLEMENT_BLOCK_IN with the same field list and version.
+// (LoadElements), or, when some are texts, those whose members lie whole in
+// the buffer in the forms a run takes (LoadRun). Declared in the class's
+// public section, implemented next to ORV_TDOC_IMPLEMENT_BLOCK_IN with the
+// same field list and version.
 #define ORV_TDOC_DECLARE_ELEMENTS(Class) \
   static void SerializeElements(CArchive& ar, Class* elements, std::size_t count);
 #define ORV_TDOC_IMPLEMENT_ELEMENTS_IN(MANAGE, Class, FIELDS, version)                       \
@@ -106,5 +108,12 @@
                                         (sizeof(#Class) - 1) + 1 + (sizeof(version) - 1);     \
     ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE),                           \
                                    0 FIELDS(ORV_TDOC_FIELD_BYTES), headerBytes>(              \
-        ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) }); \
+        ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) }, \
+        [](const BYTE* p, const BYTE* end, auto* e) -> const BYTE* {                          \
+          const BYTE* q = p;                                                                  \
+          FIELDS(ORV_TDOC_MEMBER_IN)                                                          \
+          if (p == nullptr || e == nullptr) return p;                                         \
+          FIELDS(ORV_TDOC_ASSIGN_IN)                                                          \
+          return q;                                                                           \
+        });                                                                                   \
   }

@@ -29,11 +29,13 @@ inline CString FormattedSampleNo(short high, short low) {
 // 1 when the three texts are equal byte for byte (case counts), else 0.
 #define ORV_TDOC_DECLARE_UNIT_INFO(Class)                  \
   ORV_TDOC_DECLARE_BLOCK(Class, ORV_TDOC_UNIT_INFO_FIELDS) \
+  ORV_TDOC_DECLARE_ELEMENTS(Class)                         \
   int operator==(const Class& other) const;                \
   int operator!=(const Class& other) const;
 
 #define ORV_TDOC_IMPLEMENT_UNIT_INFO(Class)                                                  \
   ORV_TDOC_IMPLEMENT_BLOCK(Class, ORV_TDOC_UNIT_INFO_FIELDS, "1.00")                        \
+  ORV_TDOC_IMPLEMENT_ELEMENTS_IN(IMPDPUPT83_MANAGE_STATE, Class, ORV_TDOC_UNIT_INFO_FIELDS, "1.00") \
   int Class::operator==(const Class& other) const {                                         \
     return (m_Model.str() == other.m_Model.str() && m_Serial.str() == other.m_Serial.str() && \
             m_Version.str() == other.m_Version.str())                                        \

@@ -17,7 +17,9 @@
 #include "TdocPT83MethodOptionPara.h"
 #include "TdocPT83MethodPrintPara.h"
 #include "TdocPT83MethodReagentPara.h"
+#include "TdocPT95EPData.h"
 #include "TdocPT95Method.h"
+#include "TdocPT95TitrDataUnitInfo.h"
 #include "TdocPT83VariableList.h"
 #include "TdocPT95VariableList.h"
 #include "TdocPT95Variable.h"
@@ -383,3 +385,126 @@ TEST(CurvePointsInARow, RunsAcrossTheBufferLoadEachAsAlone) {
     for (int k = 0; k < kPoints; ++k) EXPECT_EQ(StoreBytes(points[k]), StoreBytes(alone[k])) << k;
   }
 }
+
+namespace {
+
+// Blocks holding texts that come many in a row (PT-95 end points, unit
+// information) are loaded in one run (SerializeEach). Built by hand: texts
+// in the one-byte form (empty too), in the 16-bit form (short and 300
+// bytes), in UTF-16 (not taken by the run), a block with a foreign tag and
+// one with an unknown version (each header alone, read and the block kept),
+// and the last block cut inside its members. Through buffers of several
+// sizes every block must come out as through its own Serialize, with the
+// same throw at the cut.
+template <typename Block>
+struct TextBlockRun;
+template <>
+struct TextBlockRun<CTdocPT95EPData> {
+  static constexpr const char* kTag = "CTdocPT95EPData";
+  static constexpr int kTexts = 11;
+  static void Fixed(ByteBuilder& b, int i) { b.Short(static_cast<short>(i)).Short(1); }
+  static std::string First(const CTdocPT95EPData& e) { return e.GetVolume().str(); }
+  static std::string Last(const CTdocPT95EPData& e) { return e.GetTanLev4().str(); }
+  static void Mark(CTdocPT95EPData& e) {
+    e.SetVolume("old");
+    e.SetTanLev4("old");
+  }
+};
+template <>
+struct TextBlockRun<CTdocPT95TitrDataUnitInfo> {
+  static constexpr const char* kTag = "CTdocPT95TitrDataUnitInfo";
+  static constexpr int kTexts = 3;
+  static void Fixed(ByteBuilder&, int) {}
+  static std::string First(const CTdocPT95TitrDataUnitInfo& e) { return e.GetModel().str(); }
+  static std::string Last(const CTdocPT95TitrDataUnitInfo& e) { return e.GetVersion().str(); }
+  static void Mark(CTdocPT95TitrDataUnitInfo& e) {
+    e.SetModel("old");
+    e.SetVersion("old");
+  }
+};
+
+template <typename Block>
+class TextBlocksInARow : public ::testing::Test {};
+using TextBlockClasses = ::testing::Types<CTdocPT95EPData, CTdocPT95TitrDataUnitInfo>;
+TYPED_TEST_SUITE(TextBlocksInARow, TextBlockClasses);
+
+TYPED_TEST(TextBlocksInARow, LoadEachAsAlone) {
+  using Run = TextBlockRun<TypeParam>;
+  constexpr int kCount = 30;
+  const std::string longText(300, 'L');
+  ByteBuilder stream;
+  for (int i = 0; i < kCount; ++i) {
+    if (i == 9) {
+      stream.Header("CTdocOtherBlock", "1.00");
+      continue;
+    }
+    if (i == 17) {
+      stream.Header(Run::kTag, "9.99");
+      continue;
+    }
+    stream.Header(Run::kTag, "1.00");
+    Run::Fixed(stream, i);
+    for (int t = 0; t < Run::kTexts; ++t) {
+      const std::string text = std::to_string(i) + "." + std::to_string(t);
+      if (i == 3 && t == 0)
+        stream.Byte(0xFF).U16(2).Byte('N').Byte('3');
+      else if (i == 5 && t == Run::kTexts - 1)
+        stream.Byte(0xFF).U16(static_cast<std::uint16_t>(longText.size())).Raw({longText.begin(), longText.end()});
+      else if (i == 6)
+        stream.Text("");
+      else if (i == 24 && t == 0)
+        stream.Byte(0xFF).U16(0xFFFE).Byte(2).Byte('U').Byte(0).Byte('8').Byte(0);
+      else
+        stream.Text(text);
+    }
+  }
+  std::vector<uint8_t> bytes = stream.Bytes();
+  bytes.resize(bytes.size() - 2);  // the last block cut inside its last text
+
+  TypeParam alone[kCount];
+  for (TypeParam& b : alone) Run::Mark(b);
+  {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    EXPECT_THROW(for (TypeParam& b : alone) b.Serialize(ar), CArchiveException);
+  }
+  // Independent of either path: the hand-set values.
+  EXPECT_EQ(Run::First(alone[0]), "0.0");
+  EXPECT_EQ(Run::Last(alone[28]), "28." + std::to_string(Run::kTexts - 1));
+  EXPECT_EQ(Run::First(alone[3]), "N3");
+  EXPECT_EQ(Run::Last(alone[5]), longText);
+  EXPECT_EQ(Run::First(alone[6]), "");
+  EXPECT_EQ(Run::First(alone[24]), "U8");
+  for (int kept : {9, 17, kCount - 1}) {
+    SCOPED_TRACE(kept);
+    EXPECT_EQ(Run::First(alone[kept]), "old");
+    EXPECT_EQ(Run::Last(alone[kept]), "old");
+  }
+
+  for (int bufferSize : {128, 200, 1000, 4096, 102400}) {
+    SCOPED_TRACE(bufferSize);
+    TypeParam run[kCount];
+    for (TypeParam& b : run) Run::Mark(b);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load, bufferSize);
+    EXPECT_THROW(orv::tdoc::SerializeEach(ar, run), CArchiveException);
+    for (int k = 0; k < kCount; ++k) EXPECT_EQ(StoreBytes(run[k]), StoreBytes(alone[k])) << k;
+  }
+
+  // Storing goes through each block's Serialize: the same bytes.
+  std::vector<uint8_t> each;
+  for (TypeParam& b : alone) {
+    const std::vector<uint8_t> one = StoreBytes(b);
+    each.insert(each.end(), one.begin(), one.end());
+  }
+  CMemFile out;
+  {
+    CArchive store(&out, CArchive::store);
+    orv::tdoc::SerializeEach(store, alone);
+    store.Close();
+  }
+  const std::vector<BYTE> stored = out.Detach();
+  EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.end()), each);
+}
+
+}  // namespace
