@@ -21,7 +21,24 @@ std::size_t MembersSpan(CArchive& ar, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocEditInformation::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocEditInformation>(ar, at);
+}
+
+const BYTE* CTdocEditInformation::StoredIn(const BYTE* p, const BYTE* end,
+                                           CTdocEditInformation* element) {
+  using Self = CTdocEditInformation;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocEditInformation, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          using orv::tdoc::PartIn;
+          using orv::tdoc::ValueIn;
+          p = ValueIn(p, end, PartIn(e, &Self::m_CreateDate));
+          p = ValueIn(p, end, PartIn(e, &Self::m_CreateOprator));
+          p = ValueIn(p, end, PartIn(e, &Self::m_EditDate));
+          p = ValueIn(p, end, PartIn(e, &Self::m_EditOprator));
+          return ValueIn(p, end, PartIn(e, &Self::m_EditCount));
+        });
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocEditInformation)
@@ -52,6 +69,7 @@ void CTdocEditInformation::Serialize(CArchive& ar) {
     ar << m_CreateDate << m_CreateOprator << m_EditDate << m_EditOprator << m_EditCount;
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   orv::tdoc::LoadObject(
       ar, *this, Header(),
       [&](CTdocEditInformation& loaded, const CString&) {

@@ -404,7 +404,7 @@ void LoadRun(CArchive& ar, T* elements, std::size_t count, const ClassHeader& he
 // or nullptr.
 template <typename T>
 const BYTE* MemberIn(const BYTE* p, const BYTE* end) {
-  if constexpr (kDecodable<T>) {
+  if constexpr (kDecodable<T> || std::is_same_v<T, COleDateTime>) {
     return static_cast<std::size_t>(end - p) >= kStoredBytes<T> ? p + kStoredBytes<T> : nullptr;
   } else {
     static_assert(std::is_same_v<T, CString>, "a member type a run does not take");
@@ -422,6 +422,80 @@ template <typename T>
   requires kDecodable<T>
 void AssignIn(const BYTE*& p, const BYTE*, T& value) {
   DecodeValue(p, value);
+}
+// A date: its status number, then its day number.
+inline void AssignIn(const BYTE*& p, const BYTE*, COleDateTime& value) {
+  int status = 0;
+  double day = 0.0;
+  DecodeValue(p, status);
+  DecodeValue(p, day);
+  value = day;
+  value.SetStatus(COleDateTime::StoredStatus(status));
+}
+
+// Walks over blocks that lie whole in the archive's buffer, for classes
+// with T::StoredIn(p, end, element): the byte past the block at p (its
+// header included) when all of it lies before end in the forms a run takes,
+// assigning it to *element when one is given; nullptr otherwise, with the
+// element untouched. A walk goes on from a nullptr as from a failure.
+// One member: checked whole, then assigned when value is given.
+template <typename T>
+const BYTE* ValueIn(const BYTE* p, const BYTE* end, T* value) {
+  if (p == nullptr) return nullptr;
+  const BYTE* next = MemberIn<T>(p, end);
+  if (next != nullptr && value != nullptr) AssignIn(p, end, *value);
+  return next;
+}
+// A nested block, with its own header.
+template <typename T>
+const BYTE* BlockIn(const BYTE* p, const BYTE* end, T* block) {
+  return p == nullptr ? nullptr : T::StoredIn(p, end, block);
+}
+// The member of element that part points to, or none without an element.
+template <typename T, typename M>
+M* PartIn(T* element, M T::*part) {
+  return element != nullptr ? &(element->*part) : nullptr;
+}
+// A block's header bytes exactly (headerBytes: their size when known when
+// compiling), then its members through members(p, end, element).
+template <std::size_t headerBytes = 0, typename T, typename Members>
+const BYTE* HeaderThen(const ClassHeader& header, const BYTE* p, const BYTE* end, T* element,
+                       Members members) {
+  if (!HeaderIn<headerBytes>(header, p, end)) return nullptr;
+  return members(p + header.Size(), end, element);
+}
+// Members among which are nested blocks: walk(p, end, element) is checked
+// over the whole block first and only then run again to assign, so a block
+// that is not whole leaves every part of the element as it was.
+template <typename T, typename Walk>
+const BYTE* CheckedThenAssigned(const BYTE* p, const BYTE* end, T* element, Walk walk) {
+  const BYTE* next = walk(p, end, static_cast<T*>(nullptr));
+  if (next == nullptr || element == nullptr) return next;
+  return walk(p, end, element);
+}
+// StoredSpan through StoredIn: the bytes in the buffer first, the buffer
+// filled as far as it goes only when they do not suffice.
+template <typename T>
+std::size_t SpanIn(CArchive& ar, std::size_t at) {
+  if (at == kNoSpan) return kNoSpan;
+  auto walk = [&](std::basic_string_view<BYTE> run) {
+    if (run.size() < at) return kNoSpan;
+    const BYTE* next = T::StoredIn(run.data() + at, run.data() + run.size(), static_cast<T*>(nullptr));
+    return next != nullptr ? static_cast<std::size_t>(next - run.data()) : kNoSpan;
+  };
+  const std::size_t span = walk(ar.Unread(0));
+  return span != kNoSpan ? span : walk(ar.Unread(static_cast<std::size_t>(-1)));
+}
+// Loading a block from the bytes already in the buffer, in place, when all
+// of it lies there in the forms a run takes (true); otherwise nothing is
+// read or changed (false) and the block's Serialize reads it as before.
+template <typename T>
+bool LoadIn(CArchive& ar, T& object) {
+  const std::basic_string_view<BYTE> run = ar.Unread(0);
+  const BYTE* next = T::StoredIn(run.data(), run.data() + run.size(), &object);
+  if (next == nullptr) return false;
+  ar.Skip(static_cast<std::size_t>(next - run.data()));
+  return true;
 }
 
 // Blocks in a row in either direction: loaded with LoadElements when all
@@ -510,6 +584,11 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
 #define ORV_TDOC_MEMBER_IN(type, name, def) \
   if (p != nullptr) p = ::orv::tdoc::MemberIn<type>(p, end);
 #define ORV_TDOC_ASSIGN_IN(type, name, def) ::orv::tdoc::AssignIn(q, end, e->m_##name);
+// The same for element i of each array, in forms that keep the arrays'
+// elements of one index together.
+#define ORV_TDOC_MEMBER_IN_ELEMENT(type, name, count) \
+  if (p != nullptr) p = ::orv::tdoc::MemberIn<type>(p, end);
+#define ORV_TDOC_ASSIGN_IN_ELEMENT(type, name, count) ::orv::tdoc::AssignIn(q, end, e->m_##name[i]);
 
 // Arrays of N elements: X(type, Name, N).
 #define ORV_TDOC_ARRAY_MEMBER(type, name, count) type m_##name[count];

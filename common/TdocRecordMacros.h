@@ -26,20 +26,27 @@
 
 // The span members ORV_TDOC_IMPLEMENT_BLOCK_IN defines: StoredSpan answers
 // the offset past the block (header included) stored at offset at past the
-// read position, or kNoSpan (TdocFields.h). Leaves the class private.
-#define ORV_TDOC_DECLARE_BLOCK_SPAN                               \
-  static std::size_t StoredSpan(CArchive& ar, std::size_t at);    \
-                                                                  \
- private:                                                         \
-  static const ::orv::tdoc::ClassHeader& StoredHeader();          \
-  static std::size_t MembersSpan(CArchive& ar, std::size_t at);
+// read position, or kNoSpan; StoredIn walks the block where it lies in the
+// buffer (TdocFields.h). Leaves the class private.
+#define ORV_TDOC_DECLARE_BLOCK_SPAN(Class)                                            \
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);                        \
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, Class* element);        \
+                                                                                      \
+ private:                                                                             \
+  static const ::orv::tdoc::ClassHeader& StoredHeader();                              \
+  static std::size_t MembersSpan(CArchive& ar, std::size_t at);                       \
+  static const BYTE* MembersIn(const BYTE* p, const BYTE* end, Class* element);
+
+// The size of a class's header in the one-byte length forms of its two texts.
+#define ORV_TDOC_HEADER_BYTES(Class, version) \
+  (1 + ::orv::tdoc::kHeaderTagPrefix.size() + (sizeof(#Class) - 1) + 1 + (sizeof(version) - 1))
 
 // Declares a block of plain fields: the life-cycle members, Get/Set of each
 // field and the fields themselves; leaves the class in its public section.
 #define ORV_TDOC_DECLARE_BLOCK(Class, FIELDS) \
   ORV_TDOC_DECLARE_LIFECYCLE(Class)           \
   FIELDS(ORV_TDOC_ACCESSORS)                  \
-  ORV_TDOC_DECLARE_BLOCK_SPAN                 \
+  ORV_TDOC_DECLARE_BLOCK_SPAN(Class)          \
   void LoadFields(CArchive& ar);              \
   FIELDS(ORV_TDOC_MEMBER)                     \
                                               \
@@ -73,8 +80,20 @@
     FIELDS(ORV_TDOC_SPAN)                                                                  \
     return at;                                                                             \
   }                                                                                        \
+  /* Every member checked whole before any is assigned. */                                \
+  const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {                 \
+    const BYTE* q = p;                                                                     \
+    FIELDS(ORV_TDOC_MEMBER_IN)                                                             \
+    if (p == nullptr || e == nullptr) return p;                                            \
+    FIELDS(ORV_TDOC_ASSIGN_IN)                                                             \
+    return q;                                                                              \
+  }                                                                                        \
+  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {            \
+    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, version)>(                 \
+        StoredHeader(), p, end, element, MembersIn);                                       \
+  }                                                                                        \
   std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                            \
-    return ::orv::tdoc::SpanEnd(ar, MembersSpan(ar, StoredHeader().SpanAt(ar, at)));       \
+    return ::orv::tdoc::SpanIn<Class>(ar, at);                                             \
   }                                                                                        \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
@@ -84,6 +103,7 @@
       FIELDS(ORV_TDOC_STORE)                                                               \
       return;                                                                              \
     }                                                                                      \
+    if (::orv::tdoc::LoadIn(ar, *this)) return;                                            \
     ::orv::tdoc::LoadObject(                                                               \
         ar, *this, header, [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },   \
         [](CArchive& spanned) { return ::orv::tdoc::SpanEnd(spanned, MembersSpan(spanned, 0)); }); \
@@ -95,25 +115,16 @@
 // loading those whose members are all decodable in place one after another
 // (LoadElements), or, when some are texts, those whose members lie whole in
 // the buffer in the forms a run takes (LoadRun). Declared in the class's
-// public section, implemented next to ORV_TDOC_IMPLEMENT_BLOCK_IN with the
-// same field list and version.
+// public section, implemented after ORV_TDOC_IMPLEMENT_BLOCK_IN with the
+// same field list and version (its header and MembersIn serve here).
 #define ORV_TDOC_DECLARE_ELEMENTS(Class) \
   static void SerializeElements(CArchive& ar, Class* elements, std::size_t count);
 #define ORV_TDOC_IMPLEMENT_ELEMENTS_IN(MANAGE, Class, FIELDS, version)                       \
   void Class::SerializeElements(CArchive& ar, Class* elements, std::size_t count) {           \
     MANAGE();                                                                                 \
-    static const ::orv::tdoc::ClassHeader header(#Class, version);                            \
-    /* The header's size in the one-byte length forms of its two texts. */                    \
-    constexpr std::size_t headerBytes = 1 + ::orv::tdoc::kHeaderTagPrefix.size() +            \
-                                        (sizeof(#Class) - 1) + 1 + (sizeof(version) - 1);     \
     ::orv::tdoc::SerializeElements<true FIELDS(ORV_TDOC_DECODABLE),                           \
-                                   0 FIELDS(ORV_TDOC_FIELD_BYTES), headerBytes>(              \
-        ar, elements, count, header, [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) }, \
-        [](const BYTE* p, const BYTE* end, auto* e) -> const BYTE* {                          \
-          const BYTE* q = p;                                                                  \
-          FIELDS(ORV_TDOC_MEMBER_IN)                                                          \
-          if (p == nullptr || e == nullptr) return p;                                         \
-          FIELDS(ORV_TDOC_ASSIGN_IN)                                                          \
-          return q;                                                                           \
-        });                                                                                   \
+                                   0 FIELDS(ORV_TDOC_FIELD_BYTES),                            \
+                                   ORV_TDOC_HEADER_BYTES(Class, version)>(                    \
+        ar, elements, count, StoredHeader(),                                                  \
+        [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) }, MembersIn);               \
   }

@@ -152,7 +152,7 @@
   ITEMS(ORV_KF_PRINT_ITEM_ACCESSORS)                                              \
   /* 0 prints nothing, 1 every item, 2 the standard set, 3 the stored switches. */ \
   short GetDefaultPrint(int item) const;                                          \
-  ORV_TDOC_DECLARE_BLOCK_SPAN                                                     \
+  ORV_TDOC_DECLARE_BLOCK_SPAN(Class)                                              \
   void LoadFields(CArchive& ar);                                                  \
   short StoredItem(int item) const;                                               \
   HEAD(ORV_TDOC_MEMBER)                                                           \

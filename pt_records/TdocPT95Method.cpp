@@ -19,8 +19,24 @@ std::size_t MembersSpan(CArchive& ar, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT95Method::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT95Method>(ar, at);
 }
+
+#define ORV_PT95_METHOD_BLOCK_IN(Class, name) \
+  p = orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_##name));
+const BYTE* CTdocPT95Method::StoredIn(const BYTE* p, const BYTE* end, CTdocPT95Method* element) {
+  using Self = CTdocPT95Method;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95Method, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodNo));
+          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodName));
+          ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_BLOCK_IN)
+          return p;
+        });
+      });
+}
+#undef ORV_PT95_METHOD_BLOCK_IN
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Method)
 
@@ -54,6 +70,7 @@ void CTdocPT95Method::Serialize(CArchive& ar) {
     ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_SERIALIZE_BLOCK)
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   // In place only when every block is there with its own header (spans);
   // otherwise into a copy, kept when the whole read succeeds.
   orv::tdoc::LoadObject(

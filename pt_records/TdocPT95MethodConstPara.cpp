@@ -19,7 +19,25 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT95MethodConstPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT95MethodConstPara>(ar, at);
+}
+
+// Every member checked whole before any is assigned.
+const BYTE* CTdocPT95MethodConstPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT95MethodConstPara* element) {
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodConstPara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, CTdocPT95MethodConstPara* e) -> const BYTE* {
+        const BYTE* q = p;
+        for (int i = 0; i < kCoeffCount; ++i) {
+          ORV_PT95_CONST_ARRAYS(ORV_TDOC_MEMBER_IN_ELEMENT)
+        }
+        ORV_PT95_CONST_FIELDS(ORV_TDOC_MEMBER_IN)
+        if (p == nullptr || e == nullptr) return p;
+        for (int i = 0; i < kCoeffCount; ++i) {
+          ORV_PT95_CONST_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
+        }
+        ORV_PT95_CONST_FIELDS(ORV_TDOC_ASSIGN_IN)
+        return q;
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodConstPara)
@@ -50,6 +68,7 @@ void CTdocPT95MethodConstPara::Serialize(CArchive& ar) {
     ORV_PT95_CONST_FIELDS(ORV_TDOC_STORE)
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   orv::tdoc::LoadObject(
       ar, *this, Header(), [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });

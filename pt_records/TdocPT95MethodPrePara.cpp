@@ -14,7 +14,20 @@ std::size_t MembersSpan(CArchive& ar, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT95MethodPrePara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT95MethodPrePara>(ar, at);
+}
+
+const BYTE* CTdocPT95MethodPrePara::StoredIn(const BYTE* p, const BYTE* end,
+                                             CTdocPT95MethodPrePara* element) {
+  using Self = CTdocPT95MethodPrePara;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodPrePara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          for (int i = 0; i < kStepCount; ++i)
+            p = orv::tdoc::BlockIn(p, end, e != nullptr ? &e->m_PreParaOne[i] : nullptr);
+          return p;
+        });
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodPrePara)
@@ -38,6 +51,7 @@ void CTdocPT95MethodPrePara::Serialize(CArchive& ar) {
     for (CTdocPT95MethodPreParaOne& step : m_PreParaOne) step.Serialize(ar);
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   // In place only when every step is there with its own header; a step
   // with another header is read in the copy, as one that ends early.
   orv::tdoc::LoadObject(

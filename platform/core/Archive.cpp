@@ -325,15 +325,7 @@ CArchive& CArchive::operator>>(COleDateTime& date) {
   double value = 0.0;
   *this >> status >> value;
   date.m_dt = value;
-  switch (status) {
-    case COleDateTime::valid:
-    case COleDateTime::invalid:
-    case COleDateTime::null:
-      date.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
-      break;
-    default:
-      date.m_status = COleDateTime::invalid;
-  }
+  date.m_status = COleDateTime::StoredStatus(status);
   return *this;
 }
 

@@ -21,6 +21,11 @@ class COleDateTime {
 
   DateTimeStatus GetStatus() const { return m_status; }
   void SetStatus(DateTimeStatus status) { m_status = status; }
+  // The status a stored status number stands for; a number that is none of
+  // the three reads as invalid.
+  static DateTimeStatus StoredStatus(int status) {
+    return status == valid || status == null ? static_cast<DateTimeStatus>(status) : invalid;
+  }
 
   // Fields of a valid value; -1 (AM/PM-free) when the value is not valid.
   int GetYear() const;

@@ -7,6 +7,8 @@
 // and give the same outcome either way, a cut leaving the object as it was.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "BlockSpanChecks.h"
@@ -36,6 +38,76 @@ TEST(MethodSpan, PT95MethodAndItsBlocks) {
   Check(method.GetCalcPara(), 7);
   Check(method.GetConstPara(), 7);
   Check(method.GetEditInfo(), 1);
+  Check(method.GetTitrPara(), 7);
+  Check(method.GetDosePara(), 7);
+  Check(method.GetCtrlPara(), 7);
+  Check(method.GetReportPara(), 7);
+  Check(method.GetAfterPara(), 1);
+}
+
+// Inside the PT-95 method: long texts (the 16-bit length form), texts in the
+// forms only the copy reads (UTF-16, the 32-bit length) and dates with each
+// status come out the same in place and through the copy, with the values
+// the bytes stand for.
+TEST(MethodSpan, PT95TextFormsAndDateStatuses) {
+  CTdocPT95TitrData record;
+  orv::test::tda7::FillRecord(record, orv::test::tda7::FullValues());
+  CTdocPT95Method method = record.GetMethod();
+  method.SetMethodName(CString(std::string(300, 'n')));
+  CTdocEditInformation edit = method.GetEditInfo();
+  edit.SetCreateOprator(CString(std::string(200, 'o')));
+  COleDateTime nullDate(45000.5);
+  nullDate.SetStatus(COleDateTime::null);
+  edit.SetCreateDate(nullDate);
+  method.SetEditInfo(edit);
+  Check(method, 13);
+
+  const std::vector<std::uint8_t> stored = StoreBytes(method);
+  // MethodName follows the header and the 4 bytes of MethodNo; here in the
+  // 16-bit length form: 0xFF, the length, the 300 bytes.
+  const std::size_t name = std::size_t{1} + stored[0] + 1 + stored[1 + stored[0]] + 4;
+  ASSERT_EQ(stored[name], 0xFF);
+  ASSERT_EQ(stored[name + 1] | (stored[name + 2] << 8), 300);
+  CTdocPT95Method expected = method;
+  expected.SetMethodName("abc");
+  const std::vector<std::uint8_t> abc = StoreBytes(expected);
+  struct {
+    const char* what;
+    std::vector<std::uint8_t> text;
+  } const forms[] = {
+      {"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
+      {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    std::vector<std::uint8_t> bytes(stored.begin(), stored.begin() + name);
+    bytes.insert(bytes.end(), form.text.begin(), form.text.end());
+    bytes.insert(bytes.end(), stored.begin() + name + 3 + 300, stored.end());
+    EXPECT_EQ(orv::test::StoredSpanOf<CTdocPT95Method>(bytes), orv::tdoc::kNoSpan);
+    const auto inPlace = orv::test::LoadWithBuffer(CTdocPT95Method(), bytes, orv::test::kInPlaceBuffer);
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(CTdocPT95Method(), bytes, orv::test::kCopyBuffer));
+    EXPECT_FALSE(inPlace.threw);
+    EXPECT_EQ(inPlace.consumed, bytes.size());
+    EXPECT_EQ(inPlace.stored, abc);
+  }
+
+  // A status number that is none of the three reads as invalid. The edit
+  // information is the last block: its create date's status follows its
+  // header.
+  const std::vector<std::size_t> tags = orv::test::NestedTags(stored);
+  const std::size_t version = tags.back() + 1 + stored[tags.back()];
+  const std::size_t status = version + 1 + stored[version];
+  ASSERT_EQ(stored[status], COleDateTime::null);
+  std::vector<std::uint8_t> bytes = stored;
+  bytes[status] = 7;
+  COleDateTime invalidDate = nullDate;
+  invalidDate.SetStatus(COleDateTime::invalid);
+  edit.SetCreateDate(invalidDate);
+  expected = method;
+  expected.SetEditInfo(edit);
+  const auto inPlace = orv::test::LoadWithBuffer(CTdocPT95Method(), bytes, orv::test::kInPlaceBuffer);
+  EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(CTdocPT95Method(), bytes, orv::test::kCopyBuffer));
+  EXPECT_EQ(inPlace.stored, StoreBytes(expected));
 }
 
 TEST(MethodSpan, PT83MethodAndItsBlocks) {
