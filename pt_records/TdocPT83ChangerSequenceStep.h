@@ -16,6 +16,8 @@ class CTdocPT83ChangerSequenceStep : public CObject {
   // The offset past the block (header included) stored at offset at past
   // the read position, or kNoSpan (TdocFields.h).
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+  // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT83ChangerSequenceStep* element);
 
  private:
   short m_SeqStep[kStepCount];

@@ -19,8 +19,25 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT83Method::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT83Method>(ar, at);
 }
+
+#define ORV_PT83_METHOD_BLOCK_IN(Class, name) \
+  p = orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_##name));
+// Every block only in the version written now: any other goes through the
+// copy, where each block judges its own header.
+const BYTE* CTdocPT83Method::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83Method* element) {
+  using Self = CTdocPT83Method;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83Method, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodName));
+          ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_BLOCK_IN)
+          return p;
+        });
+      });
+}
+#undef ORV_PT83_METHOD_BLOCK_IN
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Method)
 
@@ -51,6 +68,7 @@ void CTdocPT83Method::Serialize(CArchive& ar) {
     ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_SERIALIZE_BLOCK)
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   orv::tdoc::LoadObject(
       ar, *this, Header(), [&](CTdocPT83Method& loaded, const CString&) { loaded.LoadFields(ar); },
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });

@@ -18,7 +18,20 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT83MethodBefoPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT83MethodBefoPara>(ar, at);
+}
+
+const BYTE* CTdocPT83MethodBefoPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodBefoPara* element) {
+  using Self = CTdocPT83MethodBefoPara;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodBefoPara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_Count));
+          for (int i = 0; i < kStepCount; ++i)
+            p = orv::tdoc::BlockIn(p, end, e != nullptr ? &e->m_BefoParaOne[i] : nullptr);
+          return p;
+        });
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodBefoPara)
@@ -53,6 +66,7 @@ void CTdocPT83MethodBefoPara::Serialize(CArchive& ar) {
     for (CTdocPT83MethodBefoParaOne& step : m_BefoParaOne) step.Serialize(ar);
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   orv::tdoc::LoadObject(
       ar, *this, Header(),
       [&](CTdocPT83MethodBefoPara& loaded, const CString&) {

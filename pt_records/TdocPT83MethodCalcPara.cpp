@@ -22,7 +22,28 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT83MethodCalcPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT83MethodCalcPara>(ar, at);
+}
+
+// Every member checked whole before any is assigned.
+const BYTE* CTdocPT83MethodCalcPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCalcPara* element) {
+  using Self = CTdocPT83MethodCalcPara;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodCalcPara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) -> const BYTE* {
+        const BYTE* q = p;
+        ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_MEMBER_IN)
+        for (int i = 0; i < kFormulaCount; ++i) {
+          ORV_PT83_CALC_ARRAYS(ORV_TDOC_MEMBER_IN_ELEMENT)
+        }
+        ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_MEMBER_IN)
+        if (p == nullptr || e == nullptr) return p;
+        ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_ASSIGN_IN)
+        for (int i = 0; i < kFormulaCount; ++i) {
+          ORV_PT83_CALC_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
+        }
+        ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_ASSIGN_IN)
+        return q;
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCalcPara)
@@ -70,6 +91,7 @@ void CTdocPT83MethodCalcPara::Serialize(CArchive& ar) {
     ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_STORE)
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   orv::tdoc::LoadObject(
       ar, *this, Header(), [&](auto& loaded, const CString&) { loaded.LoadFields(ar); },
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });

@@ -19,7 +19,21 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT83MethodCtrlPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT83MethodCtrlPara>(ar, at);
+}
+
+// Only a block of the version written now; a "1.00" one goes through the
+// copy. Every member checked whole before any is assigned.
+const BYTE* CTdocPT83MethodCtrlPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCtrlPara* element) {
+  using Self = CTdocPT83MethodCtrlPara;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodCtrlPara, "1.10")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) -> const BYTE* {
+        const BYTE* q = p;
+        ORV_PT83_CTRL_FIELDS(ORV_TDOC_MEMBER_IN)
+        if (p == nullptr || e == nullptr) return p;
+        ORV_PT83_CTRL_FIELDS(ORV_TDOC_ASSIGN_IN)
+        return q;
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCtrlPara)
@@ -62,6 +76,7 @@ void CTdocPT83MethodCtrlPara::Serialize(CArchive& ar) {
     ORV_PT83_CTRL_FIELDS(ORV_TDOC_STORE)
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   // A "1.00" block is read into a copy (its span is not this one).
   orv::tdoc::LoadObject(
       ar, *this, Header(), {"1.00", "1.10"},

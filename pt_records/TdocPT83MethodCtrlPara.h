@@ -142,6 +142,8 @@ class CTdocPT83MethodCtrlPara : public CObject {
   // The offset past the block (header included) stored at offset at past
   // the read position, or kNoSpan (TdocFields.h).
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+  // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCtrlPara* element);
 
  private:
   void LoadFields(CArchive& ar, const CString& version);

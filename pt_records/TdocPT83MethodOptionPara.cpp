@@ -16,7 +16,18 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT83MethodOptionPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT83MethodOptionPara>(ar, at);
+}
+
+const BYTE* CTdocPT83MethodOptionPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodOptionPara* element) {
+  using Self = CTdocPT83MethodOptionPara;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodOptionPara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_A2Sequence));
+          return orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_A2SeqStep));
+        });
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodOptionPara)
@@ -43,6 +54,7 @@ void CTdocPT83MethodOptionPara::Serialize(CArchive& ar) {
     m_A2SeqStep.Serialize(ar);
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   // The held sequence judges its own header: a foreign one leaves the steps
   // as they were while A2Sequence has been read.
   orv::tdoc::LoadObject(

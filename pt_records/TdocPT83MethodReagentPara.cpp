@@ -16,7 +16,19 @@ std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
 }  // namespace
 
 std::size_t CTdocPT83MethodReagentPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::BlockSpan(ar, at, Header(), MembersSpan);
+  return orv::tdoc::SpanIn<CTdocPT83MethodReagentPara>(ar, at);
+}
+
+const BYTE* CTdocPT83MethodReagentPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodReagentPara* element) {
+  using Self = CTdocPT83MethodReagentPara;
+  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodReagentPara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
+        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+          for (int i = 0; i < kReagentCount; ++i)
+            p = orv::tdoc::ValueIn(p, end, e != nullptr ? &e->m_ReagentNo[i] : nullptr);
+          return p;
+        });
+      });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodReagentPara)
@@ -40,6 +52,7 @@ void CTdocPT83MethodReagentPara::Serialize(CArchive& ar) {
     orv::tdoc::StoreArray(ar, m_ReagentNo);
     return;
   }
+  if (orv::tdoc::LoadIn(ar, *this)) return;
   orv::tdoc::LoadObject(
       ar, *this, Header(),
       [&](auto& loaded, const CString&) { orv::tdoc::LoadArray(ar, loaded.m_ReagentNo); },

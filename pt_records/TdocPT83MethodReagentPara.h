@@ -15,6 +15,8 @@ class CTdocPT83MethodReagentPara : public CObject {
   // The offset past the block (header included) stored at offset at past
   // the read position, or kNoSpan (TdocFields.h).
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
+  // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodReagentPara* element);
 
  private:
   short m_ReagentNo[kReagentCount];

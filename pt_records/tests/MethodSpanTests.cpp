@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BlockSpanChecks.h"
@@ -121,6 +122,120 @@ TEST(MethodSpan, PT83MethodAndItsBlocks) {
   Check(method.GetPrintPara(), 7);
   Check(method.GetReagentPara(), 1);
   Check(method.GetOptionPara(), 1);
+}
+
+// Where the nested block of class name begins in a stored block (its tag's
+// length byte) and where the block after it begins.
+std::pair<std::size_t, std::size_t> NestedBlock(const std::vector<std::uint8_t>& bytes,
+                                                const std::string& name) {
+  const std::vector<std::size_t> tags = orv::test::NestedTags(bytes);
+  const std::string tag = "FileHeader " + name;
+  for (std::size_t k = 0; k < tags.size(); ++k) {
+    const std::size_t at = tags[k];
+    if (std::string(bytes.begin() + at + 1, bytes.begin() + at + 1 + bytes[at]) == tag)
+      return {at, k + 1 < tags.size() ? tags[k + 1] : bytes.size()};
+  }
+  ADD_FAILURE() << name << " not found";
+  return {0, 0};
+}
+// The offset of a block's first member, past its tag and version texts.
+std::size_t MembersAt(const std::vector<std::uint8_t>& bytes, std::size_t tag) {
+  const std::size_t version = tag + 1 + bytes[tag];
+  return version + 1 + bytes[version];
+}
+
+// Inside the PT-83 method: long texts (the 16-bit length form) in the name
+// and in a unit, a formula in the forms only the copy reads (UTF-16, the
+// 32-bit length), and the control and print blocks in their older versions
+// (a method holding one is read through the copy, each block judging its
+// own version): the same object in place and through the copy, with the
+// values the bytes stand for.
+TEST(MethodSpan, PT83TextFormsAndOlderBlocks) {
+  CTdocPT83TitrData record;
+  orv::test::tda::FillRecord(record, orv::test::tda::FullValues());
+  CTdocPT83Method method = record.GetMethod();
+  method.SetMethodName(CString(std::string(300, 'n')));
+  method.SetCalcParaUnit(2, CString(std::string(260, 'u')));
+  method.SetCalcParaFormula(0, "x");
+  Check(method, 13);
+
+  const std::vector<std::uint8_t> stored = StoreBytes(method);
+  // The name follows the method's header: 0xFF, the 16-bit length, the bytes.
+  const std::size_t name = MembersAt(stored, 0);
+  ASSERT_EQ(stored[name], 0xFF);
+  ASSERT_EQ(stored[name + 1] | (stored[name + 2] << 8), 300);
+
+  auto expectLoads = [](const std::vector<std::uint8_t>& bytes, CTdocPT83Method expected) {
+    EXPECT_EQ(orv::test::StoredSpanOf<CTdocPT83Method>(bytes), orv::tdoc::kNoSpan);
+    const auto inPlace = orv::test::LoadWithBuffer(CTdocPT83Method(), bytes, orv::test::kInPlaceBuffer);
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(CTdocPT83Method(), bytes, orv::test::kCopyBuffer));
+    EXPECT_FALSE(inPlace.threw);
+    EXPECT_EQ(inPlace.consumed, bytes.size());
+    EXPECT_EQ(inPlace.stored, StoreBytes(expected));
+  };
+
+  // Formula 0 follows MeasContents, TargetEP and FormulaFlag 0 (4 bytes
+  // each); stored as "x" in the one-byte length form.
+  const std::size_t formula = MembersAt(stored, NestedBlock(stored, "CTdocPT83MethodCalcPara").first) + 12;
+  ASSERT_EQ(stored[formula], 1);
+  ASSERT_EQ(stored[formula + 1], 'x');
+  CTdocPT83Method abc = method;
+  abc.SetCalcParaFormula(0, "abc");
+  struct {
+    const char* what;
+    std::vector<std::uint8_t> text;
+  } const forms[] = {
+      {"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
+      {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    std::vector<std::uint8_t> bytes(stored.begin(), stored.begin() + formula);
+    bytes.insert(bytes.end(), form.text.begin(), form.text.end());
+    bytes.insert(bytes.end(), stored.begin() + formula + 2, stored.end());
+    expectLoads(bytes, abc);
+  }
+
+  {
+    SCOPED_TRACE("control block 1.00");
+    // "1.10" becomes "1.00" and the twelve fields it added (64 bytes) go:
+    // they take their defaults.
+    const auto [tag, next] = NestedBlock(stored, "CTdocPT83MethodCtrlPara");
+    const std::size_t members = MembersAt(stored, tag);
+    ASSERT_EQ(next - members, 348u + 64u);
+    std::vector<std::uint8_t> bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(next - 64));
+    bytes.insert(bytes.end(), stored.begin() + static_cast<std::ptrdiff_t>(next), stored.end());
+    ASSERT_EQ(bytes[members - 2], '1');
+    bytes[members - 2] = '0';
+    CTdocPT83Method expected = method;
+    expected.SetCtrlParaPe2Stab(0);
+    expected.SetCtrlParaPe2IntegTime(60);
+    expected.SetCtrlParaPe2LimitTime(0);
+    expected.SetCtrlParaPe2StabLev(0.1);
+    expected.SetCtrlParaPe2FastCutOffTime(1);
+    expected.SetCtrlParaPe2FastUnitVol(0.05);
+    expected.SetCtrlParaPe2FastDispSpd(100);
+    expected.SetCtrlParaPe2SecoCutOffTime(1);
+    expected.SetCtrlParaPe2SecoUnitVol(0.05);
+    expected.SetCtrlParaPe2SecoDispSpd(100);
+    expected.SetCtrlParaP2ChangLev(0.0);
+    expected.SetCtrlParaP2ChangWaitTime(0);
+    expectLoads(bytes, expected);
+  }
+  {
+    SCOPED_TRACE("print block 1.00");
+    // "2.00" becomes "1.00" and DataListSub, stored last, goes: it reads 0.
+    const auto [tag, next] = NestedBlock(stored, "CTdocPT83MethodPrintPara");
+    const std::size_t members = MembersAt(stored, tag);
+    ASSERT_EQ(next - members, 26u * 4u);
+    std::vector<std::uint8_t> bytes(stored.begin(), stored.begin() + static_cast<std::ptrdiff_t>(next - 4));
+    bytes.insert(bytes.end(), stored.begin() + static_cast<std::ptrdiff_t>(next), stored.end());
+    ASSERT_EQ(bytes[members - 4], '2');
+    bytes[members - 4] = '1';
+    CTdocPT83Method expected = method;
+    expected.SetPrintParaDataListSub(0);
+    expectLoads(bytes, expected);
+  }
 }
 
 // Blocks of an older version are read into a copy: their span is not the
