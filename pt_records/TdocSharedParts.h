@@ -152,13 +152,33 @@ inline CString FormattedSampleNo(short high, short low) {
     IMPDPUPT83_MANAGE_STATE();                                                                 \
     ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_INIT)                                                       \
   }                                                                                            \
+  /* In place: only a part of the version written now. */                                     \
+  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                      \
+    static const ::orv::tdoc::ClassHeader header(#Class, "1.10");                              \
+    return header;                                                                             \
+  }                                                                                            \
+  const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {                     \
+    const BYTE* q = p;                                                                         \
+    ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_MEMBER_IN)                                                  \
+    if (p == nullptr || e == nullptr) return p;                                                \
+    ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_ASSIGN_IN)                                                  \
+    return q;                                                                                  \
+  }                                                                                            \
+  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {                \
+    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, "1.10")>(StoredHeader(), p,    \
+                                                                         end, element, MembersIn); \
+  }                                                                                            \
+  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                                \
+    return ::orv::tdoc::SpanIn<Class>(ar, at);                                                 \
+  }                                                                                            \
   void Class::Serialize(CArchive& ar) {                                                        \
     IMPDPUPT83_MANAGE_STATE();                                                                 \
     if (ar.IsStoring()) {                                                                      \
-      ::orv::tdoc::StoreHeader(ar, #Class, "1.10");                                            \
+      StoredHeader().Store(ar);                                                                \
       ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_STORE)                                                    \
       return;                                                                                  \
     }                                                                                          \
+    if (::orv::tdoc::LoadIn(ar, *this)) return;                                                \
     ::orv::tdoc::LoadObject(ar, *this, #Class, {"1.00", "1.10"},                               \
                             [&](Class& loaded, const CString& version) {                       \
                               loaded.LoadFields(ar);                                           \
