@@ -157,20 +157,7 @@ inline CString FormattedSampleNo(short high, short low) {
     static const ::orv::tdoc::ClassHeader header(#Class, "1.10");                              \
     return header;                                                                             \
   }                                                                                            \
-  const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {                     \
-    const BYTE* q = p;                                                                         \
-    ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_MEMBER_IN)                                                  \
-    if (p == nullptr || e == nullptr) return p;                                                \
-    ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_ASSIGN_IN)                                                  \
-    return q;                                                                                  \
-  }                                                                                            \
-  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {                \
-    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, "1.10")>(StoredHeader(), p,    \
-                                                                         end, element, MembersIn); \
-  }                                                                                            \
-  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                                \
-    return ::orv::tdoc::SpanIn<Class>(ar, at);                                                 \
-  }                                                                                            \
+  ORV_TDOC_IMPLEMENT_STORED_IN(Class, ORV_TDOC_GRAPH_FIELDS, "1.10")                          \
   void Class::Serialize(CArchive& ar) {                                                        \
     IMPDPUPT83_MANAGE_STATE();                                                                 \
     if (ar.IsStoring()) {                                                                      \
