@@ -3,38 +3,20 @@
 #include "QVariant.h"
 #include "TdocPT83Common.h"
 
-namespace {
-constexpr const char* kClassName = "CTdocPT83MethodCtrlPara";
-
-const orv::tdoc::ClassHeader& Header() {
-  static const orv::tdoc::ClassHeader header(kClassName, "1.10");
+const orv::tdoc::ClassHeader& CTdocPT83MethodCtrlPara::StoredHeader() {
+  static const orv::tdoc::ClassHeader header("CTdocPT83MethodCtrlPara", "1.10");
   return header;
 }
 
 // The members as the load reads them (the version written now).
-std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+std::size_t CTdocPT83MethodCtrlPara::MembersSpan(CArchive& spanned, std::size_t at) {
   ORV_PT83_CTRL_FIELDS(ORV_TDOC_SPAN)
   return at;
 }
-}  // namespace
 
-std::size_t CTdocPT83MethodCtrlPara::StoredSpan(CArchive& ar, std::size_t at) {
-  return orv::tdoc::SpanIn<CTdocPT83MethodCtrlPara>(ar, at);
-}
-
-// Only a block of the version written now; a "1.00" one goes through the
-// copy. Every member checked whole before any is assigned.
-const BYTE* CTdocPT83MethodCtrlPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCtrlPara* element) {
-  using Self = CTdocPT83MethodCtrlPara;
-  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodCtrlPara, "1.10")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) -> const BYTE* {
-        const BYTE* q = p;
-        ORV_PT83_CTRL_FIELDS(ORV_TDOC_MEMBER_IN)
-        if (p == nullptr || e == nullptr) return p;
-        ORV_PT83_CTRL_FIELDS(ORV_TDOC_ASSIGN_IN)
-        return q;
-      });
-}
+// Only a block of the version written now; an older one goes through the
+// copy.
+ORV_TDOC_IMPLEMENT_STORED_IN(CTdocPT83MethodCtrlPara, ORV_PT83_CTRL_FIELDS, "1.10")
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCtrlPara)
 
@@ -72,14 +54,14 @@ ORV_PT83_CTRL_FORMATTED(ORV_PT83_CTRL_DEFINE_FORMATTED)
 void CTdocPT83MethodCtrlPara::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
-    Header().Store(ar);
+    StoredHeader().Store(ar);
     ORV_PT83_CTRL_FIELDS(ORV_TDOC_STORE)
     return;
   }
   if (orv::tdoc::LoadIn(ar, *this)) return;
   // A "1.00" block is read into a copy (its span is not this one).
   orv::tdoc::LoadObject(
-      ar, *this, Header(), {"1.00", "1.10"},
+      ar, *this, StoredHeader(), {"1.00", "1.10"},
       [&](auto& loaded, const CString& version) { loaded.LoadFields(ar, version); },
       [](CArchive& a) { return orv::tdoc::SpanEnd(a, MembersSpan(a, 0)); });
 }

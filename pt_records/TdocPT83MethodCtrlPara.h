@@ -139,13 +139,9 @@ class CTdocPT83MethodCtrlPara : public CObject {
   ORV_PT83_CTRL_FORMATTED(ORV_PT83_CTRL_DECLARE_FORMATTED)
 #undef ORV_PT83_CTRL_DECLARE_FORMATTED
 
-  // The offset past the block (header included) stored at offset at past
-  // the read position, or kNoSpan (TdocFields.h).
-  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
-  // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
-  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCtrlPara* element);
-
- private:
+  // The block where it lies whole in the buffer, only in the version
+  // written now (TdocRecordMacros.h).
+  ORV_TDOC_DECLARE_BLOCK_SPAN(CTdocPT83MethodCtrlPara)
   void LoadFields(CArchive& ar, const CString& version);
 
   ORV_PT83_CTRL_FIELDS(ORV_TDOC_MEMBER)

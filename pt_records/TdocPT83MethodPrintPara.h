@@ -40,19 +40,18 @@
 // Class order.
 #define ORV_PT83_PRINT_FIELDS(X) \
   ORV_PT83_PRINT_HEAD_FIELDS(X) ORV_PT83_PRINT_ADDED_FIELDS(X) ORV_PT83_PRINT_TAIL_FIELDS(X)
+// Stored order (the version written now).
+#define ORV_PT83_PRINT_STORED_FIELDS(X) \
+  ORV_PT83_PRINT_HEAD_FIELDS(X) ORV_PT83_PRINT_TAIL_FIELDS(X) ORV_PT83_PRINT_ADDED_FIELDS(X)
 
 class CTdocPT83MethodPrintPara : public CObject {
   ORV_TDOC_DECLARE_LIFECYCLE(CTdocPT83MethodPrintPara)
 
   ORV_PT83_PRINT_FIELDS(ORV_TDOC_ACCESSORS)
 
-  // The offset past the block (header included) stored at offset at past
-  // the read position, or kNoSpan (TdocFields.h).
-  static std::size_t StoredSpan(CArchive& ar, std::size_t at);
-  // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
-  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodPrintPara* element);
-
- private:
+  // The block where it lies whole in the buffer, only in the version
+  // written now (TdocRecordMacros.h).
+  ORV_TDOC_DECLARE_BLOCK_SPAN(CTdocPT83MethodPrintPara)
   void LoadFields(CArchive& ar, const CString& version);
 
   ORV_PT83_PRINT_FIELDS(ORV_TDOC_MEMBER)
