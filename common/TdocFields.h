@@ -446,6 +446,17 @@ const BYTE* ValueIn(const BYTE* p, const BYTE* end, T* value) {
   if (next != nullptr && value != nullptr) AssignIn(p, end, *value);
   return next;
 }
+// A fixed array of decodable members, element by element in index order:
+// its bytes checked whole at once, then decoded when array is given.
+template <typename T, std::size_t N>
+const BYTE* ArrayIn(const BYTE* p, const BYTE* end, T (*array)[N]) {
+  static_assert(kDecodable<T>, "an array a run does not take");
+  constexpr std::size_t bytes = N * kStoredBytes<T>;
+  if (p == nullptr || static_cast<std::size_t>(end - p) < bytes) return nullptr;
+  if (array != nullptr)
+    for (const BYTE* q = p; T& element : *array) DecodeValue(q, element);
+  return p + bytes;
+}
 // A nested block, with its own header.
 template <typename T>
 const BYTE* BlockIn(const BYTE* p, const BYTE* end, T* block) {

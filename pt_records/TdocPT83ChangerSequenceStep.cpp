@@ -22,12 +22,8 @@ std::size_t CTdocPT83ChangerSequenceStep::StoredSpan(CArchive& ar, std::size_t a
 const BYTE* CTdocPT83ChangerSequenceStep::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83ChangerSequenceStep* element) {
   using Self = CTdocPT83ChangerSequenceStep;
   return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83ChangerSequenceStep, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
-        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
-          for (int i = 0; i < kStepCount; ++i)
-            p = orv::tdoc::ValueIn(p, end, e != nullptr ? &e->m_SeqStep[i] : nullptr);
-          return p;
-        });
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+        return orv::tdoc::ArrayIn(p, end, orv::tdoc::PartIn(e, &Self::m_SeqStep));
       });
 }
 

@@ -22,12 +22,8 @@ std::size_t CTdocPT83MethodReagentPara::StoredSpan(CArchive& ar, std::size_t at)
 const BYTE* CTdocPT83MethodReagentPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodReagentPara* element) {
   using Self = CTdocPT83MethodReagentPara;
   return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodReagentPara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
-        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
-          for (int i = 0; i < kReagentCount; ++i)
-            p = orv::tdoc::ValueIn(p, end, e != nullptr ? &e->m_ReagentNo[i] : nullptr);
-          return p;
-        });
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+        return orv::tdoc::ArrayIn(p, end, orv::tdoc::PartIn(e, &Self::m_ReagentNo));
       });
 }
 
