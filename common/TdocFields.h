@@ -170,6 +170,7 @@ void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeade
   if constexpr (headerBytes > 0) {
     if (header.Size() == headerBytes) {
       constexpr std::size_t stride = headerBytes + fieldBytes;
+      const auto words = header.WordsSized<headerBytes>();
       std::size_t i = 0;
       while (i < count) {
         const std::basic_string_view<BYTE> run = ar.Unread((count - i) * stride);
@@ -177,7 +178,7 @@ void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeade
         const BYTE* const end = p + run.size();
         const std::size_t first = i;
         while (i < count && static_cast<std::size_t>(end - p) >= stride &&
-               header.BeginsWithSized<headerBytes>(p)) {
+               ClassHeader::BeginsWith<headerBytes>(p, words)) {
           decode(elements[i], p + headerBytes);
           p += stride;
           ++i;
@@ -483,6 +484,16 @@ const BYTE* CheckedThenAssigned(const BYTE* p, const BYTE* end, T* element, Walk
   const BYTE* next = walk(p, end, static_cast<T*>(nullptr));
   if (next == nullptr || element == nullptr) return next;
   return walk(p, end, element);
+}
+// A block with its header whose members hold nested blocks: the header,
+// then walk as CheckedThenAssigned takes it.
+template <std::size_t headerBytes = 0, typename T, typename Walk>
+const BYTE* HeaderThenChecked(const ClassHeader& header, const BYTE* p, const BYTE* end,
+                              T* element, Walk walk) {
+  return HeaderThen<headerBytes>(header, p, end, element,
+                                 [&](const BYTE* at, const BYTE* last, T* e) {
+                                   return CheckedThenAssigned(at, last, e, walk);
+                                 });
 }
 // StoredSpan through StoredIn: the bytes in the buffer first, the buffer
 // filled as far as it goes only when they do not suffice.
