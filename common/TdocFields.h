@@ -417,7 +417,7 @@ const BYTE* MemberIn(const BYTE* p, const BYTE* end) {
 inline void AssignIn(const BYTE*& p, const BYTE* end, CString& value) {
   std::string_view text;
   p = TextIn(p, end, text);
-  value.str().assign(text);
+  value.AssignBytes(text.data(), text.size());
 }
 template <typename T>
   requires kDecodable<T>
