@@ -36,6 +36,9 @@ BlockLoadOutcome LoadWithBuffer(const T& start, const std::vector<std::uint8_t>&
   BlockLoadOutcome out;
   CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
   CArchive ar(&file, CArchive::load, bufferSize);
+  // As within a document, the bytes are in the buffer before the block's
+  // Serialize: its own in-place read (LoadIn) is tried first.
+  ar.Unread(static_cast<std::size_t>(-1));
   try {
     object.Serialize(ar);
     ar.Flush();
