@@ -27,17 +27,15 @@ std::size_t CTdocEditInformation::StoredSpan(CArchive& ar, std::size_t at) {
 const BYTE* CTdocEditInformation::StoredIn(const BYTE* p, const BYTE* end,
                                            CTdocEditInformation* element) {
   using Self = CTdocEditInformation;
-  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocEditInformation, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
-        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
-          using orv::tdoc::PartIn;
-          using orv::tdoc::ValueIn;
-          p = ValueIn(p, end, PartIn(e, &Self::m_CreateDate));
-          p = ValueIn(p, end, PartIn(e, &Self::m_CreateOprator));
-          p = ValueIn(p, end, PartIn(e, &Self::m_EditDate));
-          p = ValueIn(p, end, PartIn(e, &Self::m_EditOprator));
-          return ValueIn(p, end, PartIn(e, &Self::m_EditCount));
-        });
+  return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocEditInformation, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+        using orv::tdoc::PartIn;
+        using orv::tdoc::ValueIn;
+        p = ValueIn(p, end, PartIn(e, &Self::m_CreateDate));
+        p = ValueIn(p, end, PartIn(e, &Self::m_CreateOprator));
+        p = ValueIn(p, end, PartIn(e, &Self::m_EditDate));
+        p = ValueIn(p, end, PartIn(e, &Self::m_EditOprator));
+        return ValueIn(p, end, PartIn(e, &Self::m_EditCount));
       });
 }
 

@@ -479,6 +479,16 @@ const BYTE* CheckedThenAssigned(const BYTE* p, const BYTE* end, T* element, Walk
   if (next == nullptr || element == nullptr) return next;
   return walk(p, end, element);
 }
+// A block with its header whose members hold nested blocks: the header,
+// then walk as CheckedThenAssigned takes it.
+template <std::size_t headerBytes = 0, typename T, typename Walk>
+const BYTE* HeaderThenChecked(const ClassHeader& header, const BYTE* p, const BYTE* end,
+                              T* element, Walk walk) {
+  return HeaderThen<headerBytes>(header, p, end, element,
+                                 [&](const BYTE* at, const BYTE* last, T* e) {
+                                   return CheckedThenAssigned(at, last, e, walk);
+                                 });
+}
 // StoredSpan through StoredIn: the bytes in the buffer first, the buffer
 // filled as far as it goes only when they do not suffice.
 template <typename T>

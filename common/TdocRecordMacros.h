@@ -60,6 +60,25 @@
   void Class::AssertValid() const {}                          \
   void Class::Dump(CDumpContext&) const {}
 
+// A block of plain fields read where it lies in the buffer (StoredIn, with
+// StoredSpan through it): its header of `version` (StoredHeader), then its
+// members, every one checked whole before any is assigned.
+#define ORV_TDOC_IMPLEMENT_STORED_IN(Class, FIELDS, version)                         \
+  const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {          \
+    const BYTE* q = p;                                                              \
+    FIELDS(ORV_TDOC_MEMBER_IN)                                                      \
+    if (p == nullptr || e == nullptr) return p;                                     \
+    FIELDS(ORV_TDOC_ASSIGN_IN)                                                      \
+    return q;                                                                       \
+  }                                                                                 \
+  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {     \
+    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, version)>(          \
+        StoredHeader(), p, end, element, MembersIn);                                \
+  }                                                                                 \
+  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                     \
+    return ::orv::tdoc::SpanIn<Class>(ar, at);                                      \
+  }
+
 // A block of plain fields written with one version, the only one it reads.
 #define ORV_TDOC_IMPLEMENT_BLOCK_IN(MANAGE, Class, FIELDS, version)                        \
   ORV_TDOC_IMPLEMENT_LIFECYCLE(Class)                                                      \
@@ -80,21 +99,7 @@
     FIELDS(ORV_TDOC_SPAN)                                                                  \
     return at;                                                                             \
   }                                                                                        \
-  /* Every member checked whole before any is assigned. */                                \
-  const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {                 \
-    const BYTE* q = p;                                                                     \
-    FIELDS(ORV_TDOC_MEMBER_IN)                                                             \
-    if (p == nullptr || e == nullptr) return p;                                            \
-    FIELDS(ORV_TDOC_ASSIGN_IN)                                                             \
-    return q;                                                                              \
-  }                                                                                        \
-  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {            \
-    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, version)>(                 \
-        StoredHeader(), p, end, element, MembersIn);                                       \
-  }                                                                                        \
-  std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                            \
-    return ::orv::tdoc::SpanIn<Class>(ar, at);                                             \
-  }                                                                                        \
+  ORV_TDOC_IMPLEMENT_STORED_IN(Class, FIELDS, version)                                     \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
     const ::orv::tdoc::ClassHeader& header = StoredHeader();                               \

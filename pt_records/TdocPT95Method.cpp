@@ -26,14 +26,12 @@ std::size_t CTdocPT95Method::StoredSpan(CArchive& ar, std::size_t at) {
   p = orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_##name));
 const BYTE* CTdocPT95Method::StoredIn(const BYTE* p, const BYTE* end, CTdocPT95Method* element) {
   using Self = CTdocPT95Method;
-  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95Method, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
-        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
-          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodNo));
-          p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodName));
-          ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_BLOCK_IN)
-          return p;
-        });
+  return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT95Method, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+        p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodNo));
+        p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodName));
+        ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_BLOCK_IN)
+        return p;
       });
 }
 #undef ORV_PT95_METHOD_BLOCK_IN

@@ -20,13 +20,11 @@ std::size_t CTdocPT95MethodPrePara::StoredSpan(CArchive& ar, std::size_t at) {
 const BYTE* CTdocPT95MethodPrePara::StoredIn(const BYTE* p, const BYTE* end,
                                              CTdocPT95MethodPrePara* element) {
   using Self = CTdocPT95MethodPrePara;
-  return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodPrePara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) {
-        return orv::tdoc::CheckedThenAssigned(p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
-          for (int i = 0; i < kStepCount; ++i)
-            p = orv::tdoc::BlockIn(p, end, e != nullptr ? &e->m_PreParaOne[i] : nullptr);
-          return p;
-        });
+  return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodPrePara, "1.00")>(
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+        for (int i = 0; i < kStepCount; ++i)
+          p = orv::tdoc::BlockIn(p, end, e != nullptr ? &e->m_PreParaOne[i] : nullptr);
+        return p;
       });
 }
 

@@ -152,13 +152,20 @@ inline CString FormattedSampleNo(short high, short low) {
     IMPDPUPT83_MANAGE_STATE();                                                                 \
     ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_INIT)                                                       \
   }                                                                                            \
+  /* In place: only a part of the version written now. */                                     \
+  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                      \
+    static const ::orv::tdoc::ClassHeader header(#Class, "1.10");                              \
+    return header;                                                                             \
+  }                                                                                            \
+  ORV_TDOC_IMPLEMENT_STORED_IN(Class, ORV_TDOC_GRAPH_FIELDS, "1.10")                          \
   void Class::Serialize(CArchive& ar) {                                                        \
     IMPDPUPT83_MANAGE_STATE();                                                                 \
     if (ar.IsStoring()) {                                                                      \
-      ::orv::tdoc::StoreHeader(ar, #Class, "1.10");                                            \
+      StoredHeader().Store(ar);                                                                \
       ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_STORE)                                                    \
       return;                                                                                  \
     }                                                                                          \
+    if (::orv::tdoc::LoadIn(ar, *this)) return;                                                \
     ::orv::tdoc::LoadObject(ar, *this, #Class, {"1.00", "1.10"},                               \
                             [&](Class& loaded, const CString& version) {                       \
                               loaded.LoadFields(ar);                                           \
