@@ -118,15 +118,12 @@
   /* Every block checked whole before any is assigned. */                                \
   const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {            \
     using Self = Class;                                                                    \
-    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, "2.00")>(                  \
-        StoredHeader(), p, end, element, [](const BYTE* p, const BYTE* end, Self* element) { \
-          return ::orv::tdoc::CheckedThenAssigned(                                         \
-              p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {               \
-                p = ::orv::tdoc::ValueIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_MethodName)); \
-                BLOCKS(ORV_KF_METHOD_BLOCK_IN)                                             \
-                p = ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_EditInfo)); \
-                return ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_ConstPara)); \
-              });                                                                          \
+    return ::orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(Class, "2.00")>(           \
+        StoredHeader(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {     \
+          p = ::orv::tdoc::ValueIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_MethodName));   \
+          BLOCKS(ORV_KF_METHOD_BLOCK_IN)                                                   \
+          p = ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_EditInfo));     \
+          return ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_ConstPara)); \
         });                                                                                \
   }                                                                                        \
   std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                            \
