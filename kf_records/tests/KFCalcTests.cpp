@@ -349,6 +349,7 @@ TYPED_TEST(KFCalcTest, ListInPlaceAndThroughTheCopyAlike) {
     const Bytes bytes = stream(form.name);
     const auto inPlace = orv::test::LoadWithBuffer(List(), bytes, orv::test::kInPlaceBuffer);
     EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(List(), bytes, orv::test::kCopyBuffer));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(List(), bytes, orv::test::kInPlaceBuffer, true));
     EXPECT_FALSE(inPlace.threw);
     EXPECT_EQ(inPlace.consumed, bytes.size());
     EXPECT_EQ(inPlace.stored, expectedBytes);
@@ -359,6 +360,7 @@ TYPED_TEST(KFCalcTest, ListInPlaceAndThroughTheCopyAlike) {
   for (const int bufferSize : {orv::test::kInPlaceBuffer, orv::test::kCopyBuffer}) {
     CMemFile file(whole.data(), static_cast<UINT>(whole.size()));
     CArchive ar(&file, CArchive::load, bufferSize);
+    ar.Unread(static_cast<std::size_t>(-1));
     List read;
     read.Serialize(ar);
     EXPECT_EQ(read.GetCalcVarUseFlag(0), 200) << bufferSize;
@@ -372,13 +374,15 @@ TYPED_TEST(KFCalcTest, ListInPlaceAndThroughTheCopyAlike) {
     SCOPED_TRACE("variable " + std::to_string(variable));
     Bytes foreign = whole;
     foreign[tags[variable] + 1] = 'f';
-    EXPECT_EQ(orv::test::LoadWithBuffer(start, foreign, orv::test::kInPlaceBuffer),
-              orv::test::LoadWithBuffer(start, foreign, orv::test::kCopyBuffer));
+    const auto copied = orv::test::LoadWithBuffer(start, foreign, orv::test::kCopyBuffer);
+    EXPECT_EQ(orv::test::LoadWithBuffer(start, foreign, orv::test::kInPlaceBuffer), copied);
+    EXPECT_EQ(orv::test::LoadWithBuffer(start, foreign, orv::test::kInPlaceBuffer, true), copied);
     const Bytes cut(whole.begin(), whole.begin() + tags[variable] + 5);
     const auto inPlace = orv::test::LoadWithBuffer(start, cut, orv::test::kInPlaceBuffer);
     EXPECT_TRUE(inPlace.threw);
     EXPECT_EQ(inPlace.stored, StoreBytes(start));
     EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(start, cut, orv::test::kCopyBuffer));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(start, cut, orv::test::kInPlaceBuffer, true));
   }
 
   // One variable alone: its span, and cut anywhere it stays as it was.

@@ -246,6 +246,7 @@ TYPED_TEST(KFMethod, TextFormsAndDateStatusesAlikeInPlaceAndThroughTheCopy) {
     EXPECT_EQ(orv::test::StoredSpanOf<Method>(bytes), c.inPlace ? bytes.size() : orv::tdoc::kNoSpan);
     const auto inPlace = orv::test::LoadWithBuffer(Method(), bytes, orv::test::kInPlaceBuffer);
     EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(Method(), bytes, orv::test::kCopyBuffer));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(Method(), bytes, orv::test::kInPlaceBuffer, true));
     EXPECT_FALSE(inPlace.threw);
     EXPECT_EQ(inPlace.consumed, bytes.size());
     EXPECT_EQ(inPlace.stored, StoreBytes(expected));
