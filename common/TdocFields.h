@@ -170,6 +170,7 @@ void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeade
   if constexpr (headerBytes > 0) {
     if (header.Size() == headerBytes) {
       constexpr std::size_t stride = headerBytes + fieldBytes;
+      const auto words = header.WordsSized<headerBytes>();
       std::size_t i = 0;
       while (i < count) {
         const std::basic_string_view<BYTE> run = ar.Unread((count - i) * stride);
@@ -177,7 +178,7 @@ void LoadElements(CArchive& ar, T* elements, std::size_t count, const ClassHeade
         const BYTE* const end = p + run.size();
         const std::size_t first = i;
         while (i < count && static_cast<std::size_t>(end - p) >= stride &&
-               header.BeginsWithSized<headerBytes>(p)) {
+               ClassHeader::BeginsWith<headerBytes>(p, words)) {
           decode(elements[i], p + headerBytes);
           p += stride;
           ++i;

@@ -3,6 +3,7 @@
 // members; 16-bit members travel as 4 bytes; some flags travel as one byte.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -103,27 +104,35 @@ class ClassHeader {
   const CString& Version() const { return version_; }
   std::size_t Size() const { return bytes_.size(); }
   std::string_view Bytes() const { return bytes_; }
+  // A header of `size` bytes (known when compiling) as 8-byte words, the
+  // last overlapping the one before when size is not a multiple of 8: taken
+  // once before a run of blocks, the words stay in registers.
+  template <std::size_t size>
+  using Words = std::array<std::uint64_t, (size + 7) / 8>;
+  template <std::size_t size>
+  Words<size> WordsSized() const {
+    static_assert(size >= 8);
+    Words<size> words{};
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) words[i] = Word(bytes_.data() + 8 * i);
+    words.back() = Word(bytes_.data() + size - 8);
+    return words;
+  }
+  // Whether bytes (at least size of them) begin with the header of these
+  // words. Inlined, where a libc memcmp call per block costs more.
+  template <std::size_t size>
+  static bool BeginsWith(const BYTE* bytes, const Words<size>& words) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+      if (Word(bytes + 8 * i) != words[i]) return false;
+    return Word(bytes + size - 8) == words.back();
+  }
   // Whether bytes (at least Size() of them) begin with this header, where
   // the header takes `size` bytes, known when compiling.
-  // Compared 8 bytes at a time, the last 8 overlapping: inlined, where a
-  // libc memcmp call per block costs more than the compare.
   template <std::size_t size>
   bool BeginsWithSized(const BYTE* bytes) const {
-    if constexpr (size < 8) {
+    if constexpr (size < 8)
       return std::memcmp(bytes, bytes_.data(), size) == 0;
-    } else {
-      const char* own = bytes_.data();
-      auto word = [](const void* at) {
-        std::uint64_t v;
-        std::memcpy(&v, at, 8);
-        return v;
-      };
-      for (std::size_t i = 0; i + 8 <= size; i += 8)
-        if (word(bytes + i) != word(own + i)) return false;
-      if constexpr (size % 8 != 0)
-        if (word(bytes + size - 8) != word(own + size - 8)) return false;
-      return true;
-    }
+    else
+      return BeginsWith<size>(bytes, WordsSized<size>());
   }
   // Passes over this header's bytes where a span (SpanAt) has found them.
   void Pass(CArchive& ar) const { ar.Skip(bytes_.size()); }
@@ -146,6 +155,11 @@ class ClassHeader {
   }
 
  private:
+  static std::uint64_t Word(const void* at) {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+  }
   const char* className_;
   CString version_;
   std::string bytes_;
