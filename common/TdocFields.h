@@ -447,6 +447,12 @@ const BYTE* ValueIn(const BYTE* p, const BYTE* end, T* value) {
   if (next != nullptr && value != nullptr) AssignIn(p, end, *value);
   return next;
 }
+// A 32-bit flag kept in one byte (LoadFlagByte): read zero-extended.
+inline const BYTE* FlagByteIn(const BYTE* p, const BYTE* end, int* value) {
+  if (p == nullptr || p >= end) return nullptr;
+  if (value != nullptr) *value = p[0];
+  return p + 1;
+}
 // A nested block, with its own header.
 template <typename T>
 const BYTE* BlockIn(const BYTE* p, const BYTE* end, T* block) {

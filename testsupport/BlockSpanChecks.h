@@ -29,14 +29,18 @@ struct BlockLoadOutcome {
 };
 
 // Loads bytes into a copy of start through an archive of bufferSize bytes.
+// filled: the buffer is filled as far as it goes before the block's
+// Serialize runs, as when the block lies inside a document, so that a block
+// that reads itself where it lies in the buffer (LoadIn) takes that path.
 template <typename T>
 BlockLoadOutcome LoadWithBuffer(const T& start, const std::vector<std::uint8_t>& bytes,
-                                int bufferSize) {
+                                int bufferSize, bool filled = false) {
   T object(start);
   BlockLoadOutcome out;
   CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
   CArchive ar(&file, CArchive::load, bufferSize);
   try {
+    if (filled) ar.Unread(static_cast<std::size_t>(-1));
     object.Serialize(ar);
     ar.Flush();
     out.consumed = static_cast<std::size_t>(file.GetPosition());
@@ -68,17 +72,19 @@ inline std::vector<std::size_t> NestedTags(const std::vector<std::uint8_t>& byte
 }
 
 // `stored` holds a whole block of class T (another value than start's).
-// Its span covers it exactly, and it loads to the same object in place and
-// through the copy. Then each nested block with an unknown version or a
-// foreign tag, and the stream cut at each nested block's edges and at
-// every `stride`-th byte: the span fails and both paths give the same
-// outcome; every cut fails and leaves the object as it was.
+// Its span covers it exactly, and it loads to the same object in place,
+// in place from a filled buffer and through the copy. Then each nested
+// block with an unknown version or a foreign tag, and the stream cut at
+// each nested block's edges and at every `stride`-th byte: the span fails
+// and all paths give the same outcome; every cut fails and leaves the
+// object as it was.
 template <typename T>
 void CheckSpanAgainstCopy(const T& start, const std::vector<std::uint8_t>& stored,
                           std::size_t stride = 1) {
   EXPECT_EQ(StoredSpanOf<T>(stored), stored.size());
   const BlockLoadOutcome whole = LoadWithBuffer(start, stored, kInPlaceBuffer);
   EXPECT_EQ(whole, LoadWithBuffer(start, stored, kCopyBuffer));
+  EXPECT_EQ(whole, LoadWithBuffer(start, stored, kInPlaceBuffer, true));
   EXPECT_FALSE(whole.threw);
   EXPECT_EQ(whole.consumed, stored.size());
   EXPECT_EQ(whole.stored, stored);
@@ -96,8 +102,9 @@ void CheckSpanAgainstCopy(const T& start, const std::vector<std::uint8_t>& store
       std::vector<std::uint8_t> bytes = stored;
       bytes[change.at] = change.value;
       EXPECT_EQ(StoredSpanOf<T>(bytes), ::orv::tdoc::kNoSpan);
-      EXPECT_EQ(LoadWithBuffer(start, bytes, kInPlaceBuffer),
-                LoadWithBuffer(start, bytes, kCopyBuffer));
+      const BlockLoadOutcome copied = LoadWithBuffer(start, bytes, kCopyBuffer);
+      EXPECT_EQ(LoadWithBuffer(start, bytes, kInPlaceBuffer), copied);
+      EXPECT_EQ(LoadWithBuffer(start, bytes, kInPlaceBuffer, true), copied);
     }
   }
 
@@ -116,6 +123,7 @@ void CheckSpanAgainstCopy(const T& start, const std::vector<std::uint8_t>& store
     EXPECT_TRUE(inPlace.threw);
     EXPECT_EQ(inPlace.stored, before);
     EXPECT_EQ(inPlace, LoadWithBuffer(start, bytes, kCopyBuffer));
+    EXPECT_EQ(inPlace, LoadWithBuffer(start, bytes, kInPlaceBuffer, true));
   }
 }
 
