@@ -417,7 +417,7 @@ const BYTE* MemberIn(const BYTE* p, const BYTE* end) {
 inline void AssignIn(const BYTE*& p, const BYTE* end, CString& value) {
   std::string_view text;
   p = TextIn(p, end, text);
-  value.str().assign(text);
+  value.AssignBytes(text.data(), text.size());
 }
 template <typename T>
   requires kDecodable<T>
@@ -457,6 +457,12 @@ const BYTE* ArrayIn(const BYTE* p, const BYTE* end, T (*array)[N]) {
   if (array != nullptr)
     for (const BYTE* q = p; T& element : *array) DecodeValue(q, element);
   return p + bytes;
+}
+// A 32-bit flag kept in one byte (LoadFlagByte): read zero-extended.
+inline const BYTE* FlagByteIn(const BYTE* p, const BYTE* end, int* value) {
+  if (p == nullptr || p >= end) return nullptr;
+  if (value != nullptr) *value = p[0];
+  return p + 1;
 }
 // A nested block, with its own header.
 template <typename T>

@@ -37,6 +37,8 @@
 #define ORV_KF_METHOD_INIT_BLOCK(Class, name) m_##name.InitParameter();
 #define ORV_KF_METHOD_SERIALIZE_BLOCK(Class, name) m_##name.Serialize(ar);
 #define ORV_KF_METHOD_SPAN_BLOCK(Class, name) at = Class::StoredSpan(a, at);
+#define ORV_KF_METHOD_BLOCK_IN(Class, name) \
+  p = ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_##name));
 #define ORV_KF_METHOD_DELEGATE_EDIT_INFO(type, name) ORV_TDOC_DELEGATE(EditInfo, type, name)
 
 // A method's flat Get<Block><Field> and Set<Block><Field> of every field of
@@ -65,8 +67,10 @@
   ORV_TDOC_PART_ACCESSORS(CTdocEditInformation, EditInfo)               \
   ORV_KF_EDIT_INFO_FIELDS(ORV_KF_METHOD_DELEGATE_EDIT_INFO)             \
   /* The offset past a "2.00" method stored at offset at past the */    \
-  /* read position, or kNoSpan (TdocFields.h). */                       \
+  /* read position, or kNoSpan; StoredIn walks a "2.00" method where */ \
+  /* it lies in the buffer (TdocFields.h). */                           \
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);          \
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, Class* element); \
                                                                         \
  private:                                                               \
   static const ::orv::tdoc::ClassHeader& StoredHeader();                \
@@ -111,8 +115,19 @@
     at = CTdocEditInformation::StoredSpan(a, at);                                          \
     return decltype(m_ConstPara)::StoredSpan(a, at);                                       \
   }                                                                                        \
+  /* Every block checked whole before any is assigned. */                                \
+  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {            \
+    using Self = Class;                                                                    \
+    return ::orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(Class, "2.00")>(           \
+        StoredHeader(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {     \
+          p = ::orv::tdoc::ValueIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_MethodName));   \
+          BLOCKS(ORV_KF_METHOD_BLOCK_IN)                                                   \
+          p = ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_EditInfo));     \
+          return ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_ConstPara)); \
+        });                                                                                \
+  }                                                                                        \
   std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                            \
-    return ::orv::tdoc::BlockSpan(ar, at, StoredHeader(), MembersSpan);                    \
+    return ::orv::tdoc::SpanIn<Class>(ar, at);                                             \
   }                                                                                        \
   void Class::Serialize(CArchive& ar) {                                                    \
     MANAGE();                                                                              \
@@ -124,6 +139,7 @@
       m_ConstPara.Serialize(ar);                                                           \
       return;                                                                              \
     }                                                                                      \
+    if (::orv::tdoc::LoadIn(ar, *this)) return;                                            \
     /* In place only when every block is there with its own header. */                   \
     ::orv::tdoc::LoadObject(                                                               \
         ar, *this, header, {"1.00", "2.00"},                                               \

@@ -112,6 +112,21 @@
                : 0;                                                                               \
   }
 
+// A variable's members beyond its fields: its span, its walk where it lies
+// in the buffer (StoredIn), and the run of a list's variables (SpanRun,
+// LoadRun: those whole in the buffer decoded there, any other through its
+// own Serialize). Leaves the class private.
+#define ORV_KF_DECLARE_VARIABLE_SPAN(Class)                                                 \
+  static std::size_t StoredSpan(CArchive& ar, std::size_t at);                              \
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, Class* element);              \
+  static std::size_t SpanRun(CArchive& ar, std::size_t at, std::size_t count);              \
+  static void LoadRun(CArchive& ar, Class* variables, std::size_t count);                   \
+                                                                                            \
+ private:                                                                                   \
+  static const ::orv::tdoc::ClassHeader& StoredHeader();                                    \
+  static const BYTE* MembersIn(const BYTE* p, const BYTE* end, Class* element);             \
+  void LoadMembers(CArchive& ar);
+
 // A variable: UseFlag travels as one byte (its low byte, read back without
 // sign), the other fields as their types.
 #define ORV_KF_IMPLEMENT_VARIABLE(MANAGE, Class)                                              \
@@ -129,19 +144,37 @@
     static const ::orv::tdoc::ClassHeader header(#Class, "1.00");                             \
     return header;                                                                            \
   }                                                                                           \
-  /* Name, Value (8 bytes), Mode (4 bytes), UseFlag (a byte). */                              \
+  /* Name, Value (8 bytes), Mode (4 bytes), UseFlag (a byte): checked whole, */               \
+  /* then assigned. */                                                                        \
+  const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {                    \
+    const BYTE* q = p;                                                                        \
+    p = ::orv::tdoc::MemberIn<CString>(p, end);                                               \
+    if (p == nullptr || static_cast<std::size_t>(end - p) < 8 + 4 + 1) return nullptr;        \
+    if (e == nullptr) return p + 8 + 4 + 1;                                                   \
+    ::orv::tdoc::AssignIn(q, end, e->m_Name);                                                 \
+    ::orv::tdoc::AssignIn(q, end, e->m_Value);                                                \
+    ::orv::tdoc::AssignIn(q, end, e->m_Mode);                                                 \
+    return ::orv::tdoc::FlagByteIn(q, end, &e->m_UseFlag);                                    \
+  }                                                                                           \
+  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {               \
+    return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, "1.00")>(                     \
+        StoredHeader(), p, end, element, MembersIn);                                          \
+  }                                                                                           \
   std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                               \
-    at = ::orv::tdoc::SpanText(ar, StoredHeader().SpanAt(ar, at));                            \
-    return ::orv::tdoc::SpanEnd(ar, ::orv::tdoc::SpanBytes(at, 8 + 4 + 1));                   \
+    return ::orv::tdoc::SpanIn<Class>(ar, at);                                                \
+  }                                                                                           \
+  std::size_t Class::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {               \
+    return ::orv::tdoc::SpanRun<Class, ORV_TDOC_HEADER_BYTES(Class, "1.00")>(                 \
+        ar, at, count, StoredHeader(), MembersIn);                                            \
+  }                                                                                           \
+  void Class::LoadRun(CArchive& ar, Class* variables, std::size_t count) {                    \
+    MANAGE();                                                                                 \
+    ::orv::tdoc::LoadRun<ORV_TDOC_HEADER_BYTES(Class, "1.00")>(ar, variables, count,          \
+                                                               StoredHeader(), MembersIn);    \
   }                                                                                           \
   void Class::LoadMembers(CArchive& ar) {                                                     \
     ar >> m_Name >> m_Value >> m_Mode;                                                        \
     m_UseFlag = ::orv::tdoc::LoadFlagByte(ar);                                                \
-  }                                                                                           \
-  void Class::LoadSpanned(CArchive& ar) {                                                     \
-    MANAGE();                                                                                 \
-    StoredHeader().Pass(ar);                                                                  \
-    LoadMembers(ar);                                                                          \
   }                                                                                           \
   void Class::Serialize(CArchive& ar) {                                                       \
     MANAGE();                                                                                 \
@@ -152,6 +185,7 @@
       ::orv::tdoc::StoreFlagByte(ar, m_UseFlag);                                              \
       return;                                                                                 \
     }                                                                                         \
+    if (::orv::tdoc::LoadIn(ar, *this)) return;                                               \
     ::orv::tdoc::LoadObject(                                                                  \
         ar, *this, header, [&](Class& loaded, const CString&) { loaded.LoadMembers(ar); },    \
         [](CArchive& a) {                                                                     \

@@ -33,7 +33,7 @@ inline const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, 
   p = orv::tdoc::TextIn(p, end, name);
   if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
   if (v != nullptr) {
-    v->m_Name.str().assign(name);
+    v->m_Name.AssignBytes(name.data(), name.size());
     orv::tdoc::DecodeValue(p, v->m_Value);
     short mode = 0;
     orv::tdoc::DecodeValue(p, mode);

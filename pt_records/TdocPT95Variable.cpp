@@ -35,8 +35,8 @@ inline const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, 
   if (p != nullptr) p = orv::tdoc::TextIn(p, end, value);
   if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
   if (v != nullptr) {
-    v->m_Name.str().assign(name);
-    v->m_Value.str().assign(value);
+    v->m_Name.AssignBytes(name.data(), name.size());
+    v->m_Value.AssignBytes(value.data(), value.size());
     orv::tdoc::DecodeValue(p, v->m_Mode);
     v->m_UseFlag = p[0];
     v->m_42Flag = p[1];

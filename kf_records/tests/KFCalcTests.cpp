@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockSpanChecks.h"
 #include "ByteBuilder.h"
 #include "TdocHC83Calc.h"
 #include "TdocHV83Calc.h"
@@ -295,6 +296,103 @@ TYPED_TEST(KFCalcTest, ListStoredForm) {
   List again;
   LoadBytes(again, StoreBytes(list));
   EXPECT_EQ(again.GetRoundUpFlag(), 1);
+}
+
+// Variables with a long name (16-bit length form) and a use flag above 127
+// (read back without sign), built by hand, are read where they lie; a name
+// in UTF-16 or the 32-bit length form is read by the variable itself. In
+// place and through the copy the list loads to the one built through its
+// setters; a variable cut short or with a foreign tag gives the same outcome
+// both ways.
+TYPED_TEST(KFCalcTest, ListInPlaceAndThroughTheCopyAlike) {
+  using List = typename TestFixture::List;
+  using Variable = typename TestFixture::Variable;
+  using Bytes = std::vector<std::uint8_t>;
+  const std::string prefix = Family<TypeParam>::kPrefix;
+  const std::string longName(300, 'v');
+  auto stream = [&](const Bytes& thirdName) {
+    ByteBuilder b;
+    b.Header(prefix + "VariableList", "1.00").Byte(0).Short(6);
+    for (int i = 0; i < 25; ++i) {
+      b.Header(prefix + "Variable", "1.00");
+      if (i == 0)
+        b.Text(longName).Double(2.5).I32(1).Byte(200);
+      else if (i == 2)
+        b.Raw(thirdName).Double(-0.125).I32(-1).Byte(1);
+      else
+        b.Text("").Double(-1.0).I32(-1).Byte(0);
+    }
+    return b.Bytes();
+  };
+  List expected;
+  expected.SetRoundUpFlag(0);
+  expected.SetRoundUpDigit(6);
+  expected.SetCalcVarName(0, CString(longName));
+  expected.SetCalcVarValue(0, 2.5);
+  expected.SetCalcVarMode(0, 1);
+  expected.SetCalcVarUseFlag(0, 200);
+  expected.SetCalcVarName(2, "abc");
+  expected.SetCalcVarValue(2, -0.125);
+  expected.SetCalcVarUseFlag(2, 1);
+  const Bytes expectedBytes = StoreBytes(expected);
+
+  struct {
+    const char* what;
+    Bytes name;
+  } const forms[] = {
+      {"one-byte length", ByteBuilder().Text("abc").Bytes()},
+      {"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
+      {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    const Bytes bytes = stream(form.name);
+    const auto inPlace = orv::test::LoadWithBuffer(List(), bytes, orv::test::kInPlaceBuffer);
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(List(), bytes, orv::test::kCopyBuffer));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(List(), bytes, orv::test::kInPlaceBuffer, true));
+    EXPECT_FALSE(inPlace.threw);
+    EXPECT_EQ(inPlace.consumed, bytes.size());
+    EXPECT_EQ(inPlace.stored, expectedBytes);
+  }
+
+  const Bytes whole = stream(ByteBuilder().Text("abc").Bytes());
+  // The flag's stored byte is the same either way: the value read tells.
+  for (const int bufferSize : {orv::test::kInPlaceBuffer, orv::test::kCopyBuffer}) {
+    CMemFile file(whole.data(), static_cast<UINT>(whole.size()));
+    CArchive ar(&file, CArchive::load, bufferSize);
+    ar.Unread(static_cast<std::size_t>(-1));
+    List read;
+    read.Serialize(ar);
+    EXPECT_EQ(read.GetCalcVarUseFlag(0), 200) << bufferSize;
+    EXPECT_EQ(read.GetCalcVarName(0).GetLength(), 300) << bufferSize;
+  }
+  const std::vector<std::size_t> tags = orv::test::NestedTags(whole);
+  ASSERT_EQ(tags.size(), 25u);
+  List start;
+  start.SetCalcVarName(1, "kept");
+  for (const std::size_t variable : {std::size_t{1}, std::size_t{2}, std::size_t{24}}) {
+    SCOPED_TRACE("variable " + std::to_string(variable));
+    Bytes foreign = whole;
+    foreign[tags[variable] + 1] = 'f';
+    const auto copied = orv::test::LoadWithBuffer(start, foreign, orv::test::kCopyBuffer);
+    EXPECT_EQ(orv::test::LoadWithBuffer(start, foreign, orv::test::kInPlaceBuffer), copied);
+    EXPECT_EQ(orv::test::LoadWithBuffer(start, foreign, orv::test::kInPlaceBuffer, true), copied);
+    const Bytes cut(whole.begin(), whole.begin() + tags[variable] + 5);
+    const auto inPlace = orv::test::LoadWithBuffer(start, cut, orv::test::kInPlaceBuffer);
+    EXPECT_TRUE(inPlace.threw);
+    EXPECT_EQ(inPlace.stored, StoreBytes(start));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(start, cut, orv::test::kCopyBuffer));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(start, cut, orv::test::kInPlaceBuffer, true));
+  }
+
+  // One variable alone: its span, and cut anywhere it stays as it was.
+  Variable one;
+  one.SetName(CString(longName));
+  one.SetUseFlag(200);
+  ByteBuilder v;
+  v.Header(prefix + "Variable", "1.00").Text(longName).Double(-1.0).I32(-1).Byte(200);
+  EXPECT_EQ(StoreBytes(one), v.Bytes());
+  orv::test::CheckSpanAgainstCopy(Variable(), v.Bytes(), 7);
 }
 
 }  // namespace

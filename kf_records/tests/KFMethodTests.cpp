@@ -194,6 +194,67 @@ TYPED_TEST(KFMethod, InPlaceAndThroughTheCopyAlike) {
             orv::test::LoadWithBuffer(Method(), old, orv::test::kCopyBuffer));
 }
 
+// The name in each stored text form and the create date in each status,
+// built by hand: long texts (16-bit length form) and every status number are
+// read where they lie; a UTF-16 or 32-bit-length name leaves the in-place
+// walk to the archive. Either way both paths give the method built through
+// its setters.
+TYPED_TEST(KFMethod, TextFormsAndDateStatusesAlikeInPlaceAndThroughTheCopy) {
+  using Method = typename TypeParam::T;
+  using Constants = typename TypeParam::Constants;
+  const std::string longName(300, 'n');
+  const std::string longOperator(200, 'o');
+  const Bytes utf16 = {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0};
+  const Bytes wide = {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'};
+  struct {
+    const char* what;
+    Bytes name;
+    std::int32_t status;
+    const char* expectedName;
+    COleDateTime::DateTimeStatus expectedStatus;
+    bool inPlace;
+  } const cases[] = {
+      {"16-bit length, null date", ByteBuilder().Text(longName).Bytes(), 2, longName.c_str(),
+       COleDateTime::null, true},
+      {"invalid date", ByteBuilder().Text("abc").Bytes(), 1, "abc", COleDateTime::invalid, true},
+      {"status number of none of the three", ByteBuilder().Text("abc").Bytes(), 7, "abc",
+       COleDateTime::invalid, true},
+      {"UTF-16 name", utf16, 0, "abc", COleDateTime::valid, false},
+      {"32-bit length name", wide, 0, "abc", COleDateTime::valid, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ByteBuilder b;
+    b.Header(TypeParam::kClass, "2.00").Raw(c.name).Raw(TypeParam::NineBlocks(false));
+    b.Header("CTdocEditInformation", "1.00")
+        .Date(38000.25, c.status)
+        .Text(longOperator)
+        .Date(38001.5)
+        .Text("Suzuki")
+        .I32(3);
+    b.Raw(KFPartBytes<Constants>(false).Bytes());
+    const Bytes bytes = b.Bytes();
+
+    Method expected;
+    LoadBytes(expected, MethodStream<TypeParam>("2.00", "KF Oven 1", false, true));
+    expected.SetMethodName(c.expectedName);
+    COleDateTime created(38000.25);
+    created.SetStatus(c.expectedStatus);
+    expected.SetEditInfoCreateDate(created);
+    expected.SetEditInfoCreateOprator(CString(longOperator));
+
+    EXPECT_EQ(orv::test::StoredSpanOf<Method>(bytes), c.inPlace ? bytes.size() : orv::tdoc::kNoSpan);
+    const auto inPlace = orv::test::LoadWithBuffer(Method(), bytes, orv::test::kInPlaceBuffer);
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(Method(), bytes, orv::test::kCopyBuffer));
+    EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(Method(), bytes, orv::test::kInPlaceBuffer, true));
+    EXPECT_FALSE(inPlace.threw);
+    EXPECT_EQ(inPlace.consumed, bytes.size());
+    EXPECT_EQ(inPlace.stored, StoreBytes(expected));
+    // Cut anywhere in the long texts, it fails and leaves the method as it was.
+    if (c.status == 2) orv::test::CheckSpanAgainstCopy(Method(), bytes, 11);
+  }
+}
+
 TEST(HV83Method, BlocksAreCopiesAndFlatAccessorsReachTheFields) {
   CTdocHV83Method method;
   CTdocHV83MethodCtrlPara ctrl = method.GetCtrlPara();

@@ -291,7 +291,7 @@ CArchive& CArchive::ReadText(CString& text) {
   const size_t total = static_cast<size_t>(wide ? units * 2 : units);
   if (!wide && m_cur + total <= m_max) {
     // Assigned, not replaced: the text's room is reused when it suffices.
-    text.str().assign(reinterpret_cast<const char*>(m_buffer.get() + m_cur), total);
+    text.AssignBytes(reinterpret_cast<const char*>(m_buffer.get() + m_cur), total);
     m_cur += total;
     return *this;
   }

@@ -232,7 +232,7 @@ class CArchive {
     if (m_cur < m_max) {
       const size_t length = m_buffer[m_cur];
       if (length < 0xFF && m_cur + 1 + length <= m_max) {
-        text.str().assign(reinterpret_cast<const char*>(m_buffer.get() + m_cur + 1), length);
+        text.AssignBytes(reinterpret_cast<const char*>(m_buffer.get() + m_cur + 1), length);
         m_cur += 1 + length;
         return *this;
       }

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,16 @@ class CString {
   const char* GetString() const { return s_.c_str(); }
   const std::string& str() const { return s_; }
   std::string& str() { return s_; }
+  // Takes count bytes read from a stream (never the text's own). Copied over
+  // in place when the text already has that length, which texts of one kind
+  // of record mostly keep from one document to the next; assigned otherwise.
+  void AssignBytes(const char* bytes, size_t count) {
+    if (count == s_.size()) {
+      if (count > 0) std::memcpy(s_.data(), bytes, count);
+    } else {
+      s_.assign(bytes, count);
+    }
+  }
 
   // Concatenation
   CString& operator+=(const CString& other) {

@@ -149,6 +149,35 @@ TEST(ArchiveTest, LoadingAcceptsTheLongerPrefixForms) {
   orv::ResetLocaleSettings();
 }
 
+// A text read over one already held: whatever the two lengths, the text
+// read is what is held afterwards, from the buffer and across its edge.
+TEST(ArchiveTest, TextReadOverAHeldTextReplacesIt) {
+  const struct {
+    const char* held;
+    const char* read;
+  } cases[] = {{"0.0000", "1.2345"}, {"0.0000", "12.345"}, {"abc", "abcdef"},
+               {"abcdef", "xy"},     {"", "q"},            {"q", ""},
+               {"", ""},             {"same", "same"},     {"0123456789abcdefgh", "ZYXWVUTSRQPONMLKJI"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.held) + " <- " + c.read);
+    const std::string read = c.read;
+    const Bytes bytes = Bytes{static_cast<BYTE>(read.size())} + TextBytes(read);
+    for (const std::size_t skip : {std::size_t{0}, std::size_t{126}}) {
+      // 126 bytes ahead of it put the text across the edge of a 128-byte buffer.
+      const Bytes stream = Bytes(skip, 0) + bytes;
+      CMemFile file(stream.data(), static_cast<UINT>(stream.size()));
+      CArchive ar(&file, CArchive::load, 128);
+      for (std::size_t i = 0; i < skip; ++i) {
+        BYTE b;
+        ar >> b;
+      }
+      CString text(c.held);
+      ar >> text;
+      EXPECT_EQ(text.str(), read);
+    }
+  }
+}
+
 // Looking ahead answers what lies at an offset and consumes nothing; a text
 // is measured only in its one-byte and 16-bit length forms, and only when
 // it is there whole within the buffer.
