@@ -62,8 +62,17 @@
 
 // A block of plain fields read where it lies in the buffer (StoredIn, with
 // StoredSpan through it): its header of `version` (StoredHeader), then its
-// members, every one checked whole before any is assigned.
+// members, every one checked whole before any is assigned. MembersSpan
+// measures the same members through the archive (the load's fallback).
 #define ORV_TDOC_IMPLEMENT_STORED_IN(Class, FIELDS, version)                         \
+  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                           \
+    static const ::orv::tdoc::ClassHeader header(#Class, version);                  \
+    return header;                                                                  \
+  }                                                                                 \
+  std::size_t Class::MembersSpan(CArchive& spanned, std::size_t at) {               \
+    FIELDS(ORV_TDOC_SPAN)                                                           \
+    return at;                                                                      \
+  }                                                                                 \
   const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {          \
     const BYTE* q = p;                                                              \
     FIELDS(ORV_TDOC_MEMBER_IN)                                                      \
@@ -90,14 +99,6 @@
   void Class::InitParameter() {                                                            \
     MANAGE();                                                                              \
     FIELDS(ORV_TDOC_INIT)                                                                  \
-  }                                                                                        \
-  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                  \
-    static const ::orv::tdoc::ClassHeader header(#Class, version);                         \
-    return header;                                                                         \
-  }                                                                                        \
-  std::size_t Class::MembersSpan(CArchive& spanned, std::size_t at) {                      \
-    FIELDS(ORV_TDOC_SPAN)                                                                  \
-    return at;                                                                             \
   }                                                                                        \
   ORV_TDOC_IMPLEMENT_STORED_IN(Class, FIELDS, version)                                     \
   void Class::Serialize(CArchive& ar) {                                                    \

@@ -3,17 +3,6 @@
 #include "QVariant.h"
 #include "TdocPT83Common.h"
 
-const orv::tdoc::ClassHeader& CTdocPT83MethodCtrlPara::StoredHeader() {
-  static const orv::tdoc::ClassHeader header("CTdocPT83MethodCtrlPara", "1.10");
-  return header;
-}
-
-// The members as the load reads them (the version written now).
-std::size_t CTdocPT83MethodCtrlPara::MembersSpan(CArchive& spanned, std::size_t at) {
-  ORV_PT83_CTRL_FIELDS(ORV_TDOC_SPAN)
-  return at;
-}
-
 // Only a block of the version written now; an older one goes through the
 // copy.
 ORV_TDOC_IMPLEMENT_STORED_IN(CTdocPT83MethodCtrlPara, ORV_PT83_CTRL_FIELDS, "1.10")

@@ -1,16 +1,5 @@
 #include "TdocPT83MethodPrintPara.h"
 
-const orv::tdoc::ClassHeader& CTdocPT83MethodPrintPara::StoredHeader() {
-  static const orv::tdoc::ClassHeader header("CTdocPT83MethodPrintPara", "2.00");
-  return header;
-}
-
-// The members as the load reads them (the version written now).
-std::size_t CTdocPT83MethodPrintPara::MembersSpan(CArchive& spanned, std::size_t at) {
-  ORV_PT83_PRINT_STORED_FIELDS(ORV_TDOC_SPAN)
-  return at;
-}
-
 // Only a block of the version written now; an older one goes through the
 // copy.
 ORV_TDOC_IMPLEMENT_STORED_IN(CTdocPT83MethodPrintPara, ORV_PT83_PRINT_STORED_FIELDS, "2.00")

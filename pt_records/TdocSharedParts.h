@@ -153,10 +153,6 @@ inline CString FormattedSampleNo(short high, short low) {
     ORV_TDOC_GRAPH_FIELDS(ORV_TDOC_INIT)                                                       \
   }                                                                                            \
   /* In place: only a part of the version written now. */                                     \
-  const ::orv::tdoc::ClassHeader& Class::StoredHeader() {                                      \
-    static const ::orv::tdoc::ClassHeader header(#Class, "1.10");                              \
-    return header;                                                                             \
-  }                                                                                            \
   ORV_TDOC_IMPLEMENT_STORED_IN(Class, ORV_TDOC_GRAPH_FIELDS, "1.10")                          \
   void Class::Serialize(CArchive& ar) {                                                        \
     IMPDPUPT83_MANAGE_STATE();                                                                 \

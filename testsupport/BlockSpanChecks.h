@@ -52,6 +52,17 @@ BlockLoadOutcome LoadWithBuffer(const T& start, const std::vector<std::uint8_t>&
   return out;
 }
 
+// "abc" stored in the two text forms only the copy path reads: UTF-16 and
+// the 32-bit length.
+struct TextForm {
+  const char* what;
+  std::vector<std::uint8_t> bytes;
+};
+inline std::vector<TextForm> AbcInFormsOnlyTheCopyReads() {
+  return {{"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
+          {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}}};
+}
+
 // What T::StoredSpan answers for bytes at the start of a large buffer.
 template <typename T>
 std::size_t StoredSpanOf(const std::vector<std::uint8_t>& bytes) {

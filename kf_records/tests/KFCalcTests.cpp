@@ -336,17 +336,11 @@ TYPED_TEST(KFCalcTest, ListInPlaceAndThroughTheCopyAlike) {
   expected.SetCalcVarUseFlag(2, 1);
   const Bytes expectedBytes = StoreBytes(expected);
 
-  struct {
-    const char* what;
-    Bytes name;
-  } const forms[] = {
-      {"one-byte length", ByteBuilder().Text("abc").Bytes()},
-      {"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
-      {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}},
-  };
+  std::vector<orv::test::TextForm> forms = orv::test::AbcInFormsOnlyTheCopyReads();
+  forms.push_back({"one-byte length", ByteBuilder().Text("abc").Bytes()});
   for (const auto& form : forms) {
     SCOPED_TRACE(form.what);
-    const Bytes bytes = stream(form.name);
+    const Bytes bytes = stream(form.bytes);
     const auto inPlace = orv::test::LoadWithBuffer(List(), bytes, orv::test::kInPlaceBuffer);
     EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(List(), bytes, orv::test::kCopyBuffer));
     EXPECT_EQ(inPlace, orv::test::LoadWithBuffer(List(), bytes, orv::test::kInPlaceBuffer, true));

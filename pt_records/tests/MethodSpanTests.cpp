@@ -72,17 +72,10 @@ TEST(MethodSpan, PT95TextFormsAndDateStatuses) {
   CTdocPT95Method expected = method;
   expected.SetMethodName("abc");
   const std::vector<std::uint8_t> abc = StoreBytes(expected);
-  struct {
-    const char* what;
-    std::vector<std::uint8_t> text;
-  } const forms[] = {
-      {"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
-      {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}},
-  };
-  for (const auto& form : forms) {
+  for (const auto& form : orv::test::AbcInFormsOnlyTheCopyReads()) {
     SCOPED_TRACE(form.what);
     std::vector<std::uint8_t> bytes(stored.begin(), stored.begin() + name);
-    bytes.insert(bytes.end(), form.text.begin(), form.text.end());
+    bytes.insert(bytes.end(), form.bytes.begin(), form.bytes.end());
     bytes.insert(bytes.end(), stored.begin() + name + 3 + 300, stored.end());
     EXPECT_EQ(orv::test::StoredSpanOf<CTdocPT95Method>(bytes), orv::tdoc::kNoSpan);
     const auto inPlace = orv::test::LoadWithBuffer(CTdocPT95Method(), bytes, orv::test::kInPlaceBuffer);
@@ -181,17 +174,10 @@ TEST(MethodSpan, PT83TextFormsAndOlderBlocks) {
   ASSERT_EQ(stored[formula + 1], 'x');
   CTdocPT83Method abc = method;
   abc.SetCalcParaFormula(0, "abc");
-  struct {
-    const char* what;
-    std::vector<std::uint8_t> text;
-  } const forms[] = {
-      {"UTF-16", {0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c', 0}},
-      {"32-bit length", {0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}},
-  };
-  for (const auto& form : forms) {
+  for (const auto& form : orv::test::AbcInFormsOnlyTheCopyReads()) {
     SCOPED_TRACE(form.what);
     std::vector<std::uint8_t> bytes(stored.begin(), stored.begin() + formula);
-    bytes.insert(bytes.end(), form.text.begin(), form.text.end());
+    bytes.insert(bytes.end(), form.bytes.begin(), form.bytes.end());
     bytes.insert(bytes.end(), stored.begin() + formula + 2, stored.end());
     expectLoads(bytes, abc);
   }
