@@ -297,14 +297,6 @@ void LoadObject(CArchive& ar, T& object, const ClassHeader& current,
               [&](CArchive& a) { return version == current.Version() ? span(a) : kNoSpan; });
 }
 
-// The offset past a stored block at offset at: its header bytes exactly
-// (this version), then its members (members(ar, at) answers the offset past
-// them), all there; otherwise kNoSpan.
-inline std::size_t BlockSpan(CArchive& ar, std::size_t at, const ClassHeader& header,
-                             std::size_t (*members)(CArchive&, std::size_t)) {
-  return SpanEnd(ar, members(ar, header.SpanAt(ar, at)));
-}
-
 // The offset past `count` blocks of a class stored one after another from
 // offset at, each with its header (T::StoredSpan), or kNoSpan.
 template <typename T>
@@ -567,24 +559,12 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
       [&](List& loaded, const CString&) {
         loaded.SetRoundUpFlag(LoadFlagByte(ar));
         loaded.SetRoundUpDigit(LoadShort(ar));
-        // Into the list's own variables (it is a friend): the list is a
-        // copy unless the whole of it is there to be read, each variable
-        // found whole by the span below.
-        if constexpr (requires { Variable::LoadRun(ar, loaded.m_Variables, 1); })
-          Variable::LoadRun(ar, loaded.m_Variables, List::kVariableCount);
-        else if (&loaded == &list)
-          for (Variable& variable : loaded.m_Variables) variable.LoadSpanned(ar);
-        else
-          for (Variable& variable : loaded.m_Variables) variable.Serialize(ar);
+        // Into the list's own variables (it is a friend), in one run: the
+        // list is a copy unless the span below found the whole of it.
+        Variable::LoadRun(ar, loaded.m_Variables, List::kVariableCount);
       },
       [](CArchive& a) {
-        if constexpr (requires { Variable::SpanRun(a, 0, 1); }) {
-          return SpanEnd(a, Variable::SpanRun(a, SpanBytes(0, 1 + 4), List::kVariableCount));
-        } else {
-          std::size_t at = SpanBytes(0, 1 + 4);
-          for (short i = 0; i < List::kVariableCount && at != kNoSpan; ++i) at = Variable::StoredSpan(a, at);
-          return SpanEnd(a, at);
-        }
+        return SpanEnd(a, Variable::SpanRun(a, SpanBytes(0, 1 + 4), List::kVariableCount));
       });
 }
 

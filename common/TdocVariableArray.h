@@ -54,20 +54,13 @@ class CalcVariableArray {
   // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable
   // with its own header.
   void StoreVariables(CArchive& ar);
-  // spanned: the list is read in place, its span having found every
-  // variable whole (LoadSpanned). A variable class with LoadRun reads the
-  // variables in one run either way (it falls back per variable).
-  void LoadVariables(CArchive& ar, bool spanned);
+  // The variables in one run (Variable::LoadRun falls back per variable
+  // to its own Serialize).
+  void LoadVariables(CArchive& ar);
   // The offset past the stored members (after the list's header), or
   // kNoSpan (TdocFields.h).
   static std::size_t MembersSpan(CArchive& ar) {
-    if constexpr (requires { Variable::SpanRun(ar, 0, 1); }) {
-      return SpanEnd(ar, Variable::SpanRun(ar, SpanBytes(0, 1 + 4), N));
-    } else {
-      std::size_t at = SpanBytes(0, 1 + 4);
-      for (int i = 0; i < N && at != kNoSpan; ++i) at = Variable::StoredSpan(ar, at);
-      return SpanEnd(ar, at);
-    }
+    return SpanEnd(ar, Variable::SpanRun(ar, SpanBytes(0, 1 + 4), N));
   }
 
   double Rounded(double value) const;
@@ -172,15 +165,10 @@ void CalcVariableArray<Variable, N, State>::StoreVariables(CArchive& ar) {
 }
 
 template <class Variable, int N, ModuleState& (*State)()>
-void CalcVariableArray<Variable, N, State>::LoadVariables(CArchive& ar, bool spanned) {
+void CalcVariableArray<Variable, N, State>::LoadVariables(CArchive& ar) {
   m_RoundUpFlag = LoadFlagByte(ar);
   m_RoundUpDigit = LoadShort(ar);
-  if constexpr (requires { Variable::LoadRun(ar, m_Variables, N); })
-    Variable::LoadRun(ar, m_Variables, N);
-  else if (spanned)
-    for (Variable& variable : m_Variables) variable.LoadSpanned(ar);
-  else
-    for (Variable& variable : m_Variables) variable.Serialize(ar);
+  Variable::LoadRun(ar, m_Variables, N);
 }
 
 template <class Variable, int N, ModuleState& (*State)()>
@@ -226,6 +214,6 @@ double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
     }                                                                                          \
     ::orv::tdoc::LoadObject(                                                                   \
         ar, *this, #Class, {"1.00"},                                                           \
-        [&](Class& loaded, const CString&) { loaded.LoadVariables(ar, &loaded == this); },     \
+        [&](Class& loaded, const CString&) { loaded.LoadVariables(ar); },     \
         [](CArchive& a) { return MembersSpan(a); });                                           \
   }
