@@ -313,16 +313,23 @@ std::size_t SpanEach(CArchive& ar, std::size_t at, std::size_t count) {
 // it answers nullptr and leaves the element untouched.
 // A text at p in the one-byte or the 16-bit length form, whole before end:
 // its bytes in text and the byte past it; nullptr for any other form.
+// Unchecked (checked false) only over bytes a checked walk has just passed:
+// the length is decoded and nothing is compared, end is not read.
+template <bool checked = true>
 inline const BYTE* TextIn(const BYTE* p, const BYTE* end, std::string_view& text) {
-  if (p >= end) return nullptr;
+  if constexpr (checked)
+    if (p >= end) return nullptr;
   std::size_t length = *p++;
   if (length == 0xFF) {
-    if (end - p < 2) return nullptr;
+    if constexpr (checked)
+      if (end - p < 2) return nullptr;
     length = p[0] | (static_cast<std::size_t>(p[1]) << 8);
-    if (length >= 0xFFFE) return nullptr;  // a UTF-16 text, or a longer length
+    if constexpr (checked)
+      if (length >= 0xFFFE) return nullptr;  // a UTF-16 text, or a longer length
     p += 2;
   }
-  if (static_cast<std::size_t>(end - p) < length) return nullptr;
+  if constexpr (checked)
+    if (static_cast<std::size_t>(end - p) < length) return nullptr;
   text = std::string_view(reinterpret_cast<const char*>(p), length);
   return p + length;
 }
@@ -390,6 +397,19 @@ void LoadRun(CArchive& ar, T* elements, std::size_t count, const ClassHeader& he
       filled = false;
     }
   }
+}
+
+// Assigns `count` blocks from bytes that SpanRun, with the same header and
+// members, has just walked whole in this same load and not consumed since:
+// each header is passed over uncompared and members(p, end, element) (the
+// unchecked form of the members SpanRun took) assigns without checking.
+// Answers the byte past them. The caller puts the module state in force.
+template <typename T, typename Members>
+const BYTE* AssignRun(const BYTE* p, const BYTE* end, T* elements, std::size_t count,
+                      const ClassHeader& header, Members members) {
+  const std::size_t headerSize = header.Size();
+  for (std::size_t i = 0; i < count; ++i) p = members(p + headerSize, end, &elements[i]);
+  return p;
 }
 
 // A member at p whole before end in the form a run takes (a text in the
@@ -537,10 +557,48 @@ void SerializeElements(CArchive& ar, T* elements, std::size_t count, const Class
   for (std::size_t i = 0; i < count; ++i) elements[i].Serialize(ar);
 }
 
-// The stored form of a calculation variable list: its tag and version "1.00",
-// RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable in
-// index order, each with its own header. The list class makes this a friend
-// (its variables are m_Variables).
+// The loading side of a calculation variable list's stored form (below):
+// its header, RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every
+// variable in index order, each with its own header. The list class makes
+// this a friend (its members are m_RoundUpFlag, m_RoundUpDigit and
+// m_Variables). The span pass walks every variable's header and texts in
+// the buffer; when it found them all, the list is read in place from those
+// very bytes, so the read assigns them without checking again. Otherwise
+// (a list not whole in the buffer, a foreign or older variable header, a
+// text in another form) the list is read into a copy, every piece checked
+// as it is read.
+template <typename List>
+void LoadVariableList(CArchive& ar, List& list, const char* className) {
+  using Variable = std::remove_cvref_t<decltype(list.m_Variables[0])>;
+  constexpr std::size_t count = List::kVariableCount;
+  // The members' span, set only when the span pass found them whole.
+  std::size_t checked = kNoSpan;
+  LoadObject(
+      ar, list, className, {"1.00"},
+      [&](List& loaded, const CString&) {
+        // In place straight after the span pass: nothing was read since.
+        if (checked != kNoSpan && &loaded == &list) {
+          const BYTE* const begin = ar.Unread(0).data();
+          const BYTE* const end = begin + checked;
+          const BYTE* p = FlagByteIn(begin, end, &loaded.m_RoundUpFlag);
+          AssignIn(p, end, loaded.m_RoundUpDigit);
+          p = Variable::AssignRun(p, end, loaded.m_Variables, count);
+          ar.Skip(static_cast<std::size_t>(p - begin));
+          return;
+        }
+        loaded.m_RoundUpFlag = LoadFlagByte(ar);
+        loaded.m_RoundUpDigit = LoadShort(ar);
+        // Each variable whole in the buffer decoded there, any other
+        // through its own Serialize.
+        Variable::LoadRun(ar, loaded.m_Variables, count);
+      },
+      [&](CArchive& a) {
+        checked = SpanEnd(a, Variable::SpanRun(a, SpanBytes(0, 1 + 4), count));
+        return checked;
+      });
+}
+
+// The stored form of a calculation variable list, in either direction.
 template <typename List>
 void SerializeVariableList(CArchive& ar, List& list, const char* className) {
   if (ar.IsStoring()) {
@@ -553,19 +611,7 @@ void SerializeVariableList(CArchive& ar, List& list, const char* className) {
     }
     return;
   }
-  using Variable = decltype(list.GetCalcVar(0));
-  LoadObject(
-      ar, list, className, {"1.00"},
-      [&](List& loaded, const CString&) {
-        loaded.SetRoundUpFlag(LoadFlagByte(ar));
-        loaded.SetRoundUpDigit(LoadShort(ar));
-        // Into the list's own variables (it is a friend), in one run: the
-        // list is a copy unless the span below found the whole of it.
-        Variable::LoadRun(ar, loaded.m_Variables, List::kVariableCount);
-      },
-      [](CArchive& a) {
-        return SpanEnd(a, Variable::SpanRun(a, SpanBytes(0, 1 + 4), List::kVariableCount));
-      });
+  LoadVariableList(ar, list, className);
 }
 
 }  // namespace orv::tdoc

@@ -54,14 +54,9 @@ class CalcVariableArray {
   // RoundUpFlag as one byte, RoundUpDigit as 4 bytes, then every variable
   // with its own header.
   void StoreVariables(CArchive& ar);
-  // The variables in one run (Variable::LoadRun falls back per variable
-  // to its own Serialize).
-  void LoadVariables(CArchive& ar);
-  // The offset past the stored members (after the list's header), or
-  // kNoSpan (TdocFields.h).
-  static std::size_t MembersSpan(CArchive& ar) {
-    return SpanEnd(ar, Variable::SpanRun(ar, SpanBytes(0, 1 + 4), N));
-  }
+  // Loading goes through LoadVariableList (TdocFields.h).
+  template <typename List>
+  friend void LoadVariableList(CArchive& ar, List& list, const char* className);
 
   double Rounded(double value) const;
 
@@ -165,13 +160,6 @@ void CalcVariableArray<Variable, N, State>::StoreVariables(CArchive& ar) {
 }
 
 template <class Variable, int N, ModuleState& (*State)()>
-void CalcVariableArray<Variable, N, State>::LoadVariables(CArchive& ar) {
-  m_RoundUpFlag = LoadFlagByte(ar);
-  m_RoundUpDigit = LoadShort(ar);
-  Variable::LoadRun(ar, m_Variables, N);
-}
-
-template <class Variable, int N, ModuleState& (*State)()>
 double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
   if (m_RoundUpFlag == 0) return value;
   return CQVariant::fround(value, m_RoundUpDigit, 0);
@@ -212,8 +200,5 @@ double CalcVariableArray<Variable, N, State>::Rounded(double value) const {
       StoreVariables(ar);                                                                      \
       return;                                                                                  \
     }                                                                                          \
-    ::orv::tdoc::LoadObject(                                                                   \
-        ar, *this, #Class, {"1.00"},                                                           \
-        [&](Class& loaded, const CString&) { loaded.LoadVariables(ar); },     \
-        [](CArchive& a) { return MembersSpan(a); });                                           \
+    ::orv::tdoc::LoadVariableList(ar, *this, #Class);                                          \
   }

@@ -121,9 +121,13 @@
   static const BYTE* StoredIn(const BYTE* p, const BYTE* end, Class* element);              \
   static std::size_t SpanRun(CArchive& ar, std::size_t at, std::size_t count);              \
   static void LoadRun(CArchive& ar, Class* variables, std::size_t count);                   \
+  /* From bytes SpanRun has just found whole in this load, unchecked. */                    \
+  static const BYTE* AssignRun(const BYTE* p, const BYTE* end, Class* variables,            \
+                               std::size_t count);                                          \
                                                                                             \
  private:                                                                                   \
   static const ::orv::tdoc::ClassHeader& StoredHeader();                                    \
+  template <bool checked>                                                                   \
   static const BYTE* MembersIn(const BYTE* p, const BYTE* end, Class* element);             \
   void LoadMembers(CArchive& ar);
 
@@ -145,32 +149,45 @@
     return header;                                                                            \
   }                                                                                           \
   /* Name, Value (8 bytes), Mode (4 bytes), UseFlag (a byte): checked whole, */               \
-  /* then assigned. */                                                                        \
+  /* then assigned. Unchecked (checked false, e given) only over bytes the */                 \
+  /* checked walk has just passed in this load (AssignRun). */                                \
+  template <bool checked>                                                                     \
   const BYTE* Class::MembersIn(const BYTE* p, const BYTE* end, Class* e) {                    \
-    const BYTE* q = p;                                                                        \
-    p = ::orv::tdoc::MemberIn<CString>(p, end);                                               \
-    if (p == nullptr || static_cast<std::size_t>(end - p) < 8 + 4 + 1) return nullptr;        \
-    if (e == nullptr) return p + 8 + 4 + 1;                                                   \
-    ::orv::tdoc::AssignIn(q, end, e->m_Name);                                                 \
-    ::orv::tdoc::AssignIn(q, end, e->m_Value);                                                \
-    ::orv::tdoc::AssignIn(q, end, e->m_Mode);                                                 \
-    return ::orv::tdoc::FlagByteIn(q, end, &e->m_UseFlag);                                    \
+    std::string_view name;                                                                    \
+    p = ::orv::tdoc::TextIn<checked>(p, end, name);                                           \
+    if constexpr (checked) {                                                                  \
+      if (p == nullptr || static_cast<std::size_t>(end - p) < 8 + 4 + 1) return nullptr;      \
+      if (e == nullptr) return p + 8 + 4 + 1;                                                 \
+    }                                                                                         \
+    e->m_Name.AssignBytes(name.data(), name.size());                                          \
+    ::orv::tdoc::AssignIn(p, end, e->m_Value);                                                \
+    ::orv::tdoc::AssignIn(p, end, e->m_Mode);                                                 \
+    return ::orv::tdoc::FlagByteIn(p, end, &e->m_UseFlag);                                    \
   }                                                                                           \
   const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {               \
     return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, "1.00")>(                     \
-        StoredHeader(), p, end, element, MembersIn);                                          \
+        StoredHeader(), p, end, element, MembersIn<true>);                                    \
   }                                                                                           \
   std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                               \
     return ::orv::tdoc::SpanIn<Class>(ar, at);                                                \
   }                                                                                           \
   std::size_t Class::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {               \
     return ::orv::tdoc::SpanRun<Class, ORV_TDOC_HEADER_BYTES(Class, "1.00")>(                 \
-        ar, at, count, StoredHeader(), MembersIn);                                            \
+        ar, at, count, StoredHeader(),                                                        \
+        [](const BYTE* q, const BYTE* last, Class* e) { return MembersIn<true>(q, last, e); }); \
   }                                                                                           \
   void Class::LoadRun(CArchive& ar, Class* variables, std::size_t count) {                    \
     MANAGE();                                                                                 \
-    ::orv::tdoc::LoadRun<ORV_TDOC_HEADER_BYTES(Class, "1.00")>(ar, variables, count,          \
-                                                               StoredHeader(), MembersIn);    \
+    ::orv::tdoc::LoadRun<ORV_TDOC_HEADER_BYTES(Class, "1.00")>(                               \
+        ar, variables, count, StoredHeader(),                                                 \
+        [](const BYTE* q, const BYTE* last, Class* e) { return MembersIn<true>(q, last, e); }); \
+  }                                                                                           \
+  const BYTE* Class::AssignRun(const BYTE* p, const BYTE* end, Class* variables,              \
+                               std::size_t count) {                                           \
+    MANAGE();                                                                                 \
+    return ::orv::tdoc::AssignRun(                                                            \
+        p, end, variables, count, StoredHeader(),                                             \
+        [](const BYTE* q, const BYTE* last, Class* e) { return MembersIn<false>(q, last, e); }); \
   }                                                                                           \
   void Class::LoadMembers(CArchive& ar) {                                                     \
     ar >> m_Name >> m_Value >> m_Mode;                                                        \

@@ -27,35 +27,46 @@ constexpr std::size_t kHeaderBytes =
 constexpr std::size_t kFixedBytes = 8 + 4 + 1 + 1;
 }  // namespace
 
-// The members as LoadFields reads them, from bytes checked whole first.
+// The members as LoadFields reads them: checked whole first, then assigned
+// when v is given. Unchecked (checked false, v given) only over bytes the
+// checked walk has just passed in this same load (AssignRun).
+template <bool checked>
 inline const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT83Variable* v) {
   std::string_view name;
-  p = orv::tdoc::TextIn(p, end, name);
-  if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
-  if (v != nullptr) {
-    v->m_Name.AssignBytes(name.data(), name.size());
-    orv::tdoc::DecodeValue(p, v->m_Value);
-    short mode = 0;
-    orv::tdoc::DecodeValue(p, mode);
-    v->m_Mode = mode;
-    v->m_UseFlag = p[0];
-    v->m_42Flag = p[1];
-    return p + 2;
+  p = orv::tdoc::TextIn<checked>(p, end, name);
+  if constexpr (checked) {
+    if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
+    if (v == nullptr) return p + kFixedBytes;
   }
-  return p + kFixedBytes;
+  v->m_Name.AssignBytes(name.data(), name.size());
+  orv::tdoc::DecodeValue(p, v->m_Value);
+  short mode = 0;
+  orv::tdoc::DecodeValue(p, mode);
+  v->m_Mode = mode;
+  v->m_UseFlag = p[0];
+  v->m_42Flag = p[1];
+  return p + 2;
 }
 
 std::size_t CTdocPT83Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
   return orv::tdoc::SpanRun<CTdocPT83Variable, kHeaderBytes>(
       ar, at, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn(p, end, v); });
+      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn<true>(p, end, v); });
 }
 
 void CTdocPT83Variable::LoadRun(CArchive& ar, CTdocPT83Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
   orv::tdoc::LoadRun<kHeaderBytes>(
       ar, variables, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn(p, end, v); });
+      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn<true>(p, end, v); });
+}
+
+const BYTE* CTdocPT83Variable::AssignRun(const BYTE* p, const BYTE* end, CTdocPT83Variable* variables,
+                                         std::size_t count) {
+  IMPDPUPT83_MANAGE_STATE();
+  return orv::tdoc::AssignRun(
+      p, end, variables, count, Header(),
+      [](const BYTE* q, const BYTE* last, CTdocPT83Variable* v) { return MembersIn<false>(q, last, v); });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Variable)

@@ -30,9 +30,15 @@ class CTdocPT83Variable : public CObject {
   // buffer are decoded where they lie under one module-state switch; any
   // other goes through its own Serialize (orv::tdoc::LoadRun).
   static void LoadRun(CArchive& ar, CTdocPT83Variable* variables, std::size_t count);
+  // Assigns `count` variables from bytes (at p, up to end) that SpanRun has
+  // just found whole in this same load, without checking them again; the
+  // byte past them. Only for a list read in place (LoadVariableList).
+  static const BYTE* AssignRun(const BYTE* p, const BYTE* end, CTdocPT83Variable* variables,
+                               std::size_t count);
 
  private:
   void LoadFields(CArchive& ar);
+  template <bool checked>
   static const BYTE* MembersIn(const BYTE* p, const BYTE* end, CTdocPT83Variable* v);
 
   ORV_PT83_VARIABLE_FIELDS(ORV_TDOC_MEMBER)

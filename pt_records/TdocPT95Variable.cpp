@@ -27,35 +27,48 @@ constexpr std::size_t kHeaderBytes =
 constexpr std::size_t kFixedBytes = 4 + 1 + 1;
 }  // namespace
 
-// The members as LoadFields reads them, from bytes checked whole first.
+// The members as LoadFields reads them: checked whole first, then assigned
+// when v is given. Unchecked (checked false, v given) only over bytes the
+// checked walk has just passed in this same load (AssignRun).
+template <bool checked>
 inline const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT95Variable* v) {
   std::string_view name;
   std::string_view value;
-  p = orv::tdoc::TextIn(p, end, name);
-  if (p != nullptr) p = orv::tdoc::TextIn(p, end, value);
-  if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
-  if (v != nullptr) {
-    v->m_Name.AssignBytes(name.data(), name.size());
-    v->m_Value.AssignBytes(value.data(), value.size());
-    orv::tdoc::DecodeValue(p, v->m_Mode);
-    v->m_UseFlag = p[0];
-    v->m_42Flag = p[1];
-    return p + 2;
+  p = orv::tdoc::TextIn<checked>(p, end, name);
+  if constexpr (checked) {
+    if (p != nullptr) p = orv::tdoc::TextIn(p, end, value);
+    if (p == nullptr || static_cast<std::size_t>(end - p) < kFixedBytes) return nullptr;
+    if (v == nullptr) return p + kFixedBytes;
+  } else {
+    p = orv::tdoc::TextIn<false>(p, end, value);
   }
-  return p + kFixedBytes;
+  v->m_Name.AssignBytes(name.data(), name.size());
+  v->m_Value.AssignBytes(value.data(), value.size());
+  orv::tdoc::DecodeValue(p, v->m_Mode);
+  v->m_UseFlag = p[0];
+  v->m_42Flag = p[1];
+  return p + 2;
 }
 
 std::size_t CTdocPT95Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
   return orv::tdoc::SpanRun<CTdocPT95Variable, kHeaderBytes>(
       ar, at, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn(p, end, v); });
+      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn<true>(p, end, v); });
 }
 
 void CTdocPT95Variable::LoadRun(CArchive& ar, CTdocPT95Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
   orv::tdoc::LoadRun<kHeaderBytes>(
       ar, variables, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn(p, end, v); });
+      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn<true>(p, end, v); });
+}
+
+const BYTE* CTdocPT95Variable::AssignRun(const BYTE* p, const BYTE* end, CTdocPT95Variable* variables,
+                                         std::size_t count) {
+  IMPDPUPT83_MANAGE_STATE();
+  return orv::tdoc::AssignRun(
+      p, end, variables, count, Header(),
+      [](const BYTE* q, const BYTE* last, CTdocPT95Variable* v) { return MembersIn<false>(q, last, v); });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Variable)

@@ -50,7 +50,7 @@ class CTdocPT95VariableList : public CObject {
 
  private:
   template <typename List>
-  friend void orv::tdoc::SerializeVariableList(CArchive& ar, List& list, const char* className);
+  friend void orv::tdoc::LoadVariableList(CArchive& ar, List& list, const char* className);
 
   int m_RoundUpFlag;
   short m_RoundUpDigit;
