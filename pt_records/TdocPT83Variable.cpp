@@ -31,7 +31,8 @@ constexpr std::size_t kFixedBytes = 8 + 4 + 1 + 1;
 // when v is given. Unchecked (checked false, v given) only over bytes the
 // checked walk has just passed in this same load (AssignRun).
 template <bool checked>
-inline const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT83Variable* v) {
+inline const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end,
+                                                CTdocPT83Variable* v) {
   std::string_view name;
   p = orv::tdoc::TextIn<checked>(p, end, name);
   if constexpr (checked) {
@@ -51,22 +52,22 @@ inline const BYTE* CTdocPT83Variable::MembersIn(const BYTE* p, const BYTE* end, 
 std::size_t CTdocPT83Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
   return orv::tdoc::SpanRun<CTdocPT83Variable, kHeaderBytes>(
       ar, at, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn<true>(p, end, v); });
+      [](const BYTE* p, const BYTE* end, auto* v) { return MembersIn<true>(p, end, v); });
 }
 
 void CTdocPT83Variable::LoadRun(CArchive& ar, CTdocPT83Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
   orv::tdoc::LoadRun<kHeaderBytes>(
       ar, variables, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT83Variable* v) { return MembersIn<true>(p, end, v); });
+      [](const BYTE* p, const BYTE* end, auto* v) { return MembersIn<true>(p, end, v); });
 }
 
-const BYTE* CTdocPT83Variable::AssignRun(const BYTE* p, const BYTE* end, CTdocPT83Variable* variables,
-                                         std::size_t count) {
+const BYTE* CTdocPT83Variable::AssignRun(const BYTE* p, const BYTE* end,
+                                         CTdocPT83Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
   return orv::tdoc::AssignRun(
       p, end, variables, count, Header(),
-      [](const BYTE* q, const BYTE* last, CTdocPT83Variable* v) { return MembersIn<false>(q, last, v); });
+      [](const BYTE* q, const BYTE* last, auto* v) { return MembersIn<false>(q, last, v); });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83Variable)

@@ -31,7 +31,8 @@ constexpr std::size_t kFixedBytes = 4 + 1 + 1;
 // when v is given. Unchecked (checked false, v given) only over bytes the
 // checked walk has just passed in this same load (AssignRun).
 template <bool checked>
-inline const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, CTdocPT95Variable* v) {
+inline const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end,
+                                                CTdocPT95Variable* v) {
   std::string_view name;
   std::string_view value;
   p = orv::tdoc::TextIn<checked>(p, end, name);
@@ -53,22 +54,22 @@ inline const BYTE* CTdocPT95Variable::MembersIn(const BYTE* p, const BYTE* end, 
 std::size_t CTdocPT95Variable::SpanRun(CArchive& ar, std::size_t at, std::size_t count) {
   return orv::tdoc::SpanRun<CTdocPT95Variable, kHeaderBytes>(
       ar, at, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn<true>(p, end, v); });
+      [](const BYTE* p, const BYTE* end, auto* v) { return MembersIn<true>(p, end, v); });
 }
 
 void CTdocPT95Variable::LoadRun(CArchive& ar, CTdocPT95Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
   orv::tdoc::LoadRun<kHeaderBytes>(
       ar, variables, count, Header(),
-      [](const BYTE* p, const BYTE* end, CTdocPT95Variable* v) { return MembersIn<true>(p, end, v); });
+      [](const BYTE* p, const BYTE* end, auto* v) { return MembersIn<true>(p, end, v); });
 }
 
-const BYTE* CTdocPT95Variable::AssignRun(const BYTE* p, const BYTE* end, CTdocPT95Variable* variables,
-                                         std::size_t count) {
+const BYTE* CTdocPT95Variable::AssignRun(const BYTE* p, const BYTE* end,
+                                         CTdocPT95Variable* variables, std::size_t count) {
   IMPDPUPT83_MANAGE_STATE();
   return orv::tdoc::AssignRun(
       p, end, variables, count, Header(),
-      [](const BYTE* q, const BYTE* last, CTdocPT95Variable* v) { return MembersIn<false>(q, last, v); });
+      [](const BYTE* q, const BYTE* last, auto* v) { return MembersIn<false>(q, last, v); });
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95Variable)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockSpanChecks.h"
 #include "ByteBuilder.h"
 #include "TdocPT83ChangerSequenceStep.h"
 #include "TdocPT83CombineMethod.h"
@@ -147,6 +148,130 @@ TEST(VariableListForms, EveryTextFormLoadsTheSame) {
       EXPECT_EQ(list.GetCalcVarUseFlag(i), 1);
       EXPECT_EQ(list.GetCalcVar42Flag(i), i);
     }
+  }
+}
+
+// A list read in place is assigned from the bytes its span pass checked,
+// without a second check; these lists, built by hand, hold what that path
+// must decode alike: the round-up flag 200 (a byte read without sign), a
+// round-up digit with high bits (only the low 16 kept), names and values at
+// the edges of the one-byte and 16-bit length forms. In place (from an
+// empty and from a filled buffer) and through the copy, the list must equal
+// one built through its setters. The last variable cut, or with a foreign
+// tag or an unknown version, fails the span: every path gives the same
+// outcome, and the cut leaves every variable as it was.
+template <typename List>
+struct ListInPlace;
+template <>
+struct ListInPlace<CTdocPT83VariableList> {
+  static constexpr const char* kVariable = "CTdocPT83Variable";
+  static void Members(ByteBuilder& b, int i) {
+    b.Double(i + 0.25).I32(0x10000 + i).Byte(i % 2 ? 200 : 1).Byte(static_cast<uint8_t>(i));
+  }
+  static void Set(CTdocPT83VariableList& l, short i) {
+    l.SetCalcVarValue(i, i + 0.25);
+    l.SetCalcVarMode(i, i);  // the low 16 bits
+    l.SetCalcVarUseFlag(i, i % 2 ? 200 : 1);
+    l.SetCalcVar42Flag(i, i);
+  }
+};
+template <>
+struct ListInPlace<CTdocPT95VariableList> {
+  static constexpr const char* kVariable = "CTdocPT95Variable";
+  static std::string Value(int i) {
+    return i % 3 == 0 ? std::string(260 + i, '7') : std::to_string(i) + ".5";
+  }
+  static void Members(ByteBuilder& b, int i) {
+    const std::string value = Value(i);
+    if (i % 3 == 0)  // 16-bit form, a length above one byte
+      b.Byte(0xFF).U16(static_cast<uint16_t>(value.size())).Raw({value.begin(), value.end()});
+    else
+      b.Text(value);
+    b.I32(-i).Byte(i % 2 ? 200 : 1).Byte(static_cast<uint8_t>(i));
+  }
+  static void Set(CTdocPT95VariableList& l, short i) {
+    l.SetCalcVarValue(i, CString(Value(i)));
+    l.SetCalcVarMode(i, -i);
+    l.SetCalcVarUseFlag(i, i % 2 ? 200 : 1);
+    l.SetCalcVar42Flag(i, i);
+  }
+};
+
+template <typename List>
+class VariableListInPlace : public ::testing::Test {};
+using ListClasses = ::testing::Types<CTdocPT83VariableList, CTdocPT95VariableList>;
+TYPED_TEST_SUITE(VariableListInPlace, ListClasses);
+
+TYPED_TEST(VariableListInPlace, AssignsWhatTheSpanCheckedAndNothingOfAFailedOne) {
+  using Form = ListInPlace<TypeParam>;
+  using orv::test::LoadWithBuffer;
+  constexpr int kCount = TypeParam::kVariableCount;
+  // Names by index: empty, 254 bytes (the longest one-byte form), 255 and
+  // 300 bytes and a short one in the 16-bit form; the rest one-byte.
+  auto name = [](int i) {
+    switch (i) {
+      case 0: return std::string();
+      case 1: return std::string(254, 'a');
+      case 2: return std::string(255, 'b');
+      case 3: return std::string(300, 'c');
+      case 4: return std::string("N4");
+      default: return "V" + std::to_string(i);
+    }
+  };
+  std::vector<size_t> variableAt;
+  ByteBuilder b;
+  b.Header(TypeParam().GetRuntimeClass()->m_lpszClassName, "1.00").Byte(200).I32(0x0003FFFD);
+  for (int i = 0; i < kCount; ++i) {
+    variableAt.push_back(b.Size());
+    b.Header(Form::kVariable, "1.00");
+    const std::string text = name(i);
+    if (i >= 2 && i <= 4)  // the 16-bit form
+      b.Byte(0xFF).U16(static_cast<uint16_t>(text.size())).Raw({text.begin(), text.end()});
+    else
+      b.Text(text);
+    Form::Members(b, i);
+  }
+  const std::vector<uint8_t> bytes = b.Bytes();
+
+  TypeParam expected;
+  expected.SetRoundUpFlag(200);
+  expected.SetRoundUpDigit(-3);
+  for (short i = 0; i < kCount; ++i) {
+    expected.SetCalcVarName(i, CString(name(i)));
+    Form::Set(expected, i);
+  }
+  const auto inPlace = LoadWithBuffer(TypeParam(), bytes, orv::test::kInPlaceBuffer);
+  EXPECT_FALSE(inPlace.threw);
+  EXPECT_EQ(inPlace.consumed, bytes.size());
+  EXPECT_EQ(inPlace.stored, StoreBytes(expected));
+  EXPECT_EQ(inPlace, LoadWithBuffer(TypeParam(), bytes, orv::test::kInPlaceBuffer, true));
+  EXPECT_EQ(inPlace, LoadWithBuffer(TypeParam(), bytes, orv::test::kCopyBuffer));
+
+  TypeParam start;
+  start.SetRoundUpDigit(4);
+  for (short i = 0; i < kCount; ++i) start.SetCalcVarName(i, "old");
+  const size_t last = variableAt.back();
+  const size_t version = last + 1 + bytes[last];
+  const struct {
+    const char* what;
+    size_t at;  // the byte changed, or the size cut to
+    bool cut;
+  } cases[] = {{"last cut", bytes.size() - 1, true},
+               {"last cut in its header", last + 3, true},
+               {"last foreign", last + 1, false},
+               {"last unknown version", version + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> damaged = bytes;
+    if (c.cut)
+      damaged.resize(c.at);
+    else
+      damaged[c.at] = c.at == version + 1 ? '9' : 'f';
+    const auto copied = LoadWithBuffer(start, damaged, orv::test::kCopyBuffer);
+    EXPECT_EQ(LoadWithBuffer(start, damaged, orv::test::kInPlaceBuffer), copied);
+    EXPECT_EQ(LoadWithBuffer(start, damaged, orv::test::kInPlaceBuffer, true), copied);
+    EXPECT_EQ(copied.threw, c.cut);
+    if (c.cut) EXPECT_EQ(copied.stored, StoreBytes(start));
   }
 }
 
