@@ -242,9 +242,9 @@ UINT CFile::Read(void* buffer, UINT count) {
     if (n == 0) break;
     done += static_cast<UINT>(n);
     if (m_readAt >= 0) m_readAt += n;
-    // Only regular files open, and one reads short only at its end: no
-    // second call just to hear that. A request above what the system
-    // passes in one call goes on.
+    // Only regular files open (or, read by position, what reads like one),
+    // and one reads short only at its end: no second call just to hear
+    // that. A request above what the system passes in one call goes on.
     if (static_cast<UINT>(n) < want && want <= kLargestSingleRead) break;
   }
   return done;
