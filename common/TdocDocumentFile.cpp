@@ -28,11 +28,23 @@ class ReplacementFile : public CFile {
 
 }  // namespace
 
+// Read by position: a load is one system call shorter, and what is no
+// regular file (a folder, a pipe) is refused by the first read, made here
+// before the record is touched, instead of by the open.
 int LoadDocumentFile(const char* path, CObject& record) {
   CFile file;
-  if (!path || !file.Open(path, CFile::modeRead | CFile::shareExclusive)) return -1;
+  if (!path ||
+      !file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::osReadByPosition))
+    return -1;
   CArchive ar(&file, CArchive::load, kDocumentBufferSize);
   try {
+    try {
+      ar.Unread(1);
+    } catch (const CFileException& e) {
+      if (e.m_cause != CFileException::accessDenied) throw;
+      ar.Abort();
+      return -1;
+    }
     record.Serialize(ar);
   } catch (...) {
     ar.Abort();

@@ -179,13 +179,17 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
     return fail(CFileException::OsErrorToException(err), err);
   }
 
+  // Reads by position refuse every file but a regular one (or a device that
+  // reads like one) by themselves, at the first Read.
+  const bool byPosition = (openFlags & osReadByPosition) && access == modeRead &&
+                          !(openFlags & modeCreate);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  if (!byPosition && ::fstat(fd, &st) != 0) {
     const int err = errno;
     ::close(fd);
     return fail(CFileException::OsErrorToException(err), err);
   }
-  if (!S_ISREG(st.st_mode)) {
+  if (!byPosition && !S_ISREG(st.st_mode)) {
     ::close(fd);
     return fail(CFileException::accessDenied, S_ISDIR(st.st_mode) ? EISDIR : EACCES);
   }
@@ -215,6 +219,7 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
 
   m_fd = fd;
   m_openFlags = openFlags;
+  m_readAt = byPosition ? 0 : -1;
   m_strFileName = CString(AbsolutePath(fileName));
   return TRUE;
 }
@@ -225,16 +230,21 @@ UINT CFile::Read(void* buffer, UINT count) {
   UINT done = 0;
   while (done < count) {
     const UINT want = count - done;
-    const ssize_t n = ::read(m_fd, p + done, want);
+    const ssize_t n = m_readAt >= 0 ? ::pread(m_fd, p + done, want, static_cast<off_t>(m_readAt))
+                                    : ::read(m_fd, p + done, want);
     if (n < 0) {
       if (errno == EINTR) continue;
+      // A pipe or terminal (no positions) or a folder: not a file to read.
+      if (m_readAt >= 0 && (errno == ESPIPE || errno == EISDIR))
+        CFileException::Throw(CFileException::accessDenied, errno, m_strFileName);
       CFileException::ThrowOsError(errno, m_strFileName);
     }
     if (n == 0) break;
     done += static_cast<UINT>(n);
-    // Only regular files open, and one reads short only at its end: no
-    // second call just to hear that. A request above what the system
-    // passes in one call goes on.
+    if (m_readAt >= 0) m_readAt += n;
+    // Only regular files open (or, read by position, what reads like one),
+    // and one reads short only at its end: no second call just to hear
+    // that. A request above what the system passes in one call goes on.
     if (static_cast<UINT>(n) < want && want <= kLargestSingleRead) break;
   }
   return done;
@@ -273,6 +283,11 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
     default:
       CFileException::Throw(CFileException::badSeek, EINVAL, m_strFileName);
   }
+  // Under reads by position the system's own position stays unused.
+  if (m_readAt >= 0 && whence == SEEK_CUR) {
+    offset += m_readAt;
+    whence = SEEK_SET;
+  }
   const off_t pos = ::lseek(m_fd, static_cast<off_t>(offset), whence);
   if (pos < 0) {
     const int err = errno;
@@ -280,11 +295,13 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
                                         : CFileException::OsErrorToException(err),
                           err, m_strFileName);
   }
+  if (m_readAt >= 0) m_readAt = pos;
   return static_cast<ULONGLONG>(pos);
 }
 
 ULONGLONG CFile::GetPosition() const {
   if (m_fd < 0) CFileException::Throw(CFileException::invalidFile, EBADF, m_strFileName);
+  if (m_readAt >= 0) return static_cast<ULONGLONG>(m_readAt);
   const off_t pos = ::lseek(m_fd, 0, SEEK_CUR);
   if (pos < 0) CFileException::ThrowOsError(errno, m_strFileName);
   return static_cast<ULONGLONG>(pos);
@@ -319,6 +336,7 @@ void CFile::Close() {
   if (m_fd < 0) return;
   const int fd = m_fd;
   m_fd = -1;
+  m_readAt = -1;
   // Linux releases the descriptor even when close() reports an error, so it
   // is never retried; a write-back error still reaches the caller.
   if (::close(fd) != 0 && errno != EINTR) CFileException::ThrowOsError(errno, m_strFileName);
@@ -328,6 +346,7 @@ void CFile::Abort() {
   if (m_fd < 0) return;
   ::close(m_fd);
   m_fd = -1;
+  m_readAt = -1;
 }
 
 CString CFile::GetFileName() const {

@@ -85,6 +85,11 @@ class CFile {
     modeNoTruncate = 0x2000,
     typeText = 0x4000,
     typeBinary = 0x8000,
+    // Reading only: reads go by position (pread), so a folder, pipe or
+    // terminal cannot be read at all - its first Read throws accessDenied -
+    // and Open spares the file-type check's system call. Nothing can hang:
+    // the descriptor is non-blocking.
+    osReadByPosition = 0x00100000,
   };
   // hidden: the name begins with '.'; readOnly: nobody has write permission.
   enum Attribute : BYTE {
@@ -107,7 +112,8 @@ class CFile {
 
   // FALSE when the file does not open; the reason goes to *error when given.
   // typeText and typeBinary change nothing: a CFile moves bytes as they are.
-  // Only regular files open: a folder is accessDenied. The descriptor is never
+  // Only regular files open: a folder is accessDenied (with osReadByPosition,
+  // at the first Read instead). The descriptor is never
   // handed to programs the suite starts (they would hold its lock).
   virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
 
@@ -147,6 +153,8 @@ class CFile {
  private:
   int m_fd = -1;
   UINT m_openFlags = 0;
+  // The position of the next Read under osReadByPosition, else -1.
+  LONGLONG m_readAt = -1;
 };
 
 class CMemFile : public CFile {

@@ -1,9 +1,14 @@
 // Damaged .tda and .tda7 documents (DamagedDocument.h): every cut throws the
 // archive exception, overwritten bytes load or throw it, and what a load
 // leaves is a record that saves and loads alike.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +91,36 @@ TYPED_TEST(DamagedDocument, DamagedFileThrowsAndIsLetGo) {
     CFile again;
     EXPECT_TRUE(again.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive));
   }
+}
+
+// What is no regular file under a document's name (a folder, a pipe with or
+// without a writer) answers -1 at once, like a file that does not open, and
+// the record keeps what it held.
+TYPED_TEST(DamagedDocument, NoRegularFileAnswersMinusOneAndTheRecordStays) {
+  orv::test::TempFolder folder;
+  const std::string full = folder.File(std::string("full.") + TypeParam::kExtension);
+  orv::test::WriteFileBytes(full, TypeParam::Build(TypeParam::Full()));
+  typename TypeParam::Record r;
+  ASSERT_EQ(r.LoadTitrDataFile(full.c_str()), 0);
+
+  const std::string dir = folder.File(std::string("dir.") + TypeParam::kExtension);
+  std::filesystem::create_directory(dir);
+  const std::string fifo = folder.File(std::string("fifo.") + TypeParam::kExtension);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(r.LoadTitrDataFile(dir.c_str()), -1);
+  EXPECT_EQ(r.LoadTitrDataFile(fifo.c_str()), -1);
+  // A writer holding the pipe with a whole document waiting in it.
+  const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const Bytes bytes = TypeParam::Build(TypeParam::Full());
+  const std::size_t head = std::min<std::size_t>(bytes.size(), 4096);
+  ASSERT_EQ(::write(writer, bytes.data(), head), static_cast<ssize_t>(head));
+  EXPECT_EQ(r.LoadTitrDataFile(fifo.c_str()), -1);
+  ::close(writer);
+
+  const std::string saved = folder.File(std::string("saved.") + TypeParam::kExtension);
+  ASSERT_EQ(r.SaveTitrDataFile(saved.c_str()), 0);
+  EXPECT_EQ(orv::test::ReadFileBytes(saved), orv::test::ReadFileBytes(full));
 }
 
 }  // namespace

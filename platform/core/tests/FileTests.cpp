@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -104,6 +105,62 @@ TEST_F(FileTest, ReadWriteSeekAndLength) {
   file.Close();
   EXPECT_EQ(ReadRaw(path), std::string("0123\0\0", 6));
   file.Close();  // closing twice is harmless
+}
+
+// Reads by position: a regular file reads, seeks and tells its position as
+// with plain reads; a folder or a pipe opens (no type check, no wait for a
+// writer) and its first read is refused.
+TEST_F(FileTest, ReadByPosition) {
+  const std::string path = PathOf("data.bin");
+  WriteRaw(path, "0123456789");
+  CFile file(path.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::osReadByPosition);
+  char buf[16] = {};
+  EXPECT_EQ(file.Read(buf, 3), 3u);
+  EXPECT_EQ(std::string(buf, 3), "012");
+  EXPECT_EQ(file.GetPosition(), 3u);
+  EXPECT_EQ(file.Seek(2, CFile::current), 5u);
+  EXPECT_EQ(file.Read(buf, 2), 2u);
+  EXPECT_EQ(std::string(buf, 2), "56");
+  EXPECT_EQ(file.Seek(-3, CFile::end), 7u);
+  EXPECT_EQ(file.Read(buf, 16), 3u);
+  EXPECT_EQ(std::string(buf, 3), "789");
+  EXPECT_EQ(file.Read(buf, 16), 0u);
+  EXPECT_EQ(file.Seek(1, CFile::begin), 1u);
+  EXPECT_EQ(file.Seek(-1, CFile::current), 0u);
+  EXPECT_THROW(file.Seek(-1, CFile::current), CFileException);
+  EXPECT_EQ(file.GetPosition(), 0u);
+  EXPECT_EQ(file.Read(buf, 4), 4u);
+  EXPECT_EQ(std::string(buf, 4), "0123");
+  EXPECT_THROW(file.Write("x", 1), CFileException);
+  file.Close();
+  // Held exclusively meanwhile, as any read open.
+  CFile other;
+  CFileException error;
+  file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::osReadByPosition);
+  EXPECT_FALSE(other.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive, &error));
+  EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+  file.Close();
+
+  const std::string fifo = PathOf("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "abc", 3), 3);
+  for (const std::string& notAFile : {dir_, fifo}) {
+    SCOPED_TRACE(notAFile);
+    CFile odd;
+    ASSERT_TRUE(odd.Open(notAFile.c_str(), CFile::modeRead | CFile::osReadByPosition));
+    try {
+      odd.Read(buf, 16);
+      FAIL() << "no exception";
+    } catch (const CFileException& e) {
+      EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    }
+  }
+  ::close(writer);
+  // Writing opens keep the type check.
+  EXPECT_FALSE(file.Open(fifo.c_str(), CFile::modeReadWrite | CFile::osReadByPosition, &error));
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
 }
 
 TEST_F(FileTest, CreateTruncatesUnlessNoTruncate) {
