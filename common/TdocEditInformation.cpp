@@ -28,7 +28,7 @@ const BYTE* CTdocEditInformation::StoredIn(const BYTE* p, const BYTE* end,
                                            CTdocEditInformation* element) {
   using Self = CTdocEditInformation;
   return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocEditInformation, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {
         using orv::tdoc::PartIn;
         using orv::tdoc::ValueIn;
         p = ValueIn(p, end, PartIn(e, &Self::m_CreateDate));

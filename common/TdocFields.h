@@ -428,7 +428,7 @@ const BYTE* MemberIn(const BYTE* p, const BYTE* end) {
 // Assigns a member already checked by MemberIn and moves p past it.
 inline void AssignIn(const BYTE*& p, const BYTE* end, CString& value) {
   std::string_view text;
-  p = TextIn(p, end, text);
+  p = TextIn<false>(p, end, text);
   value.AssignBytes(text.data(), text.size());
 }
 template <typename T>
@@ -446,6 +446,16 @@ inline void AssignIn(const BYTE*& p, const BYTE*, COleDateTime& value) {
   value.SetStatus(COleDateTime::StoredStatus(status));
 }
 
+// An element whose block a checked walk has just passed whole, in this same
+// load (the second pass of CheckedThenAssigned): its members and nested
+// blocks are assigned without checking them again. A walk written over
+// `auto e` takes it; a block class with a StoredIn for it skips its header
+// and checks; any other gets the plain element and checks as it assigns.
+template <typename T>
+struct Checked {
+  T* element;
+};
+
 // Walks over blocks that lie whole in the archive's buffer, for classes
 // with T::StoredIn(p, end, element): the byte past the block at p (its
 // header included) when all of it lies before end in the forms a run takes,
@@ -459,6 +469,11 @@ const BYTE* ValueIn(const BYTE* p, const BYTE* end, T* value) {
   if (next != nullptr && value != nullptr) AssignIn(p, end, *value);
   return next;
 }
+template <typename T>
+const BYTE* ValueIn(const BYTE* p, const BYTE* end, Checked<T> value) {
+  AssignIn(p, end, *value.element);
+  return p;
+}
 // A fixed array of decodable members, element by element in index order:
 // its bytes checked whole at once, then decoded when array is given.
 template <typename T, std::size_t N>
@@ -470,10 +485,19 @@ const BYTE* ArrayIn(const BYTE* p, const BYTE* end, T (*array)[N]) {
     for (const BYTE* q = p; T& element : *array) DecodeValue(q, element);
   return p + bytes;
 }
+template <typename T, std::size_t N>
+const BYTE* ArrayIn(const BYTE* p, const BYTE*, Checked<T[N]> array) {
+  for (T& element : *array.element) DecodeValue(p, element);
+  return p;
+}
 // A 32-bit flag kept in one byte (LoadFlagByte): read zero-extended.
 inline const BYTE* FlagByteIn(const BYTE* p, const BYTE* end, int* value) {
   if (p == nullptr || p >= end) return nullptr;
   if (value != nullptr) *value = p[0];
+  return p + 1;
+}
+inline const BYTE* FlagByteIn(const BYTE* p, const BYTE*, Checked<int> value) {
+  *value.element = p[0];
   return p + 1;
 }
 // A nested block, with its own header.
@@ -481,10 +505,30 @@ template <typename T>
 const BYTE* BlockIn(const BYTE* p, const BYTE* end, T* block) {
   return p == nullptr ? nullptr : T::StoredIn(p, end, block);
 }
+template <typename T>
+const BYTE* BlockIn(const BYTE* p, const BYTE* end, Checked<T> block) {
+  if constexpr (requires { T::StoredIn(p, end, block); })
+    return T::StoredIn(p, end, block);
+  else
+    return T::StoredIn(p, end, block.element);
+}
 // The member of element that part points to, or none without an element.
 template <typename T, typename M>
 M* PartIn(T* element, M T::*part) {
   return element != nullptr ? &(element->*part) : nullptr;
+}
+template <typename T, typename M>
+Checked<M> PartIn(Checked<T> element, M T::*part) {
+  return {&(element.element->*part)};
+}
+// Element i of the array member that part points to, or none.
+template <typename T, typename M, std::size_t N>
+M* PartIn(T* element, M (T::*part)[N], std::size_t i) {
+  return element != nullptr ? &(element->*part)[i] : nullptr;
+}
+template <typename T, typename M, std::size_t N>
+Checked<M> PartIn(Checked<T> element, M (T::*part)[N], std::size_t i) {
+  return {&(element.element->*part)[i]};
 }
 // A block's header bytes exactly (headerBytes: their size when known when
 // compiling), then its members through members(p, end, element).
@@ -497,11 +541,15 @@ const BYTE* HeaderThen(const ClassHeader& header, const BYTE* p, const BYTE* end
 // Members among which are nested blocks: walk(p, end, element) is checked
 // over the whole block first and only then run again to assign, so a block
 // that is not whole leaves every part of the element as it was.
+// A walk that takes Checked elements assigns its second pass unchecked.
 template <typename T, typename Walk>
 const BYTE* CheckedThenAssigned(const BYTE* p, const BYTE* end, T* element, Walk walk) {
   const BYTE* next = walk(p, end, static_cast<T*>(nullptr));
   if (next == nullptr || element == nullptr) return next;
-  return walk(p, end, element);
+  if constexpr (std::is_invocable_v<Walk&, const BYTE*, const BYTE*, Checked<T>>)
+    return walk(p, end, Checked<T>{element});
+  else
+    return walk(p, end, element);
 }
 // A block with its header whose members hold nested blocks: the header,
 // then walk as CheckedThenAssigned takes it.

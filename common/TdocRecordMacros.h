@@ -31,6 +31,8 @@
 #define ORV_TDOC_DECLARE_BLOCK_SPAN(Class)                                            \
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);                        \
   static const BYTE* StoredIn(const BYTE* p, const BYTE* end, Class* element);        \
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end,                         \
+                              ::orv::tdoc::Checked<Class> element);                   \
                                                                                       \
  private:                                                                             \
   static const ::orv::tdoc::ClassHeader& StoredHeader();                              \
@@ -83,6 +85,15 @@
   const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {     \
     return ::orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(Class, version)>(          \
         StoredHeader(), p, end, element, MembersIn);                                \
+  }                                                                                 \
+  /* Checked whole by the walk just before: header passed over, members */         \
+  /* assigned. */                                                                   \
+  const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end,                       \
+                              ::orv::tdoc::Checked<Class> element) {                \
+    const BYTE* q = p + StoredHeader().Size();                                      \
+    Class* e = element.element;                                                     \
+    FIELDS(ORV_TDOC_ASSIGN_IN)                                                      \
+    return q;                                                                       \
   }                                                                                 \
   std::size_t Class::StoredSpan(CArchive& ar, std::size_t at) {                     \
     return ::orv::tdoc::SpanIn<Class>(ar, at);                                      \

@@ -119,7 +119,7 @@
   const BYTE* Class::StoredIn(const BYTE* p, const BYTE* end, Class* element) {            \
     using Self = Class;                                                                    \
     return ::orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(Class, "2.00")>(           \
-        StoredHeader(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {     \
+        StoredHeader(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {     \
           p = ::orv::tdoc::ValueIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_MethodName));   \
           BLOCKS(ORV_KF_METHOD_BLOCK_IN)                                                   \
           p = ::orv::tdoc::BlockIn(p, end, ::orv::tdoc::PartIn(e, &Self::m_EditInfo));     \

@@ -29,7 +29,7 @@ std::size_t CTdocPT83Method::StoredSpan(CArchive& ar, std::size_t at) {
 const BYTE* CTdocPT83Method::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83Method* element) {
   using Self = CTdocPT83Method;
   return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT83Method, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {
         p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodName));
         ORV_PT83_METHOD_BLOCKS(ORV_PT83_METHOD_BLOCK_IN)
         return p;

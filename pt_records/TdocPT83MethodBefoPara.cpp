@@ -24,10 +24,10 @@ std::size_t CTdocPT83MethodBefoPara::StoredSpan(CArchive& ar, std::size_t at) {
 const BYTE* CTdocPT83MethodBefoPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodBefoPara* element) {
   using Self = CTdocPT83MethodBefoPara;
   return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodBefoPara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {
         p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_Count));
         for (int i = 0; i < kStepCount; ++i)
-          p = orv::tdoc::BlockIn(p, end, e != nullptr ? &e->m_BefoParaOne[i] : nullptr);
+          p = orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_BefoParaOne, i));
         return p;
       });
 }

@@ -22,7 +22,7 @@ std::size_t CTdocPT83MethodOptionPara::StoredSpan(CArchive& ar, std::size_t at) 
 const BYTE* CTdocPT83MethodOptionPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodOptionPara* element) {
   using Self = CTdocPT83MethodOptionPara;
   return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodOptionPara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {
         p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_A2Sequence));
         return orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_A2SeqStep));
       });

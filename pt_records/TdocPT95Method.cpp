@@ -27,7 +27,7 @@ std::size_t CTdocPT95Method::StoredSpan(CArchive& ar, std::size_t at) {
 const BYTE* CTdocPT95Method::StoredIn(const BYTE* p, const BYTE* end, CTdocPT95Method* element) {
   using Self = CTdocPT95Method;
   return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT95Method, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {
         p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodNo));
         p = orv::tdoc::ValueIn(p, end, orv::tdoc::PartIn(e, &Self::m_MethodName));
         ORV_PT95_METHOD_BLOCKS(ORV_PT95_METHOD_BLOCK_IN)

@@ -21,9 +21,9 @@ const BYTE* CTdocPT95MethodPrePara::StoredIn(const BYTE* p, const BYTE* end,
                                              CTdocPT95MethodPrePara* element) {
   using Self = CTdocPT95MethodPrePara;
   return orv::tdoc::HeaderThenChecked<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodPrePara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) {
+      Header(), p, end, element, [](const BYTE* p, const BYTE* end, auto e) {
         for (int i = 0; i < kStepCount; ++i)
-          p = orv::tdoc::BlockIn(p, end, e != nullptr ? &e->m_PreParaOne[i] : nullptr);
+          p = orv::tdoc::BlockIn(p, end, orv::tdoc::PartIn(e, &Self::m_PreParaOne, i));
         return p;
       });
 }
