@@ -27,23 +27,31 @@ std::size_t CTdocPT83MethodCalcPara::StoredSpan(CArchive& ar, std::size_t at) {
 
 // Every member checked whole before any is assigned.
 const BYTE* CTdocPT83MethodCalcPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCalcPara* element) {
+  const BYTE* const start = p;
   using Self = CTdocPT83MethodCalcPara;
   return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT83MethodCalcPara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, Self* e) -> const BYTE* {
-        const BYTE* q = p;
+      Header(), p, end, element, [start](const BYTE* p, const BYTE* end, Self* e) -> const BYTE* {
         ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_MEMBER_IN)
         for (int i = 0; i < kFormulaCount; ++i) {
           ORV_PT83_CALC_ARRAYS(ORV_TDOC_MEMBER_IN_ELEMENT)
         }
         ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_MEMBER_IN)
         if (p == nullptr || e == nullptr) return p;
-        ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_ASSIGN_IN)
-        for (int i = 0; i < kFormulaCount; ++i) {
-          ORV_PT83_CALC_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
-        }
-        ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_ASSIGN_IN)
-        return q;
+        return StoredIn(start, end, orv::tdoc::Checked<CTdocPT83MethodCalcPara>{e});
       });
+}
+
+// Checked whole just before (above, or by the method's first pass).
+const BYTE* CTdocPT83MethodCalcPara::StoredIn(const BYTE* p, const BYTE* end,
+                                              orv::tdoc::Checked<CTdocPT83MethodCalcPara> element) {
+  const BYTE* q = p + Header().Size();
+  CTdocPT83MethodCalcPara* e = element.element;
+  ORV_PT83_CALC_HEAD_FIELDS(ORV_TDOC_ASSIGN_IN)
+  for (int i = 0; i < kFormulaCount; ++i) {
+    ORV_PT83_CALC_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
+  }
+  ORV_PT83_CALC_TAIL_FIELDS(ORV_TDOC_ASSIGN_IN)
+  return q;
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83MethodCalcPara)

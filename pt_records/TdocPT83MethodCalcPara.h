@@ -63,6 +63,8 @@ class CTdocPT83MethodCalcPara : public CObject {
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
   // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
   static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT83MethodCalcPara* element);
+  // The same block, checked whole just before: assigned without a check.
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, orv::tdoc::Checked<CTdocPT83MethodCalcPara> element);
 
  private:
   void LoadFields(CArchive& ar);

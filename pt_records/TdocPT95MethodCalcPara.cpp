@@ -25,22 +25,30 @@ std::size_t CTdocPT95MethodCalcPara::StoredSpan(CArchive& ar, std::size_t at) {
 
 // Every member checked whole before any is assigned.
 const BYTE* CTdocPT95MethodCalcPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT95MethodCalcPara* element) {
+  const BYTE* const start = p;
   return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodCalcPara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, CTdocPT95MethodCalcPara* e) -> const BYTE* {
-        const BYTE* q = p;
+      Header(), p, end, element, [start](const BYTE* p, const BYTE* end, CTdocPT95MethodCalcPara* e) -> const BYTE* {
         ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_MEMBER_IN)
         for (int i = 0; i < kFormulaCount; ++i) {
           ORV_PT95_CALC_ARRAYS(ORV_TDOC_MEMBER_IN_ELEMENT)
         }
         ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_MEMBER_IN)
         if (p == nullptr || e == nullptr) return p;
-        ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_ASSIGN_IN)
-        for (int i = 0; i < kFormulaCount; ++i) {
-          ORV_PT95_CALC_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
-        }
-        ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_ASSIGN_IN)
-        return q;
+        return StoredIn(start, end, orv::tdoc::Checked<CTdocPT95MethodCalcPara>{e});
       });
+}
+
+// Checked whole just before (above, or by the method's first pass).
+const BYTE* CTdocPT95MethodCalcPara::StoredIn(const BYTE* p, const BYTE* end,
+                                              orv::tdoc::Checked<CTdocPT95MethodCalcPara> element) {
+  const BYTE* q = p + Header().Size();
+  CTdocPT95MethodCalcPara* e = element.element;
+  ORV_PT95_CALC_HEAD_FIELDS(ORV_TDOC_ASSIGN_IN)
+  for (int i = 0; i < kFormulaCount; ++i) {
+    ORV_PT95_CALC_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
+  }
+  ORV_PT95_CALC_TAIL_FIELDS(ORV_TDOC_ASSIGN_IN)
+  return q;
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodCalcPara)

@@ -24,20 +24,28 @@ std::size_t CTdocPT95MethodConstPara::StoredSpan(CArchive& ar, std::size_t at) {
 
 // Every member checked whole before any is assigned.
 const BYTE* CTdocPT95MethodConstPara::StoredIn(const BYTE* p, const BYTE* end, CTdocPT95MethodConstPara* element) {
+  const BYTE* const start = p;
   return orv::tdoc::HeaderThen<ORV_TDOC_HEADER_BYTES(CTdocPT95MethodConstPara, "1.00")>(
-      Header(), p, end, element, [](const BYTE* p, const BYTE* end, CTdocPT95MethodConstPara* e) -> const BYTE* {
-        const BYTE* q = p;
+      Header(), p, end, element, [start](const BYTE* p, const BYTE* end, CTdocPT95MethodConstPara* e) -> const BYTE* {
         for (int i = 0; i < kCoeffCount; ++i) {
           ORV_PT95_CONST_ARRAYS(ORV_TDOC_MEMBER_IN_ELEMENT)
         }
         ORV_PT95_CONST_FIELDS(ORV_TDOC_MEMBER_IN)
         if (p == nullptr || e == nullptr) return p;
-        for (int i = 0; i < kCoeffCount; ++i) {
-          ORV_PT95_CONST_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
-        }
-        ORV_PT95_CONST_FIELDS(ORV_TDOC_ASSIGN_IN)
-        return q;
+        return StoredIn(start, end, orv::tdoc::Checked<CTdocPT95MethodConstPara>{e});
       });
+}
+
+// Checked whole just before (above, or by the method's first pass).
+const BYTE* CTdocPT95MethodConstPara::StoredIn(const BYTE* p, const BYTE* end,
+                                               orv::tdoc::Checked<CTdocPT95MethodConstPara> element) {
+  const BYTE* q = p + Header().Size();
+  CTdocPT95MethodConstPara* e = element.element;
+  for (int i = 0; i < kCoeffCount; ++i) {
+    ORV_PT95_CONST_ARRAYS(ORV_TDOC_ASSIGN_IN_ELEMENT)
+  }
+  ORV_PT95_CONST_FIELDS(ORV_TDOC_ASSIGN_IN)
+  return q;
 }
 
 ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT95MethodConstPara)

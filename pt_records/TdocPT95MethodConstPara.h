@@ -31,6 +31,8 @@ class CTdocPT95MethodConstPara : public CObject {
   static std::size_t StoredSpan(CArchive& ar, std::size_t at);
   // The block at p where it lies whole in the buffer (TdocFields.h, StoredIn).
   static const BYTE* StoredIn(const BYTE* p, const BYTE* end, CTdocPT95MethodConstPara* element);
+  // The same block, checked whole just before: assigned without a check.
+  static const BYTE* StoredIn(const BYTE* p, const BYTE* end, orv::tdoc::Checked<CTdocPT95MethodConstPara> element);
 
  private:
   void LoadFields(CArchive& ar);
