@@ -9,7 +9,7 @@ const orv::tdoc::ClassHeader& Header() {
 }
 
 // The members as the load reads them (the version written now).
-std::size_t MembersSpan(CArchive& spanned, std::size_t at) {
+std::size_t MembersSpan(CArchive&, std::size_t at) {
   at = orv::tdoc::SpanBytes(at, 4 * CTdocPT83ChangerSequenceStep::kStepCount);
   return at;
 }

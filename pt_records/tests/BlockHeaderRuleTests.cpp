@@ -271,7 +271,9 @@ TYPED_TEST(VariableListInPlace, AssignsWhatTheSpanCheckedAndNothingOfAFailedOne)
     EXPECT_EQ(LoadWithBuffer(start, damaged, orv::test::kInPlaceBuffer), copied);
     EXPECT_EQ(LoadWithBuffer(start, damaged, orv::test::kInPlaceBuffer, true), copied);
     EXPECT_EQ(copied.threw, c.cut);
-    if (c.cut) EXPECT_EQ(copied.stored, StoreBytes(start));
+    if (c.cut) {
+      EXPECT_EQ(copied.stored, StoreBytes(start));
+    }
   }
 }
 

@@ -205,7 +205,9 @@ TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
         EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
         // Every result of the sheet (the one result of a page type) is on it.
         const std::string text = PdfText(pdf, dir_.Path());
-        if (!text.empty()) EXPECT_EQ(Occurrences(text, title), c.results) << text;
+        if (!text.empty()) {
+          EXPECT_EQ(Occurrences(text, title), c.results) << text;
+        }
       } else {
         EXPECT_EQ(offered, 0u) << r;
         EXPECT_FALSE(std::filesystem::exists(pdf)) << r;
@@ -230,7 +232,9 @@ TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
   ASSERT_EQ(flushed.size(), 1u);
   EXPECT_EQ(PdfPages(flushed[0]), 1) << flushed[0];
   const std::string text = PdfText(flushed[0], dir_.Path());
-  if (!text.empty()) EXPECT_EQ(Occurrences(text, title), 2) << text;
+  if (!text.empty()) {
+    EXPECT_EQ(Occurrences(text, title), 2) << text;
+  }
   EXPECT_FALSE(std::filesystem::exists(dir_.File("first.pdf")));
 
   // Two to a sheet, the second result printed at another resolution: the
@@ -249,7 +253,9 @@ TEST_F(ProgramTest, EachLayoutPrintsToThePdfFilePrinter) {
   EXPECT_EQ(PdfPages(flushed[0]), 1) << flushed[0];
   for (const std::string& pdf : {fourth, flushed[0]}) {
     const std::string sheet = PdfText(pdf, dir_.Path());
-    if (!sheet.empty()) EXPECT_EQ(Occurrences(sheet, title), 1) << pdf << sheet;
+    if (!sheet.empty()) {
+      EXPECT_EQ(Occurrences(sheet, title), 1) << pdf << sheet;
+    }
   }
 }
 
