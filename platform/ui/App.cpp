@@ -48,8 +48,9 @@ class WinAppBridge : public wxApp {
       event.Skip();
     });
     if (!app_.InitInstance()) {
-      // The program ends at once, with the code its exit answers.
-      exitCode_ = app_.ExitInstance();
+      // The program ends at once: a start that failed says so in its exit
+      // status.
+      exitCode_ = ProgramExitStatus(app_, false, app_.ExitInstance());
       return false;
     }
     // A program whose start already closed its main window (it printed and
@@ -83,7 +84,7 @@ int RunWinApp(CWinApp& app, int argc, char** argv) {
   wxApp::SetInstance(new WinAppBridge(app, initExitCode));
   const int code = wxEntry(argc, argv);
   SetProgramApp(nullptr);
-  return initExitCode != -1 ? initExitCode : code;
+  return initExitCode != -1 ? initExitCode : ProgramExitStatus(app, true, code);
 }
 
 bool StartToolkit(int& argc, char** argv) {

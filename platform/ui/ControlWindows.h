@@ -3,7 +3,6 @@
 #pragma once
 
 #include <wx/gauge.h>
-#include <wx/spinbutt.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -65,10 +64,16 @@ class ProgressWindow : public wxGauge {
 // step reads the buddy's number, moves within the range (round it with
 // UDS_WRAP) and, with UDS_SETBUDDYINT, writes the new position into the
 // buddy. UDS_AUTOBUDDY takes the control made just before it; with
-// UDS_ARROWKEYS the up and down keys in the buddy step too.
-class SpinWindow : public wxSpinButton {
+// UDS_ARROWKEYS the up and down keys in the buddy step too. It paints its
+// two arrows itself: the toolkit's spin button carries a text entry of its
+// own that would take the typed keys from the buddy and cannot be made as
+// narrow as a dialog's up-down control. Like the system's control it never
+// takes the focus; a click on an arrow hands it to the buddy.
+class SpinWindow : public wxWindow {
  public:
   SpinWindow(wxWindow* parent, const wxRect& rect, DWORD style);
+  bool AcceptsFocus() const override { return false; }
+  bool AcceptsFocusFromKeyboard() const override { return false; }
   void SetRange32(int lower, int upper);
   int Lower() const { return lower_; }
   int Upper() const { return upper_; }
@@ -80,8 +85,12 @@ class SpinWindow : public wxSpinButton {
   // One step up (positive) or down, as a click on an arrow gives it.
   void Step(int direction);
 
+  // Which arrow a point of the window is on: 1 the upper, -1 the lower.
+  int ArrowAt(int y) const { return y < GetClientSize().y / 2 ? 1 : -1; }
+
  private:
   void ShowInBuddy();
+  void OnPaintEvent(wxPaintEvent& event);
   DWORD style_;
   int lower_ = 100;  // the system's range before SetRange: 100 down to 0
   int upper_ = 0;

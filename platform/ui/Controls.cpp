@@ -11,6 +11,8 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
@@ -263,18 +265,16 @@ int ProgressWindow::StepIt16() {
 // --- SpinWindow ---------------------------------------------------------------
 
 SpinWindow::SpinWindow(wxWindow* parent, const wxRect& rect, DWORD style)
-    : wxSpinButton(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxSP_VERTICAL), style_(style) {
-  // The toolkit's own value stays in the middle of a wide range: every
-  // change it makes is turned into one step of ours and then refused, so
-  // neither end of its range ever greys an arrow.
-  wxSpinButton::SetRange(-1000000, 1000000);
-  wxSpinButton::SetValue(0);
-  auto step = [this](wxSpinEvent& event, int direction) {
-    event.Veto();
-    Step(direction);
+    : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+      style_(style) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &SpinWindow::OnPaintEvent, this);
+  auto press = [this](wxMouseEvent& event) {
+    if (wxWindow* buddy = buddy_.get(); buddy && buddy->IsEnabled()) buddy->SetFocus();
+    Step(ArrowAt(event.GetY()));
   };
-  Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) { step(event, 1); });
-  Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) { step(event, -1); });
+  Bind(wxEVT_LEFT_DOWN, press);
+  Bind(wxEVT_LEFT_DCLICK, press);
   if (style & UDS_AUTOBUDDY) {
     // The control made just before this one.
     const wxWindowList& siblings = parent->GetChildren();
@@ -284,6 +284,30 @@ SpinWindow::SpinWindow(wxWindow* parent, const wxRect& rect, DWORD style)
       previous = sibling;
     }
     if (previous) SetBuddy(previous);
+  }
+}
+
+void SpinWindow::OnPaintEvent(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxSize size = GetClientSize();
+  const int half = size.y / 2;
+  wxRendererNative& renderer = wxRendererNative::Get();
+  const int flags = IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
+  dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+  dc.Clear();
+  const wxRect arrows[] = {wxRect(0, 0, size.x, half), wxRect(0, half, size.x, size.y - half)};
+  const wxColour ink = wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
+  dc.SetPen(wxPen(ink));
+  dc.SetBrush(wxBrush(ink));
+  for (int i = 0; i < 2; ++i) {
+    const wxRect& r = arrows[i];
+    renderer.DrawPushButton(this, dc, r, flags);
+    // A triangle of about a third of the smaller side, pointing up or down.
+    const int w = std::max(2, std::min(r.width, r.height) / 3);
+    const wxPoint c(r.x + r.width / 2, r.y + r.height / 2);
+    const int tip = i == 0 ? -w / 2 : w / 2;
+    const wxPoint points[] = {wxPoint(c.x - w, c.y - tip), wxPoint(c.x + w, c.y - tip), wxPoint(c.x, c.y + tip)};
+    dc.DrawPolygon(3, points);
   }
 }
 

@@ -190,6 +190,7 @@ BOOL CDocWinApp::ProcessShellCommand(CCommandLineInfo& info) {
       // The main window stays hidden: the document is printed and the
       // program ends.
       m_nCmdShow = SW_HIDE;
+      m_startWork = orv::StartWork::Failed;
       if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
         orv::PrinterInfo printer;
         if (!orv::GetPrinterInfo(info.m_strPrinterName, printer)) {
@@ -203,8 +204,10 @@ BOOL CDocWinApp::ProcessShellCommand(CCommandLineInfo& info) {
       CDocument* document = OpenDocumentFile(info.m_strFileName);
       if (!document) return FALSE;
       if (m_pMainWnd) {
+        m_directPrinted = false;
         auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
         if (frame) frame->RouteCommand(ID_FILE_PRINT_DIRECT);
+        if (m_directPrinted) m_startWork = orv::StartWork::Done;
         m_pMainWnd->SendMessage(WM_CLOSE);
       }
       return TRUE;
@@ -265,5 +268,13 @@ CString DirectPrintOutput(const CString& documentPath) {
   CDocWinApp* app = AfxGetDocApp();
   if (app && !app->m_strPrintOutput.IsEmpty()) return app->m_strPrintOutput;
   return documentPath.IsEmpty() ? CString() : ReplaceExtension(documentPath, ".pdf");
+}
+
+int ProgramExitStatus(const CWinApp& app, bool started, int code) {
+  if (code != 0) return code;
+  const auto* docApp = dynamic_cast<const CDocWinApp*>(&app);
+  const StartWork work = docApp ? docApp->m_startWork : StartWork::None;
+  if (work == StartWork::Failed || (!started && work != StartWork::Done)) return 1;
+  return 0;
 }
 }  // namespace orv

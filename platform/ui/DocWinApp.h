@@ -19,6 +19,10 @@ class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 
+namespace orv {
+enum class StartWork { None, Done, Failed };
+}  // namespace orv
+
 class CDocWinApp : public CWinApp, public CCmdTarget {
  public:
   explicit CDocWinApp(const char* appName = nullptr);
@@ -57,7 +61,7 @@ class CDocWinApp : public CWinApp, public CCmdTarget {
   void ParseCommandLine(CCommandLineInfo& info);
   // New or open, then for the print switches the document printed on the
   // (named) printer and the program told to end. FALSE when the document
-  // could not be opened or made.
+  // could not be opened or made, or the named printer is unknown.
   BOOL ProcessShellCommand(CCommandLineInfo& info);
   // The framework's three-dimensional controls: always on here.
   void Enable3dControls() {}
@@ -76,6 +80,13 @@ class CDocWinApp : public CWinApp, public CCmdTarget {
   // Where a direct print of the PDF-file printer writes (the print switch's
   // port); empty: beside the document, with ".pdf".
   CString m_strPrintOutput;
+  // A print without the print dialog ended; printed false when nothing
+  // reached the printer (the views call it).
+  void OnDirectPrintEnded(bool printed) { m_directPrinted = printed; }
+
+  // What the start's own work came to: the print switches' print is Done
+  // or Failed. The exit status follows it (orv::ProgramExitStatus).
+  orv::StartWork m_startWork = orv::StartWork::None;
 
   int ExitInstance() override;
 
@@ -92,6 +103,7 @@ class CDocWinApp : public CWinApp, public CCmdTarget {
   std::vector<std::unique_ptr<CDocTemplate>> m_templates;
   std::unique_ptr<CRecentFileList> m_pRecentFileList;
   bool m_hasPrinter = false;
+  bool m_directPrinted = false;
   orv::PrinterInfo m_printer;
   DEVMODE m_printerSettings;
 };
@@ -105,4 +117,11 @@ namespace orv {
 // documentPath: the print switch's port, else the document's path with
 // ".pdf".
 CString DirectPrintOutput(const CString& documentPath);
+
+// The exit status of a program: code, the one its ExitInstance answered,
+// unless that is 0 and the start failed: InitInstance answered FALSE
+// (started false) without the start's own work done (a print switch that
+// printed), or that work failed. A failed start then answers 1, so that a
+// caller (a script, the result list) can tell it.
+int ProgramExitStatus(const CWinApp& app, bool started, int code);
 }  // namespace orv

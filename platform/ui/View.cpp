@@ -122,8 +122,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 void CView::OnFilePrint(BOOL direct) {
   CPrintInfo info;
   info.m_bDirect = direct;
-  if (!OnPreparePrinting(&info)) return;
-  orv::RunPrintLoop(*this, info);
+  const bool printed = OnPreparePrinting(&info) && orv::RunPrintLoop(*this, info);
+  if (CDocWinApp* app = AfxGetDocApp(); app && direct) app->OnDirectPrintEnded(printed);
 }
 
 void CView::OnFilePrintPreview() { orv::ShowPrintPreview(*this); }

@@ -105,6 +105,9 @@ class CCorlaRecalcPTDoc : public CDocument {
   // (CorlaRecalcPTDocOutput.cpp).
   void OnCsvFormat();
   void OnWordReport();
+  // The save and discard questions of a close when the document is
+  // changed; false when the user keeps it or its save failed.
+  bool SaveOrDropChanges();
   void OnDataNew();
   void OnDataEdit();
   void OnDataZoom();

@@ -90,15 +90,15 @@ void CCorlaRecalcPTDoc::OnWordReport() {
 
 // --- Data entry ----------------------------------------------------------------------
 
-void CCorlaRecalcPTDoc::OnDataNew() {
+bool CCorlaRecalcPTDoc::SaveOrDropChanges() {
   // Changes are not dropped without the questions of a close.
-  if (IsModified()) {
-    if (AskSaveQuestion() == IDYES) {
-      if (!DoFileSave() || IsModified()) return;
-    } else if (AskDiscardQuestion() != IDYES) {
-      return;
-    }
-  }
+  if (!IsModified()) return true;
+  if (AskSaveQuestion() == IDYES) return DoFileSave() && !IsModified();
+  return AskDiscardQuestion() == IDYES;
+}
+
+void CCorlaRecalcPTDoc::OnDataNew() {
+  if (!SaveOrDropChanges()) return;
   if (m_pDocTemplate) m_pDocTemplate->SetDefaultTitle(this);
   OnNewDocument();
   UpdateAllViews(nullptr, HINT_NEW);
@@ -124,12 +124,19 @@ void CCorlaRecalcPTDoc::OnDataZoom() {
 }
 
 void CCorlaRecalcPTDoc::OnDataReadList() {
-  orv::pt::ResetForDataList(m_PT83);
-  CDataListReadDlg dialog(m_PT83.GetTitrParaDetectMain());
-  if (dialog.DoModal() == IDOK) {
-    if (dialog.m_nDetect >= 0) m_PT83.SetTitrParaDetectMain(static_cast<short>(dialog.m_nDetect + 1));
-    orv::pt::ReadDataListFile(m_PT83, dialog.m_strPath);
-  }
+  if (!SaveOrDropChanges()) return;
+  // The list is built beside the open result, which a Cancel keeps.
+  CTdocPT83TitrData list;
+  orv::pt::ResetForDataList(list);
+  CDataListReadDlg dialog(list.GetTitrParaDetectMain());
+  if (dialog.DoModal() != IDOK) return;
+  if (dialog.m_nDetect >= 0) list.SetTitrParaDetectMain(static_cast<short>(dialog.m_nDetect + 1));
+  orv::pt::ReadDataListFile(list, dialog.m_strPath);
+  // A new, untitled PT-83 result: a Save never lands on the file that was open.
+  if (m_pDocTemplate) m_pDocTemplate->SetDefaultTitle(this);
+  OnNewDocument();
+  m_nTitrDataKind = orv::pt::kTitrDataPT83;
+  m_PT83 = list;
   UpdateAllViews(nullptr, HINT_RESULT);
 }
 

@@ -1,6 +1,7 @@
 #include "DataEntry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "File.h"
@@ -31,6 +32,13 @@ constexpr NameRun kNames[] = {
 // Longer lines are cut here: nothing after it can be part of two numbers.
 constexpr size_t kLineLimit = 1024;
 
+// A field as a number; one beyond the range of a double ("1e400") reads as
+// 0, as text that is no number does, so no infinity reaches the curve.
+double Number(const CString& field) {
+  const double value = CQVariant::StrToDouble(field);
+  return std::isfinite(value) ? value : 0.0;
+}
+
 }  // namespace
 
 CString DefaultVariableName(int index) {
@@ -58,8 +66,8 @@ int ReadDataListFile(CTdocPT83TitrData& record, const char* path) {
   auto take = [&](std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     CString text(line.c_str());
-    const double volume = CQVariant::StrToDouble(CQVariant::Split(text, ','));
-    const double level = CQVariant::StrToDouble(CQVariant::Split(text, ','));
+    const double volume = Number(CQVariant::Split(text, ','));
+    const double level = Number(CQVariant::Split(text, ','));
     record.SetDataListVolume(count, volume);
     record.SetDataListLevel(count, level);
     record.SetDataListTime(count, 0.0);

@@ -25,7 +25,8 @@ void ResetForDataList(CTdocPT83TitrData& record);
 
 // Reads a volume and a potential per line ("volume,potential"; a line
 // without a comma is a volume with potential 0, an empty line a point at 0,
-// 0) into the curve points, with time 0 and sub value 0, up to 512 lines;
+// 0; a field that is no finite number, "1e400" too, reads as 0) into the
+// curve points, with time 0 and sub value 0, up to 512 lines;
 // the count of points becomes the number of lines read. Answers that number,
 // or -1 (record unchanged) when the file does not open.
 int ReadDataListFile(CTdocPT83TitrData& record, const char* path);

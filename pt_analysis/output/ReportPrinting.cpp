@@ -74,6 +74,10 @@ int PreparePrintPages(ReportBuilder& builder, const PrintRecord& record, const c
   if (layout == 1 || layout == 4) {
     pages = record.pt95 ? Layout1Pages(builder, record.pt95, layout, settings)
                         : Layout1Pages(builder, record.pt83, layout, settings);
+  } else if (info && info->m_bDirect && (layout == 2 || layout == 3)) {
+    // A print without the dialog (the print switch) is the program's last:
+    // its sheet prints now, on that print's printer and output, however full.
+    pages = 1;
   } else if (layout == 2) {
     // This print fills the sheet when one result waits on it.
     pages = builder.GetBlockCount() >= 1 ? 1 : 0;

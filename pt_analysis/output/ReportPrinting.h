@@ -111,7 +111,8 @@ struct PrintRecord {
 
 // The page count of the print about to start; it reads the layout into
 // layout and sets the print dialog's page range (all 0 without a page).
-// Nonzero when there is a page.
+// Nonzero when there is a page. A direct print (info's m_bDirect) of
+// layout 2 or 3 prints its sheet as it stands.
 int PreparePrintPages(ReportBuilder& builder, const PrintRecord& record, const char* iniPath, CPrintInfo* info,
                       int& layout);
 // Builds the report of the record for the printer of the print. Layouts 1

@@ -65,6 +65,16 @@ TEST_F(DataEntryTest, ADataListFileGivesOnePointPerLine) {
   }
 }
 
+TEST_F(DataEntryTest, NumbersBeyondADoubleReadAsTextThatIsNoNumber) {
+  CTdocPT83TitrData r;
+  ASSERT_EQ(orv::pt::ReadDataListFile(r, File("1e400,5\n-1e400,-1e400\nnan,inf\n-inf,-nan\nabc,2\n1e308,-1e-400\n").c_str()), 6);
+  const double expected[][2] = {{0.0, 5.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 2.0}, {1e308, 0.0}};
+  for (short i = 0; i < 6; ++i) {
+    EXPECT_EQ(r.GetDataListVolume(i), expected[i][0]) << i;
+    EXPECT_EQ(r.GetDataListLevel(i), expected[i][1]) << i;
+  }
+}
+
 TEST_F(DataEntryTest, SixHundredLinesKeep512AndAFileThatDoesNotOpenReadsNothing) {
   std::string text;
   for (int i = 0; i < 600; ++i) text += std::to_string(i) + ".0," + std::to_string(i * 2) + "\n";

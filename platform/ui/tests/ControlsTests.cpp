@@ -117,14 +117,18 @@ TEST_F(ControlsTest, ListSortIsStableAndEndsForAnyComparison) {
   }
 }
 
-// An up-down control beside its edit: the arrows, and the arrow keys in the
-// edit, step the number the edit holds and stop at the ends of the range.
+// An up-down control beside its edit: clicks on the arrows, and the arrow
+// keys in the edit, step the number the edit holds and stop at the ends of
+// the range; the control never holds the focus, so typed digits reach the
+// edit.
 TEST_F(ControlsTest, SpinStepsItsBuddysNumberInsideTheRange) {
   CEdit edit;
   CSpinButtonCtrl spin;
+  CEdit other;
   ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(5, 5, 80, 30), &frame, 16));
   ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS,
-                          CRect(80, 5, 100, 30), &frame, 17));
+                          CRect(80, 5, 92, 30), &frame, 17));
+  ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, CRect(5, 40, 80, 65), &frame, 18));
   EXPECT_EQ(spin.GetBuddy(), &edit);
   spin.SetRange(0, 8);
   EXPECT_EQ(spin.SetPos(7), 0);
@@ -132,22 +136,26 @@ TEST_F(ControlsTest, SpinStepsItsBuddysNumberInsideTheRange) {
   edit.GetWindowText(text);
   EXPECT_EQ(text, "7");
 
-  auto click = [&spin](wxEventType type) {
-    wxSpinEvent event(type, spin.GetWx()->GetId());
-    event.SetEventObject(spin.GetWx());
-    spin.GetWx()->ProcessWindowEvent(event);
-  };
-  click(wxEVT_SPIN_UP);
-  click(wxEVT_SPIN_UP);  // stops at 8
+  // Clicks as the user gives them, from another control: the focus moves
+  // to the edit, never to the arrows.
+  wxWindow* arrows = spin.GetWx();
+  const wxSize size = arrows->GetClientSize();
+  orv::test::Focus(other.GetWx());
+  orv::test::ClickAt(arrows, size.x / 2, size.y / 4);
+  orv::test::ClickAt(arrows, size.x / 2, size.y / 4);  // stops at 8
   edit.GetWindowText(text);
   EXPECT_EQ(text, "8");
   EXPECT_EQ(spin.GetPos(), 8);
+  EXPECT_EQ(wxWindow::FindFocus(), edit.GetWx());
 
   // A number typed into the edit is where the next step starts.
-  edit.SetWindowText("3");
-  click(wxEVT_SPIN_DOWN);
+  orv::test::PressKey(WXK_BACK);
+  orv::test::TypeText("3");
+  edit.GetWindowText(text);
+  EXPECT_EQ(text, "3");
+  orv::test::ClickAt(arrows, size.x / 2, size.y * 3 / 4);
   EXPECT_EQ(spin.GetPos(), 2);
-  orv::test::Focus(edit.GetWx());
+  EXPECT_EQ(wxWindow::FindFocus(), edit.GetWx());
   for (int i = 0; i < 4; ++i) orv::test::PressKey(WXK_DOWN);
   edit.GetWindowText(text);
   EXPECT_EQ(text, "0");
@@ -161,6 +169,11 @@ TEST_F(ControlsTest, SpinStepsItsBuddysNumberInsideTheRange) {
   spin.GetRange(lower, upper);
   EXPECT_EQ(lower, 0);
   EXPECT_EQ(upper, 8);
+
+  // The arrows are painted: ink in both halves.
+  orv::test::Pump(100);
+  EXPECT_GT(orv::test::CountDarkPixels(arrows), 0);
+  EXPECT_TRUE(orv::test::SaveScreenshot(orv::test::ScreenshotPath("spin-arrows")));
 }
 
 TEST_F(ControlsTest, ColorDialogHandlerAnswersInThePlaceOfTheToolkitsDialog) {

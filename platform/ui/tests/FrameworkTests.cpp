@@ -7,6 +7,7 @@
 // each page to the view and the PDF-file printer writes them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -67,6 +68,7 @@ class TestView : public CView {
   TestView() {
     OnCommandId(kFirst, [this] { g_log.push_back("view " + std::to_string(index)); });
     OnCommandId(ID_FILE_PRINT, [this] { OnFilePrint(FALSE); });
+    OnCommandId(ID_FILE_PRINT_DIRECT, [this] { OnFilePrint(TRUE); });
   }
   int index = 0;
   std::vector<UINT> printed;
@@ -340,4 +342,57 @@ TEST_F(FrameworkTest, ThePrintLoopHandsEveryPageToTheView) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
   EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
+}
+
+// A start through the command line as a program makes it (its start fails
+// when nothing opened or its window is gone), and the exit status the
+// framework gives it: a document opened or printed, 0; a document that does
+// not open, a printer that does not exist or a print that wrote nothing
+// fail with 1, although the exit itself answers 0.
+TEST_F(FrameworkTest, AStartThatFailsEndsWithAFailureStatus) {
+  const std::string good = dir_.File("good.txt");
+  {
+    TestDocument writer;
+    writer.m_bAutoDelete = FALSE;
+    writer.text = "kept";
+    ASSERT_TRUE(writer.OnSaveDocument(good.c_str()));
+  }
+  const std::string missing = dir_.File("missing.txt");
+  const std::string pdf = dir_.File("printed.pdf");
+  const std::string unwritable = dir_.File("no-folder/printed.pdf");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{good}, 0},
+      {{missing}, 1},
+      {{"-pt", good, orv::kPdfFilePrinterName, "PDF", pdf}, 0},
+      {{"-pt", missing, orv::kPdfFilePrinterName, "PDF", pdf + "2"}, 1},
+      {{"-pt", good, "No such printer", "PDF", pdf + "3"}, 1},
+      {{"-pt", good, orv::kPdfFilePrinterName, "PDF", unwritable}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[1] + " " + c.args[2] + " " + c.args.back() : c.args[0]);
+    TestApp app;
+    app.m_strAppName = "Test program";
+    orv::SetProgramApp(&app);
+    app.AddDocTemplate(new CSingleDocTemplate(kResource, orv::DocumentClass<TestDocument>(),
+                                              orv::FrameClass<TestFrame>(), orv::ViewClass<TestView>()));
+    std::vector<const char*> argv{"test"};
+    for (const std::string& a : c.args) argv.push_back(a.c_str());
+    CCommandLineInfo info;
+    orv::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), info);
+    orv::ScriptedPrompt prompt;  // the framework's messages of a failed open or print
+    const bool started = app.ProcessShellCommand(info) && app.m_pMainWnd != nullptr;
+    const int code = app.ExitInstance();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(orv::ProgramExitStatus(app, started, code), c.status);
+    orv::test::Pump();
+    orv::SetProgramApp(&app_);
+  }
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(pdf + "2"));
+  EXPECT_FALSE(std::filesystem::exists(pdf + "3"));
 }

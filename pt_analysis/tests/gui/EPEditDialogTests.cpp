@@ -292,6 +292,44 @@ TEST_F(EPEditTest, PinPointDirectlyByVolumeAndByClickWithItsPreview) {
   EXPECT_TRUE(CommandEnabled(document, ID_FILE_SAVE));
 }
 
+// The two data numbers typed as a user types: a click on an arrow hands
+// the keys to its edit; Enter is Add, with the range check of the numbers.
+TEST_F(EPEditTest, PinPointDataNumbersTypedAndEnterAdds) {
+  CCorlaRecalcPTDoc& document = OpenSample();
+  CTdocPT83TitrData& record = *document.GetPT83TitrData();
+  const int count = record.GetDataListCnt();
+  ASSERT_GE(count, 20);
+  document.RouteCommand(ID_REDETECT_PINPOINT);
+  CPinPointEPDlg& pin = PinPoint(document);
+  Click(pin, IDC_PIN_TWO_POINTS);
+  Pump(50);
+  ClickArrow(pin, IDC_PIN_SPIN1, 1);
+  EXPECT_EQ(TextOf(pin, IDC_EP_NO1), "2");
+  EXPECT_TRUE(HasFocus(pin, IDC_EP_NO1));
+  RetypeFocused("10");
+  ClickArrow(pin, IDC_PIN_SPIN2, 1);
+  EXPECT_TRUE(HasFocus(pin, IDC_EP_NO2));
+  RetypeFocused(std::to_string(count + 1).c_str());
+  const short before = record.GetEPCount();
+  {
+    orv::ScriptedPrompt prompt;
+    PressKey(WXK_RETURN);
+    EXPECT_TRUE(document.IsPinPointEPDlgVisible());
+    EXPECT_EQ(record.GetEPCount(), before);
+    EXPECT_EQ(prompt.Texts().size(), 1u);  // the range of the numbers
+  }
+  RetypeFocused("17");
+  EXPECT_EQ(document.m_EPPreview83[1].GetVolume(), record.GetDataListVolume(16));
+  const CurvePoint fit = TwoPointEP(record, 10, 17);
+  PressKey(WXK_RETURN);
+  EXPECT_FALSE(document.IsPinPointEPDlgVisible());
+  ASSERT_EQ(record.GetEPCount(), before + 1);
+  bool found = false;
+  for (int i = 0; i < record.GetEPCount(); ++i)
+    if (record.GetEPDataType(i) == 5) found = record.GetEPVolume(i) == fit.volume && record.GetEPLevel(i) == fit.level;
+  EXPECT_TRUE(found);
+}
+
 TEST_F(EPEditTest, PinPointFromTwoDataPointsAndTheFiveEndPointRule) {
   CCorlaRecalcPTDoc& document = OpenSample();
   CTdocPT83TitrData& record = *document.GetPT83TitrData();

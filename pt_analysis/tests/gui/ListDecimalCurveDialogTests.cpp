@@ -143,6 +143,45 @@ TEST_F(DecimalDialogTest, TheSpinStopsAtItsEndsAndOkStoresWithoutARecalculation)
   EXPECT_EQ(spy_.hints, std::vector<LPARAM>{HINT_REDRAW});
 }
 
+// Typed as a user types: a click on the arrows leaves the keys with the
+// edit, the digits typed there are what OK checks, and Enter is OK with its
+// checks: a 9 brings the range message and the dialog stays with the focus
+// on the edit; a 5 and Enter store it.
+TEST_F(DecimalDialogTest, TypedDigitsReachTheEditAndEnterChecksThem) {
+  CCorlaRecalcPTDoc& document = OpenPT83();
+  CTdocPT83TitrData& record = *document.GetPT83TitrData();
+  record.SetDecimalSampDigit(2);
+  orv::ScriptedPrompt prompt;
+  CString stepped, typed;
+  bool stayed = false, focused = false, clickedFocus = false;
+  WhenDialogShows("Decimal", [&](CWnd& dialog) {
+    ClickArrow(dialog, IDC_DECIMAL_SPIN, 1);
+    stepped = TextOf(dialog, IDC_DECIMAL_DIGITS);
+    clickedFocus = HasFocus(dialog, IDC_DECIMAL_DIGITS);
+    RetypeFocused("9");
+    typed = TextOf(dialog, IDC_DECIMAL_DIGITS);
+    PressKey(WXK_RETURN);
+    stayed = IsOpen(dialog);
+    focused = HasFocus(dialog, IDC_DECIMAL_DIGITS);
+    Pump(100);
+    SaveScreenshot(ScreenshotPath("CorlaRecalcPT-decimal-typed-en"));
+    RetypeFocused("5");
+    PressKey(WXK_RETURN);
+  });
+  document.RouteCommand(ID_SETUP_DECIMAL);
+  EXPECT_EQ(stepped, "3");
+  EXPECT_TRUE(clickedFocus);
+  EXPECT_EQ(typed, "9");
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(focused);
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  CString range;
+  range.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), 0, 8);
+  EXPECT_EQ(prompt.Texts()[0], range);
+  EXPECT_EQ(record.GetDecimalSampDigit(), 5);
+  EXPECT_TRUE(document.IsModified());
+}
+
 TEST_F(DecimalDialogTest, APT95ResultChangesOnlyThePT95Settings) {
   CCorlaRecalcPTDoc& document = OpenPT95();
   const std::string pt83 = Saved(*document.GetPT83TitrData());
@@ -292,6 +331,35 @@ TEST_F(CurveSetupTest, RangeRowsLineSizesColoursAndOkWriteTheGraphParameters) {
   document.RouteCommand(ID_SETUP_TITRATION_CURVE);
   EXPECT_TRUE(document.IsModified());
   EXPECT_EQ(record.GetEditInfoEditOprator(), "Ito");
+}
+
+// The divisions typed as a user types: after a click on an arrow the keys
+// go to its edit; Enter checks them (1 to 20) before the dialog closes.
+TEST_F(CurveSetupTest, TypedDivisionsAreCheckedWhenEnterCloses) {
+  CCorlaRecalcPTDoc& document = OpenPT83();
+  CTdocPT83TitrData& record = *document.GetPT83TitrData();
+  orv::ScriptedPrompt prompt;
+  bool stayed = false, focused = false;
+  WhenDialogShows("Titration curve setup", [&](CWnd& dialog) {
+    ClickArrow(dialog, IDC_CURVE_XGRAD_SPIN, -1);
+    focused = HasFocus(dialog, IDC_CURVE_XGRAD);
+    RetypeFocused("25");
+    PressKey(WXK_RETURN);
+    stayed = IsOpen(dialog);
+    RetypeFocused("4");
+    ClickArrow(dialog, IDC_CURVE_YGRAD_SPIN, 1);
+    RetypeFocused("7");
+    PressKey(WXK_RETURN);
+  });
+  document.RouteCommand(ID_SETUP_TITRATION_CURVE);
+  EXPECT_TRUE(focused);
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  CString range;
+  range.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), 1, 20);
+  EXPECT_EQ(prompt.Texts()[0], range);
+  EXPECT_EQ(record.GetGraphXGradCount(), 4);
+  EXPECT_EQ(record.GetGraphYGradCount(), 7);
 }
 
 TEST_F(CurveSetupTest, CancelAfterChangingColoursLeavesEverything) {

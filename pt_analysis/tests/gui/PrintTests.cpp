@@ -164,6 +164,82 @@ TEST_F(ProgramTest, ThePrintSwitchPrintsToThePdfFilePrinterAndEnds) {
   }
 }
 
+// The program started from a copy of itself in folder/pt_analysis, so that
+// its module ini (the print layout) is the test's own; the build's other
+// folders stand beside it as links, where the copy finds its libraries.
+// Answers how it ended.
+orv::ProcessResult RunProgramCopy(const std::string& folder, const std::vector<std::string>& args) {
+  namespace fs = std::filesystem;
+  const fs::path original(ORV_CORLARECALCPT);
+  const fs::path build = original.parent_path().parent_path();
+  const std::string program = folder + "/pt_analysis/CorlaRecalcPT";
+  if (!fs::exists(program)) {
+    fs::create_directories(folder + "/pt_analysis");
+    for (const auto& entry : fs::directory_iterator(build))
+      if (entry.is_directory() && entry.path().filename() != "pt_analysis")
+        fs::create_directory_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+    fs::copy_file(original, program);
+  }
+  orv::ProcessOptions options;
+  options.wait = true;
+  options.waitLimitMs = 120000;
+  return orv::StartProcess(program, args, options);
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry.path().string());
+  return files;
+}
+
+// Layouts 2 and 3 collect results on a sheet; the print switch prints one
+// result and ends, so its sheet prints at once to the switch's printer and
+// output, and the program ends with 0; nothing lands in the home folder.
+TEST_F(ProgramTest, ThePrintSwitchPrintsTheSheetOfLayoutsTwoAndThreeToItsOutput) {
+  const std::string bin = dir_.File("bin");
+  const std::string home = dir_.File("home");
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(home);
+  env_.Set("HOME", home);
+  env_.Set("XDG_CONFIG_HOME", dir_.File("config"));
+  env_.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
+  CTdocPT83TitrData record;
+  ASSERT_EQ(record.LoadTitrDataFile(orv::test::SamplePT83().c_str()), 0);
+  for (int layout : {2, 3}) {
+    SCOPED_TRACE(layout);
+    CPrivateProfile(CString((bin + "/pt_analysis/CorlaRecalcPT.ini").c_str()), 0).Set("RecalMode", "PrintLayout", layout);
+    const std::string pdf = dir_.File("sheet" + std::to_string(layout) + ".pdf");
+    const orv::ProcessResult result =
+        RunProgramCopy(bin, {"-pt", orv::test::SamplePT83(), orv::kPdfFilePrinterName, "PDF", pdf});
+    ASSERT_TRUE(result.started);
+    EXPECT_FALSE(result.running);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::string text = PdfText(pdf, dir_.Path());
+    if (!text.empty()) {
+      EXPECT_EQ(Occurrences(text, ReportTitle(record)), 1) << text;
+    }
+    EXPECT_TRUE(FilesIn(home).empty());
+  }
+}
+
+// A start that fails ends with a status other than 0: the print switch
+// naming a printer that does not exist prints nothing.
+TEST_F(ProgramTest, APrintSwitchThatCannotPrintEndsWithAFailureStatus) {
+  const std::string bin = dir_.File("bin");
+  std::filesystem::create_directories(bin);
+  env_.Set("HOME", dir_.File("home"));
+  env_.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
+  const std::string pdf = dir_.File("never.pdf");
+  const orv::ProcessResult result =
+      RunProgramCopy(bin, {"-pt", orv::test::SamplePT83(), "No such printer", "PDF", pdf});
+  ASSERT_TRUE(result.started);
+  EXPECT_FALSE(result.running);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // Each layout through the PDF-file printer with every block of its type on:
 // one result over several pages for types 1 and 2, as many pages as the
 // print dialog offered; two and four results to a sheet, where the results

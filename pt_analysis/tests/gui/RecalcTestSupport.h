@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include <functional>
@@ -166,5 +167,21 @@ inline CString SelectedText(CWnd& dialog, int id) {
 inline bool Enabled(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 inline bool Shown(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->GetWx()->IsShown(); }
 inline bool IsOpen(CWnd& dialog) { return dialog.GetWx()->IsShown(); }
+
+// What a user does to an up-down control and its edit, through the X
+// server: a click on the upper (direction 1) or lower arrow; the focused
+// edit's text deleted with Backspace from its end and text typed instead.
+inline void ClickArrow(CWnd& dialog, int spinId, int direction) {
+  wxWindow* spin = dialog.GetDlgItem(spinId)->GetWx();
+  const wxSize size = spin->GetClientSize();
+  ClickAt(spin, size.x / 2, direction > 0 ? size.y / 4 : size.y * 3 / 4);
+}
+inline void RetypeFocused(const char* text) {
+  PressKey(WXK_END);
+  auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+  for (long n = edit ? edit->GetLastPosition() : 0; n > 0; --n) PressKey(WXK_BACK);
+  TypeText(text);
+}
+inline bool HasFocus(CWnd& dialog, int id) { return wxWindow::FindFocus() == dialog.GetDlgItem(id)->GetWx(); }
 
 }  // namespace orv::test

@@ -15,6 +15,7 @@
 #include "DataEntryDlg.h"
 #include "FileDialog.h"
 #include "FrameResources.h"
+#include "OperatorCtrl.h"
 #include "PrivateProfile.h"
 #include "ProgramTestSupport.h"
 #include "PropertySheet.h"
@@ -206,11 +207,85 @@ TEST_F(ResultOutputTest, ReadDataListTakesTheFileAndTheDetectionMethod) {
   EXPECT_FALSE(Document()->IsModified());
   EXPECT_TRUE(orv::QueryCommand(*frame, ID_DATA_ZOOM_DIFF).enabled);
 
-  // Cancel leaves the record reset, without points.
-  WhenDialogShows([](CWnd& dialog) { Press(dialog, IDCANCEL); });
-  frame->RouteCommand(ID_DATA_READ_LIST);
-  EXPECT_EQ(Document()->GetPT83TitrData()->GetDataListCnt(), 0);
-  EXPECT_EQ(Document()->GetPT83TitrData()->GetTitrParaDetectMain(), 1);
+  // The list is a new result: the one that was open is no longer its file.
+  EXPECT_EQ(Document()->GetPathName(), "");
+}
+
+TEST_F(ResultOutputTest, ReadDataListAsksBeforeItDropsChangesAndCancelKeepsTheResult) {
+  UseLanguage(orv::UILanguage::Japanese);
+  COperatorCtrl().SetOperator("Sato");
+  const std::string list = dir_.File("list.csv");
+  orv::test::WriteBytes(list, std::string("0.00,120.5\n0.10,125.0\n"));
+  const std::string path = Copy(orv::test::SamplePT83(), "result.tda");
+  const std::string stored = orv::test::ReadBytes(path);
+  CMainFrame* frame = Start({path});
+  ASSERT_NE(frame, nullptr);
+  CTdocPT83TitrData& r = *Document()->GetPT83TitrData();
+  const short points = r.GetDataListCnt();
+  ASSERT_GT(points, 2);
+  r.SetSampleName("changed");
+  Document()->CommitEdit(HINT_REDRAW, false);
+
+  // Changed: No, No keeps it, and no dialog opens.
+  bool shown = false;
+  {
+    orv::ScriptedPrompt prompt({IDNO, IDNO});
+    WhenDialogShows([&](CWnd& dialog) {
+      shown = true;
+      Press(dialog, IDCANCEL);
+    });
+    frame->RouteCommand(ID_DATA_READ_LIST);
+    EXPECT_EQ(prompt.Texts().size(), 2u);
+  }
+  orv::test::Pump(300);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(r.GetSampleName(), "changed");
+  EXPECT_TRUE(Document()->IsModified());
+
+  // No, Yes, then Cancel in the dialog: the open result stays as it was,
+  // under its name, with its points.
+  {
+    orv::ScriptedPrompt prompt({IDNO, IDYES});
+    WhenDialogShows([](CWnd& dialog) { Press(dialog, IDCANCEL); });
+    frame->RouteCommand(ID_DATA_READ_LIST);
+    EXPECT_EQ(prompt.Texts().size(), 2u);
+  }
+  EXPECT_EQ(Document()->GetPathName(), CString(path.c_str()));
+  EXPECT_EQ(r.GetSampleName(), "changed");
+  EXPECT_EQ(r.GetDataListCnt(), points);
+
+  // Yes saves the changes first; the list read then is untitled, and a
+  // Save after an edit asks for a name instead of writing over the result.
+  {
+    orv::ScriptedPrompt prompt({IDYES});
+    WhenDialogShows([&](CWnd& dialog) {
+      Type(dialog, IDC_DATA_LIST_PATH, list.c_str());
+      Press(dialog, IDOK);
+    });
+    frame->RouteCommand(ID_DATA_READ_LIST);
+    EXPECT_EQ(prompt.Texts().size(), 1u);
+  }
+  CTdocPT83TitrData saved;
+  ASSERT_EQ(saved.LoadTitrDataFile(path.c_str()), 0);
+  EXPECT_EQ(saved.GetSampleName(), "changed");
+  EXPECT_EQ(Document()->GetPathName(), "");
+  EXPECT_EQ(Document()->GetPT83TitrData()->GetDataListCnt(), 2);
+  EXPECT_EQ(Document()->GetPT83TitrData()->GetSampleName(), CTdocPT83TitrData().GetSampleName());
+  const std::string afterSave = orv::test::ReadBytes(path);
+  Document()->GetPT83TitrData()->SetSampleName("list");
+  Document()->CommitEdit(HINT_REDRAW, false);
+  int asked = 0;
+  orv::SetFileDialogHandler([&](CFileDialog&) {
+    ++asked;
+    return IDCANCEL;
+  });
+  {
+    orv::ScriptedPrompt prompt({IDYES});
+    frame->RouteCommand(ID_FILE_SAVE);
+  }
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(orv::test::ReadBytes(path), afterSave);
+  EXPECT_NE(afterSave, stored);
 }
 
 TEST_F(ResultOutputTest, TheZoomChecksItsRangeThenClampsTheDerivative) {
