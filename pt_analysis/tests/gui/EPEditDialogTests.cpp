@@ -293,7 +293,8 @@ TEST_F(EPEditTest, PinPointDirectlyByVolumeAndByClickWithItsPreview) {
 }
 
 // The two data numbers typed as a user types: a click on an arrow hands
-// the keys to its edit; Enter is Add, with the range check of the numbers.
+// the keys to its edit; Enter is Add, which a number outside the data list
+// keeps greyed.
 TEST_F(EPEditTest, PinPointDataNumbersTypedAndEnterAdds) {
   CCorlaRecalcPTDoc& document = OpenSample();
   CTdocPT83TitrData& record = *document.GetPT83TitrData();
@@ -316,7 +317,9 @@ TEST_F(EPEditTest, PinPointDataNumbersTypedAndEnterAdds) {
     PressKey(WXK_RETURN);
     EXPECT_TRUE(document.IsPinPointEPDlgVisible());
     EXPECT_EQ(record.GetEPCount(), before);
-    EXPECT_EQ(prompt.Texts().size(), 1u);  // the range of the numbers
+    // A number beyond the data list greys Add, so Enter adds nothing.
+    EXPECT_FALSE(Enabled(pin, IDC_PIN_ADD));
+    EXPECT_TRUE(prompt.Texts().empty());
   }
   RetypeFocused("17");
   EXPECT_EQ(document.m_EPPreview83[1].GetVolume(), record.GetDataListVolume(16));
