@@ -161,6 +161,15 @@ class FrameworkTest : public UiTest {
     orv::SetProgramApp(nullptr);
   }
   TestFrame* Frame() { return dynamic_cast<TestFrame*>(app_.m_pMainWnd); }
+  // A document file of the pretend program holding text.
+  std::string SavedDocument(const char* name, const char* text) {
+    const std::string path = dir_.File(name);
+    TestDocument writer;
+    writer.m_bAutoDelete = FALSE;
+    writer.text = text;
+    EXPECT_TRUE(writer.OnSaveDocument(path.c_str()));
+    return path;
+  }
   TestView* View(int col) { return dynamic_cast<TestView*>(Frame()->splitter.GetPane(0, col)); }
 
   orv::test::TempFolder dir_;
@@ -267,13 +276,7 @@ TEST_F(FrameworkTest, TheSplitterKeepsItsSizesAndFollowsTheMouse) {
 }
 
 TEST_F(FrameworkTest, AFailedOpenLeavesAnEmptyUntitledDocument) {
-  const std::string good = dir_.File("good.txt");
-  {
-    TestDocument writer;
-    writer.m_bAutoDelete = FALSE;
-    writer.text = "kept";
-    ASSERT_TRUE(writer.OnSaveDocument(good.c_str()));
-  }
+  const std::string good = SavedDocument("good.txt", "kept");
   auto* document = dynamic_cast<TestDocument*>(app_.OpenDocumentFile(good.c_str()));
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(document->text, "kept");
@@ -350,13 +353,7 @@ TEST_F(FrameworkTest, ThePrintLoopHandsEveryPageToTheView) {
 // not open, a printer that does not exist or a print that wrote nothing
 // fail with 1, although the exit itself answers 0.
 TEST_F(FrameworkTest, AStartThatFailsEndsWithAFailureStatus) {
-  const std::string good = dir_.File("good.txt");
-  {
-    TestDocument writer;
-    writer.m_bAutoDelete = FALSE;
-    writer.text = "kept";
-    ASSERT_TRUE(writer.OnSaveDocument(good.c_str()));
-  }
+  const std::string good = SavedDocument("good.txt", "kept");
   const std::string missing = dir_.File("missing.txt");
   const std::string pdf = dir_.File("printed.pdf");
   const std::string unwritable = dir_.File("no-folder/printed.pdf");

@@ -144,46 +144,48 @@ TEST_F(ProgramTest, PreviewShowsThePageAndBringsTheToolbarBack) {
   EXPECT_EQ(Document()->m_Print.GetBlockCount(), 0);
 }
 
+// The program run to its end with args, under the leak checker's rules for
+// the toolkit; with a folder, from a copy of itself in folder/pt_analysis,
+// so that its module ini (the print layout) is the test's own, the build's
+// other folders standing beside it as links where the copy finds its
+// libraries.
+orv::ProcessResult RunProgram(orv::test::ScopedEnv& env, const std::vector<std::string>& args,
+                              const std::string& folder = {}) {
+  namespace fs = std::filesystem;
+  env.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
+  const fs::path original(ORV_CORLARECALCPT);
+  std::string program = original.string();
+  if (!folder.empty()) {
+    program = folder + "/pt_analysis/CorlaRecalcPT";
+    if (!fs::exists(program)) {
+      fs::create_directories(folder + "/pt_analysis");
+      for (const auto& entry : fs::directory_iterator(original.parent_path().parent_path()))
+        if (entry.is_directory() && entry.path().filename() != "pt_analysis")
+          fs::create_directory_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+      fs::copy_file(original, program);
+    }
+  }
+  orv::ProcessOptions options;
+  options.wait = true;
+  options.waitLimitMs = 120000;
+  const orv::ProcessResult result = orv::StartProcess(program, args, options);
+  EXPECT_TRUE(result.started);
+  EXPECT_FALSE(result.running);
+  return result;
+}
+
 // The framework's print switch: the program opens the document, prints it
 // on the named printer without showing a window, and ends.
 TEST_F(ProgramTest, ThePrintSwitchPrintsToThePdfFilePrinterAndEnds) {
   const std::string pdf = dir_.File("sample.pdf");
-  orv::ProcessOptions options;
-  options.wait = true;
-  options.waitLimitMs = 120000;
-  env_.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
   const orv::ProcessResult result =
-      orv::StartProcess(ORV_CORLARECALCPT, {"-pt", orv::test::SamplePT83(), orv::kPdfFilePrinterName, "PDF", pdf}, options);
-  ASSERT_TRUE(result.started);
-  EXPECT_FALSE(result.running);
+      RunProgram(env_, {"-pt", orv::test::SamplePT83(), orv::kPdfFilePrinterName, "PDF", pdf});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(PdfPages(pdf), 1);
   const std::string text = PdfText(pdf, dir_.Path());
   if (!text.empty()) {
     EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
   }
-}
-
-// The program started from a copy of itself in folder/pt_analysis, so that
-// its module ini (the print layout) is the test's own; the build's other
-// folders stand beside it as links, where the copy finds its libraries.
-// Answers how it ended.
-orv::ProcessResult RunProgramCopy(const std::string& folder, const std::vector<std::string>& args) {
-  namespace fs = std::filesystem;
-  const fs::path original(ORV_CORLARECALCPT);
-  const fs::path build = original.parent_path().parent_path();
-  const std::string program = folder + "/pt_analysis/CorlaRecalcPT";
-  if (!fs::exists(program)) {
-    fs::create_directories(folder + "/pt_analysis");
-    for (const auto& entry : fs::directory_iterator(build))
-      if (entry.is_directory() && entry.path().filename() != "pt_analysis")
-        fs::create_directory_symlink(entry.path(), folder + "/" + entry.path().filename().string());
-    fs::copy_file(original, program);
-  }
-  orv::ProcessOptions options;
-  options.wait = true;
-  options.waitLimitMs = 120000;
-  return orv::StartProcess(program, args, options);
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -199,21 +201,20 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 TEST_F(ProgramTest, ThePrintSwitchPrintsTheSheetOfLayoutsTwoAndThreeToItsOutput) {
   const std::string bin = dir_.File("bin");
   const std::string home = dir_.File("home");
-  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(bin + "/pt_analysis");
   std::filesystem::create_directories(home);
   env_.Set("HOME", home);
   env_.Set("XDG_CONFIG_HOME", dir_.File("config"));
-  env_.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
   CTdocPT83TitrData record;
   ASSERT_EQ(record.LoadTitrDataFile(orv::test::SamplePT83().c_str()), 0);
   for (int layout : {2, 3}) {
     SCOPED_TRACE(layout);
-    CPrivateProfile(CString((bin + "/pt_analysis/CorlaRecalcPT.ini").c_str()), 0).Set("RecalMode", "PrintLayout", layout);
+    CPrivateProfile ini(CString((bin + "/pt_analysis/CorlaRecalcPT.ini").c_str()), 0);
+    ini.Set("RecalMode", "PrintLayout", layout);
+    ASSERT_EQ(ini.Get("RecalMode", "PrintLayout", 0), layout);
     const std::string pdf = dir_.File("sheet" + std::to_string(layout) + ".pdf");
     const orv::ProcessResult result =
-        RunProgramCopy(bin, {"-pt", orv::test::SamplePT83(), orv::kPdfFilePrinterName, "PDF", pdf});
-    ASSERT_TRUE(result.started);
-    EXPECT_FALSE(result.running);
+        RunProgram(env_, {"-pt", orv::test::SamplePT83(), orv::kPdfFilePrinterName, "PDF", pdf}, bin);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(PdfPages(pdf), 1);
     const std::string text = PdfText(pdf, dir_.Path());
@@ -227,15 +228,9 @@ TEST_F(ProgramTest, ThePrintSwitchPrintsTheSheetOfLayoutsTwoAndThreeToItsOutput)
 // A start that fails ends with a status other than 0: the print switch
 // naming a printer that does not exist prints nothing.
 TEST_F(ProgramTest, APrintSwitchThatCannotPrintEndsWithAFailureStatus) {
-  const std::string bin = dir_.File("bin");
-  std::filesystem::create_directories(bin);
   env_.Set("HOME", dir_.File("home"));
-  env_.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
   const std::string pdf = dir_.File("never.pdf");
-  const orv::ProcessResult result =
-      RunProgramCopy(bin, {"-pt", orv::test::SamplePT83(), "No such printer", "PDF", pdf});
-  ASSERT_TRUE(result.started);
-  EXPECT_FALSE(result.running);
+  const orv::ProcessResult result = RunProgram(env_, {"-pt", orv::test::SamplePT83(), "No such printer", "PDF", pdf});
   EXPECT_NE(result.exitCode, 0);
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
