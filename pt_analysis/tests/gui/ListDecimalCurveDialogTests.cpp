@@ -20,6 +20,13 @@ using namespace orv::test;
 
 namespace {
 
+// The framework's message for an integer outside low to high.
+CString IntRangeMessage(int low, int high) {
+  CString text;
+  text.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), low, high);
+  return text;
+}
+
 // --- Constant lists -------------------------------------------------------------------------
 
 using ConstantListTest = RecalcDialogTest;
@@ -128,9 +135,7 @@ TEST_F(DecimalDialogTest, TheSpinStopsAtItsEndsAndOkStoresWithoutARecalculation)
   });
   document.RouteCommand(ID_SETUP_DECIMAL);
   ASSERT_EQ(prompt.Texts().size(), 1u);
-  CString range;
-  range.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), 0, 8);
-  EXPECT_EQ(prompt.Texts()[0], range);
+  EXPECT_EQ(prompt.Texts()[0], IntRangeMessage(0, 8));
   EXPECT_EQ(record.GetDecimalSampDigit(), 3);
   EXPECT_EQ(record.GetDecimalSampFraction(), -1);
   EXPECT_EQ(record.GetDecimalStatisDigit(), 3);
@@ -175,9 +180,7 @@ TEST_F(DecimalDialogTest, TypedDigitsReachTheEditAndEnterChecksThem) {
   EXPECT_TRUE(stayed);
   EXPECT_TRUE(focused);
   ASSERT_EQ(prompt.Texts().size(), 1u);
-  CString range;
-  range.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), 0, 8);
-  EXPECT_EQ(prompt.Texts()[0], range);
+  EXPECT_EQ(prompt.Texts()[0], IntRangeMessage(0, 8));
   EXPECT_EQ(record.GetDecimalSampDigit(), 5);
   EXPECT_TRUE(document.IsModified());
 }
@@ -306,9 +309,7 @@ TEST_F(CurveSetupTest, RangeRowsLineSizesColoursAndOkWriteTheGraphParameters) {
   });
   document.RouteCommand(ID_SETUP_TITRATION_CURVE);
   ASSERT_EQ(prompt.Texts().size(), 1u);
-  CString range;
-  range.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), 1, 20);
-  EXPECT_EQ(prompt.Texts()[0], range);
+  EXPECT_EQ(prompt.Texts()[0], IntRangeMessage(1, 20));
   EXPECT_EQ(record.GetGraphAutoRange(), 1);
   EXPECT_EQ(record.GetGraphDiff1stGraph(), 1);
   EXPECT_EQ(record.GetGraphXGradCount(), 20);
@@ -355,9 +356,7 @@ TEST_F(CurveSetupTest, TypedDivisionsAreCheckedWhenEnterCloses) {
   EXPECT_TRUE(focused);
   EXPECT_TRUE(stayed);
   ASSERT_EQ(prompt.Texts().size(), 1u);
-  CString range;
-  range.Format(orv::LoadPlatformUiString(orv::IDS_UI_RANGE_INT), 1, 20);
-  EXPECT_EQ(prompt.Texts()[0], range);
+  EXPECT_EQ(prompt.Texts()[0], IntRangeMessage(1, 20));
   EXPECT_EQ(record.GetGraphXGradCount(), 4);
   EXPECT_EQ(record.GetGraphYGradCount(), 7);
 }
