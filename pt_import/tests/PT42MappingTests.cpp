@@ -842,7 +842,7 @@ TEST(CPT42ImportEngine, TitrationDateTexts) {
   for (const Case& c : cases) {
     const COleDateTime date = PT42TextToDate(c.text);
     if (*c.date) {
-      ASSERT_EQ(date.GetStatus(), COleDateTime::valid) << c.text;
+      EXPECT_EQ(date.GetStatus(), COleDateTime::valid) << c.text;
       EXPECT_EQ(date.Format("%Y-%m-%d %H:%M:%S"), CString(c.date)) << c.text;
     } else {
       EXPECT_EQ(date.GetStatus(), COleDateTime::invalid) << c.text;
