@@ -54,14 +54,29 @@ CString ImportDocumentStem(const char* modelWord, const CString& serial, const C
   return CString(modelWord) + ImportNamePart(serial) + date.Format("%Y%m%d%H%M%S");
 }
 
+namespace {
+
+// The second byte of a double-byte character of code page 932.
+bool IsTrailByte932(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+}  // namespace
+
 CString ImportNamePart(const CString& text) {
   static const char kRefused[] = "\\/:,;*?\"<>|";
   std::string out = text.str();
   const UINT codePage = GetACP();
   for (std::size_t i = 0; i < out.size();) {
     const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (IsLeadByte(c, codePage) && i + 1 < out.size()) {
-      i += 2;  // a double-byte character is never a separator
+    if (IsLeadByte(c, codePage) && i + 1 < out.size() &&
+        IsTrailByte932(static_cast<unsigned char>(out[i + 1]))) {
+      // The path helpers split at a backslash byte wherever it stands, so a
+      // character whose second byte is one cannot stay.
+      if (out[i + 1] == '\\') {
+        out.replace(i, 2, "_");
+        ++i;
+      } else {
+        i += 2;
+      }
       continue;
     }
     if (c < 0x20 || c == 0x7F ||

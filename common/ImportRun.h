@@ -63,10 +63,13 @@ ImportStep AdvanceImportRun(ImportRun& run, ImportListing& listing, const char* 
 // modelWord, the unit serial and the titration date ("%Y%m%d%H%M%S"). The
 // serial comes from the card: see ImportNamePart.
 CString ImportDocumentStem(const char* modelWord, const CString& serial, const COleDateTime& date);
-// Text from a card made fit for a document name that stays in its folder:
-// every character that a file name may not hold (CQFile::IsCorrectFilename)
-// every control character and every dot of a run of two or more becomes
-// "_". Other texts stay as they are.
+// Text from a card made fit for a document name that stays in its folder.
+// Every character a file name may not hold (those CQFile::IsCorrectFilename
+// refuses, the separators among them), every control character and every
+// dot of a run of two or more becomes "_", whatever the code page. In code
+// page 932 two bytes are one character only when the second is a trail
+// byte; a character whose second byte is "\" becomes one "_", since path
+// helpers split at that byte. Other texts stay as they are.
 CString ImportNamePart(const CString& text);
 
 // Where and how a result's document goes.

@@ -9,7 +9,6 @@
 class CDPUFileReader : public CDPUCardReader {
  public:
   static constexpr std::size_t kBufferSize = 65536;
-  static constexpr std::size_t kFileInfoSize = 64 + 100 * 80;  // 8,064 bytes
 
   explicit CDPUFileReader(const CDPUFieldTable& table);
 };

@@ -24,6 +24,8 @@ CDPUPT83ImportEngine::~CDPUPT83ImportEngine() {
 void CDPUPT83ImportEngine::ScanFolders(const char* root) {
   m_DirInfo.Clear();
   m_pReader->SetDataRoot(root);
+  // No card named: nothing to list (not the file system's own root).
+  if (m_pReader->GetDataRoot().empty()) return;
   if (m_pReader->ReadDirInfo(CDPUFileReader::kMeasData, m_DirInfo) != DPU_READ_OK) m_DirInfo.Clear();
 }
 

@@ -1,13 +1,33 @@
 #include "PT42ImportEngine.h"
 
+#include <string>
 #include <vector>
+
+namespace {
+
+COleDateTime InvalidDate() {
+  COleDateTime date;
+  date.m_dt = 0.0;
+  date.SetStatus(COleDateTime::invalid);
+  return date;
+}
+
+// A year of one or two digits: 00-29 are 2000-2029, 30-99 1930-1999.
+int FullYear(int year, int digits) {
+  if (digits > 2) return year;
+  return year + (year < 30 ? 2000 : 1900);
+}
+
+}  // namespace
 
 COleDateTime PT42TextToDate(const char* text) {
   std::vector<int> numbers;
   std::vector<int> digits;
+  char separator = 0;  // the first character between the first two numbers
   bool ok = text != nullptr;
   for (const char* p = text ? text : ""; ok && *p;) {
     if (*p < '0' || *p > '9') {
+      if (numbers.size() == 1 && separator == 0 && *p != ' ') separator = *p;
       ++p;
       continue;
     }
@@ -21,20 +41,37 @@ COleDateTime PT42TextToDate(const char* text) {
     numbers.push_back(value);
     digits.push_back(count);
   }
-  COleDateTime date;
-  if (!ok || numbers.size() < 3 || numbers.size() > 6) {
-    date.m_dt = 0.0;
-    date.SetStatus(COleDateTime::invalid);
-    return date;
-  }
+  if (!ok || numbers.size() < 3 || numbers.size() > 6) return InvalidDate();
   numbers.resize(6, 0);
-  int year = numbers[0];
-  if (digits[0] <= 2) year += year < 30 ? 2000 : 1900;
-  if (date.SetDateTime(year, numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]) != 0) {
-    date.m_dt = 0.0;
-    date.SetStatus(COleDateTime::invalid);
+  digits.resize(6, 0);
+
+  // The instrument writes its date in the order it is set to: year first,
+  // month first or day first. A year of three or four digits shows where it
+  // stands; without one, year first is read before the others.
+  struct Order {
+    int year, month, day;
+  };
+  constexpr Order kYearFirst{0, 1, 2}, kMonthFirst{2, 0, 1}, kDayFirst{2, 1, 0};
+  std::vector<Order> orders;
+  if (digits[0] > 2) {
+    orders = {kYearFirst};
+  } else if (digits[2] > 2) {
+    // Day and month tell themselves apart only above 12; otherwise a dotted
+    // date is day first, any other month first.
+    orders = separator == '.' ? std::vector<Order>{kDayFirst, kMonthFirst}
+                              : std::vector<Order>{kMonthFirst, kDayFirst};
+  } else {
+    orders = separator == '.' ? std::vector<Order>{kYearFirst, kDayFirst, kMonthFirst}
+                              : std::vector<Order>{kYearFirst, kMonthFirst, kDayFirst};
   }
-  return date;
+  for (const Order& o : orders) {
+    COleDateTime date;
+    if (date.SetDateTime(FullYear(numbers[o.year], digits[o.year]), numbers[o.month],
+                         numbers[o.day], numbers[3], numbers[4], numbers[5]) == 0) {
+      return date;
+    }
+  }
+  return InvalidDate();
 }
 
 CPT42ImportEngine::CPT42ImportEngine()
@@ -59,6 +96,7 @@ void CPT42ImportEngine::ScanResultFiles() {
 
 int CPT42ImportEngine::ReadResult(short position) {
   m_recordCount = 0;
+  m_fileName = m_reader->GetFileName(position);
   return m_reader->ReadResultFile(position, *m_image, m_recordCount);
 }
 
@@ -69,14 +107,25 @@ bool CPT42ImportEngine::MapResult() {
   return true;
 }
 
+bool CPT42ImportEngine::IsDated() const {
+  return m_record.GetTitrDate().GetStatus() == COleDateTime::valid;
+}
+
 CString CPT42ImportEngine::MakeDocumentName() {
-  return orv::ImportDocumentStem("PT42", m_record.GetUnitSerial(), m_record.GetTitrDate());
+  if (IsDated())
+    return orv::ImportDocumentStem("PT42", m_record.GetUnitSerial(), m_record.GetTitrDate());
+  // Without a date the result file's own name keeps results apart.
+  const std::string stem = m_fileName.substr(0, m_fileName.find_last_of('.'));
+  return CString("PT42") + orv::ImportNamePart(m_record.GetUnitSerial()) + "_" +
+         orv::ImportNamePart(CString(stem.c_str()));
 }
 
 orv::ImportTarget CPT42ImportEngine::DocumentRule() {
   orv::ImportTarget target;
   target.extension = ".tda";
-  target.anyInfix = true;
+  // An undated name may begin another one (_1 and _10): only the very file
+  // counts as imported before.
+  target.anyInfix = IsDated();
   target.replaceFound = true;
   return target;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "OleDateTime.h"
 #include "OrvString.h"
@@ -21,12 +22,16 @@
 #include "PTImportEngine.h"
 #include "TdocPT83TitrData.h"
 
-// The titration date text of a result: the numbers in it taken in the order
-// year, month, day, hour, minute and second, whatever stands between them,
-// so that a card gives the same dates on every machine. Hour, minute and
-// second may be missing (0); a year of one or two digits is 1930-2029. An
-// invalid date-time when the text holds fewer than three numbers or more
-// than six, or no valid date.
+// The titration date text of a result: three to six numbers, whatever
+// stands between them, the date first (year, month and day in the order the
+// instrument is set to), then hour, minute and second (0 when missing), so
+// that a card gives the same dates on every machine. A year of three or four
+// digits places the order: first (year, month, day) or last (month first,
+// or day first when the month could not be a month or the date is dotted).
+// Two-digit years (1930-2029) are read year first, then month first, then
+// day first, the first order that makes a valid date. An invalid date-time
+// when the text holds fewer than three numbers or more than six, a number of
+// more than four digits, or no valid date.
 COleDateTime PT42TextToDate(const char* text);
 
 class CPT42ImportEngine : public CPTImportEngine {
@@ -45,7 +50,9 @@ class CPT42ImportEngine : public CPTImportEngine {
   // exactly one record or the result's titration kind (4) cannot be
   // imported.
   bool MapResult() override;
-  // "PT42", the unit serial, the titration date; no suffix.
+  // "PT42", the unit serial, the titration date; no suffix. A result
+  // without a valid date: "PT42", the serial, "_" and the name of its result
+  // file without the extension.
   CString MakeDocumentName() override;
   // The record as a .tda document: 0 written, -1 not created or not stored.
   int WriteDocument(const char* path) override;
@@ -84,12 +91,14 @@ class CPT42ImportEngine : public CPTImportEngine {
   // The two halves of the mapping; MapMethod answers 0 for kind 4.
   int MapMethod();
   void MapMeasured();
+  bool IsDated() const;
 
   std::unique_ptr<CPT42ResultFileReader> m_reader;
   short m_listedCount = 0;
   CString m_unitSerial;
   std::unique_ptr<PT42_RESULT_IMAGE> m_image;
   int m_recordCount = 0;
+  std::string m_fileName;  // listed name of the last file read
   CTdocPT83TitrData m_record;
 };
 

@@ -2,6 +2,8 @@
 // variables of its list as text, then the method's five formulas are
 // evaluated in decimal arithmetic over the list in order, each seeing the
 // results of the formulas before it.
+#include <algorithm>
+
 #include "BCD.h"
 #include "TdocPT95Calc.h"
 #include "TdocPT95TitrData.h"
@@ -39,6 +41,8 @@ enum : int {
 // and counts as not computed.
 constexpr const char* kResultLimit = "999999999.0";
 constexpr const char* kNegativeResultLimit = "-999999999.0";
+// Decimals of a result, as the formula dialog lets them be set.
+constexpr int kMaxResultDigit = 8;
 
 // The rounding of result i's decimals: -1 cuts off, 1 rounds up, any other
 // value rounds half up.
@@ -84,7 +88,9 @@ void CTdocPT95TitrData::ConcCalculation(int flag) {
     m_Varlist = calc.GetCalcVar();
     if (!ok) continue;
 
-    const int digit = GetCalcParaDigit(i);
+    // A card or document may hold any count; the result is rounded once, to
+    // the decimals a result can be given.
+    const int digit = std::clamp<int>(GetCalcParaDigit(i), 0, kMaxResultDigit);
     const orv::BCDRounding rounding = ResultRounding(GetCalcParaFraction(i));
     value.Round(digit, rounding);
     if (value > CBCD(kResultLimit)) {

@@ -8,7 +8,8 @@ namespace {
 
 // Card texts in document names: what a file name may not hold, and runs of
 // dots, become "_"; the trail byte of a double-byte character is no
-// separator.
+// separator, but a byte that is no trail byte ends the pair, and a
+// backslash byte never stays.
 TEST(ImportNamePart, KeepsTheNameInsideItsFolder) {
   const struct {
     UINT codePage;
@@ -24,9 +25,17 @@ TEST(ImportNamePart, KeepsTheNameInsideItsFolder) {
       // Control characters from a card never reach a file name.
       {1252, "SN\t01\x1f\x7f", "SN_01__"},
       {1252, "", ""},
-      // 0x83 0x5C and 0x83 0x7C are one character each in code page 932.
-      {932, "\x83\x5C\x83\x7C/", "\x83\x5C\x83\x7C_"},
+      // 0x83 0x7C is one character in code page 932; 0x83 0x5C too, but the
+      // path helpers would split at its second byte.
+      {932, "\x83\x7C/", "\x83\x7C_"},
+      {932, "A\x83\x5C" "B", "A_B"},
+      {932, "\x83\x5C\x83\x5C", "__"},
       {1252, "\x83\x5C", "\x83_"},
+      // Lead bytes before bytes that are no trail bytes: each byte stands
+      // alone, and the separators, colon, controls and dot runs go.
+      {932, "\x81/\x81/X", "\x81_\x81_X"},
+      {932, "\x81:\x81\t\x81..", "\x81_\x81_\x81__"},
+      {932, "\x81", "\x81"},
   };
   for (const auto& c : cases) {
     orv::SetACP(c.codePage);

@@ -170,7 +170,7 @@ TEST(PrintJobDocument, BlocksOfAnA4TwoByTwoGridInBothOrientationsAndOrders) {
     std::vector<std::string> places;  // 0.1 mm; the page is drawn at 254 dpi
   };
   // Portrait blocks are 850 x 1285, landscape ones 1285 x 850; each place is
-  // the margin (200) plus the Part's position of the block.
+  // the margin (200) plus the block's position in the grid.
   const Case cases[] = {
       {DMORIENT_PORTRAIT, 2,
        {"MoveTo(200,200)", "MoveTo(1050,200)", "MoveTo(200,1485)", "MoveTo(1050,1485)"}},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ImpDPUHC83Ext.h"
@@ -95,6 +96,35 @@ class KFImport {
 using HVImport = KFImport<HV83Model, CImpDPUHV83Ext, CTdocHV83TitrData>;
 using HCImport = KFImport<HC83Model, CImpDPUHC83Ext, CTdocHC83TitrData>;
 
+// The whole variable list of an imported document: every name, the values
+// the record refreshes (rounded as each variable says, from values chosen
+// so no rounding sits on a tie), the values left as imported, and the use
+// flags of exactly the formula's variables.
+struct Expected {
+  const char* name;
+  double value;
+  int used;
+  int mode;
+};
+
+// Card fields set from a table of keys and values.
+template <class Result>
+void SetAll(Result& r, const std::vector<std::pair<const char*, double>>& values) {
+  for (const auto& [key, value] : values) r.Set(key, value);
+}
+
+template <class Document>
+void ExpectVariables(const Document& d, const std::vector<Expected>& expected) {
+  ASSERT_EQ(expected.size(), 25u);
+  for (short i = 0; i < 25; ++i) {
+    const Expected& e = expected[static_cast<std::size_t>(i)];
+    EXPECT_EQ(d.GetVarlistCalcVarName(i), e.name) << i;
+    EXPECT_NEAR(d.GetVarlistCalcVarValue(i), e.value, 1e-9) << i << " " << e.name;
+    EXPECT_EQ(d.GetVarlistCalcVarUseFlag(i), e.used) << i << " " << e.name;
+    EXPECT_EQ(d.GetVarlistCalcVarMode(i), e.mode) << i << " " << e.name;
+  }
+}
+
 TEST(CImpDPUHV83Ext, MapsTheResultOntoTheDocument) {
   HVImport t;
   HV83Result r = Sample<HV83Result>(u"SN01", 0, u"Oil");
@@ -171,6 +201,35 @@ TEST(CImpDPUHV83Ext, MapsTheResultOntoTheDocument) {
   none.Set("Result.DataListCnt", 0);
   const CTdocHV83TitrData z = t.ConvertOne(none);
   EXPECT_EQ(z.GetDataListCnt(), 0);
+}
+
+TEST(CImpDPUHV83Ext, TheWholeVariableList) {
+  HVImport t;
+  HV83Result r = Sample<HV83Result>(u"SN01", 0);
+  SetAll(r, {{"Sample.Blank", 0.125}, {"Sample.Wt1", 10.5}, {"Sample.Wt2", 12.0},
+             {"Sample.Wt0", 4.25}, {"Sample.B", 1.5}, {"Sample.A", 2.25}, {"Sample.V1", 3.5},
+             {"Sample.Dens", 0.875}, {"Sample.V2", 6.0}, {"Sample.Temp", 23.456},
+             {"Sample.C1", 99.12346}, {"Method.CalcPara.CoefK", 0.375},
+             {"Method.TitrPara.TitrBuretNo", 1}, {"Method.TitrPara.DoseMode", 1},
+             {"Method.TitrPara.DoseBuretNo", 2}, {"Result.DRU1Volume", 2.34567},
+             {"Result.DRU2Volume", 1.25}, {"Result.Moisture", 123.45678}, {"Result.Drift", 12.346},
+             {"Result.MeasTime", 754.0}, {"Result.TitrFactor", 4.98766},
+             {"Result.DoseFactor", 5.12346}});
+  const CTdocHV83TitrData d = t.ConvertOne(r);
+  // Formula K*(H2O/SIZE); DATA and DVOL are the volumes of the titration
+  // and dosing burettes (4 decimals), SIZE is |WT1 - WT2|; CAVE, FAVE, BAVE
+  // and CONC keep the card's 0.0; variable 24 is never written.
+  ExpectVariables(
+      d,
+      {{"DATA", 2.3457, 0, 0}, {"H2O", 123.4568, 1, 0}, {"WT1", 10.5, 0, 0},
+       {"WT2", 12.0, 0, 0},    {"BL", 0.125, 0, 0},     {"WT0", 4.25, 0, 0},
+       {"B", 1.5, 0, 0},       {"A", 2.25, 0, 0},       {"V1", 3.5, 0, 0},
+       {"DENS", 0.875, 0, 0},  {"V2", 6.0, 0, 0},       {"TEMP", 23.46, 0, 0},
+       {"K", 0.375, 1, 0},     {"C1", 99.1235, 0, 0},   {"TM", 754.0, 0, 0},
+       {"DRIFT", 12.35, 0, 0}, {"CAVE", 0.0, 0, 0},     {"FAVE", 0.0, 0, 0},
+       {"BAVE", 0.0, 0, 0},    {"TF", 4.9877, 0, 0},    {"DF", 5.1235, 0, 0},
+       {"SIZE", 1.5, 1, 0},    {"DVOL", 1.25, 0, 0},    {"CONC", 0.0, 0, 0},
+       {"", -1.0, 0, -1}});
 }
 
 TEST(CImpDPUHV83Ext, VersionOneAndTwoFilesGiveTheSameDocument) {
@@ -355,6 +414,29 @@ TEST(CImpDPUHC83Ext, MapsTheResultOntoTheDocument) {
   t.ConvertOne(r, "1.00", &v1);
   t.ConvertOne(r, "2.00", &v2);
   EXPECT_EQ(v1, v2);
+}
+
+TEST(CImpDPUHC83Ext, TheWholeVariableList) {
+  HCImport t;
+  HC83Result r = Sample<HC83Result>(u"C01", 0);
+  SetAll(r, {{"Sample.Factor", 1.234567}, {"Sample.Blank", 0.125}, {"Sample.Wt1", 3.5},
+             {"Sample.Wt2", 1.25}, {"Sample.Wt0", 4.75}, {"Sample.B", 1.5}, {"Sample.A", 2.25},
+             {"Sample.V1", 3.75}, {"Sample.Dens", 0.875}, {"Sample.V2", 6.5},
+             {"Sample.Temp", 21.237}, {"Sample.D", 0.123456}, {"Method.CalcPara.CoefK", 0.0625},
+             {"Result.Moisture", 45.678}, {"Result.Drift", 3.456}, {"Result.MeasTime", 3725.0}});
+  const CTdocHC83TitrData d = t.ConvertOne(r);
+  // Formula FA*K*(H2O/SIZE); H2O has 1 decimal, FA and D 5; C1 keeps the
+  // card table's 8.879, CAVE, FAVE, BAVE and CONC its 0.0; variables 22 to
+  // 24 are never written.
+  ExpectVariables(d, {{"FA", 1.23457, 1, 0}, {"H2O", 45.7, 1, 0},   {"WT1", 3.5, 0, 0},
+                      {"WT2", 1.25, 0, 0},   {"BL", 0.125, 0, 0},   {"WT0", 4.75, 0, 0},
+                      {"B", 1.5, 0, 0},      {"A", 2.25, 0, 0},     {"V1", 3.75, 0, 0},
+                      {"DENS", 0.875, 0, 0}, {"V2", 6.5, 0, 0},     {"TEMP", 21.24, 0, 0},
+                      {"D", 0.12346, 0, 0},  {"K", 0.0625, 1, 0},   {"C1", 8.879, 0, 0},
+                      {"TM", 3725.0, 0, 0},  {"DRIFT", 3.46, 0, 0}, {"CAVE", 0.0, 0, 0},
+                      {"FAVE", 0.0, 0, 0},   {"BAVE", 0.0, 0, 0},   {"SIZE", 2.25, 1, 0},
+                      {"CONC", 0.0, 0, 0},   {"", -1.0, 0, -1},     {"", -1.0, 0, -1},
+                      {"", -1.0, 0, -1}});
 }
 
 TEST(CImpDPUHC83Ext, ScriptedRun) {

@@ -264,8 +264,11 @@ TEST(CDPUFileReader, DamagedFileListingsLeaveTheListing) {
 
   CardImage mismatch = FileInfoImage({}, 9);
   mismatch.U32(40, mismatch.Checksum() ^ 1);
+  // A PT-83 listing: the 64-byte header and 100 entries of 80 bytes.
+  constexpr std::size_t kFileInfoSize = 64 + 100 * 80;
+  EXPECT_EQ(e->reader.FileInfoSize(), kFileInfoSize);
   CardImage shortFile = FileInfoImage({}, 9);
-  shortFile.Resize(CDPUFileReader::kFileInfoSize - 1);
+  shortFile.Resize(kFileInfoSize - 1);
   CardImage oversize = FileInfoImage({}, 9);
   oversize.Resize(CDPUFileReader::kBufferSize + 1);
   const struct {

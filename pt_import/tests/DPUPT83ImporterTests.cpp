@@ -2,6 +2,7 @@
 // folders, unreadable and too-new results, the overwrite question and the
 // documents imported before, and what a card or a data folder cannot make
 // it do.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "DPUPT83ImportTestSupport.h"
 #include "OverwriteScript.h"
+#include "ProcessTestSupport.h"
 
 namespace {
 
@@ -105,6 +107,31 @@ TEST_F(DPUPT83Importer, WithoutACardNothingIsCounted) {
   EXPECT_EQ(importer.GetTitrDataCount(), 0);
   EXPECT_EQ(Convert(importer, 3), (Answers{1, 3, 1}));
   EXPECT_TRUE(Documents().empty());
+}
+
+// An empty root names no card: nothing is counted, not even a card tree at
+// the file system's own root (a child process that sees the card's folder
+// as its root shows it).
+TEST_F(DPUPT83Importer, AnEmptyRootNamesNoCard) {
+  OneFolder({Result(u"A", kMay2, u"x"), Result(u"A", kMay2 + 1, u"y")});
+  constexpr int kNoChroot = 200;
+  const std::string card = Root();
+  const pid_t child = orv::test::ForkChild([&card] {
+    if (::chroot(card.c_str()) != 0) {
+      if (::unshare(CLONE_NEWUSER) != 0 || ::chroot(card.c_str()) != 0) return kNoChroot;
+    }
+    if (::chdir("/") != 0) return kNoChroot;
+    CImpDPUPT83Ext importer;
+    importer.GetTitrDataDirInfo("/");  // the card itself is seen
+    if (importer.GetTitrDataCount() != 2) return 100 + importer.GetTitrDataCount();
+    importer.GetTitrDataDirInfo("");
+    const int empty = importer.GetTitrDataCount();
+    importer.GetTitrDataDirInfo(nullptr);
+    return empty * 10 + importer.GetTitrDataCount();
+  });
+  const int status = orv::test::WaitChild(child);
+  if (status == kNoChroot) GTEST_SKIP() << "no chroot in this environment";
+  EXPECT_EQ(status, 0) << "counts under an empty root (tens) and no root (units)";
 }
 
 // A missing file, another model and a file newer than the importer reads

@@ -160,6 +160,27 @@ TEST_F(PT42Importer, NamesTheDocumentAfterSerialAndDate) {
   EXPECT_EQ(document.GetUnitSerial(), CString("SN000042"));
 }
 
+// A result without a valid date is named after its result file, so no two
+// share a document; only the very file counts as imported before (_001 must
+// not meet _0010).
+TEST_F(PT42Importer, UndatedResultsKeepDocumentsOfTheirOwn) {
+  Results({Result(30, "a").Text(4853, 16, "ERROR"), Result(31, "b").Text(4853, 16, "")});
+  WriteBytes(DataFile("PT42SN000042_0010.tda"), "other");
+  CImpPT42Ext importer;
+  importer.GetTitrDataDirInfo(Root().c_str());
+  EXPECT_EQ(Convert(importer, 3), (Answers{0, 0, 3}));
+  EXPECT_EQ(Documents(),
+            (Names{"PT42SN000042_001.tda", "PT42SN000042_0010.tda", "PT42SN000042_002.tda"}));
+  EXPECT_EQ(ReadBytes(DataFile("PT42SN000042_0010.tda")), "other");
+
+  // A second import meets each result's own document.
+  OverwriteScript script;
+  script.Then(OverwriteScript::Keep()).Then(OverwriteScript::Keep());
+  EXPECT_EQ(Convert(importer, 3), (Answers{2, 2, 3}));
+  ASSERT_EQ(script.Questions().size(), 2U);
+  EXPECT_NE(script.Questions()[0].sampleID, script.Questions()[1].sampleID);
+}
+
 // A serial from the card cannot lead the document out of the data folder.
 TEST_F(PT42Importer, SerialsMadeSafeForTheDocumentName) {
   card_.WriteDirInfo("../a/b:c");
@@ -244,6 +265,13 @@ TEST_F(PT42Importer, AllFilesAnswersTheRestOfTheRun) {
     for (int s : {10, 11, 13}) {
       EXPECT_EQ(ReadBytes(data.File(Name(s))) == "old", !overwrite) << s;
     }
+
+    // The next run of the same importer forgets both: it asks again, preset
+    // to keep.
+    script.Then(OverwriteScript::Keep());
+    EXPECT_EQ(importer.ConvertTitrData(Root().c_str(), CString(data.Path().c_str())), 2);
+    ASSERT_EQ(script.Questions().size(), 2U);
+    EXPECT_EQ(script.Questions()[1].overwrite, 0);
   }
 }
 

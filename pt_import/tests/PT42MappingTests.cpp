@@ -824,11 +824,25 @@ TEST(CPT42ImportEngine, TitrationDateTexts) {
       {"ERROR", ""},
       {"20120502", ""},
       {"1/2/3/4/5/6/7", ""},
+      // The orders the instrument can be set to; a year of four digits
+      // shows where the year stands.
+      {"05/02/2012 07:21", "2012-05-02 07:21:00"},
+      {"25/12/2012 07:21", "2012-12-25 07:21:00"},
+      {"12/25/2012", "2012-12-25 00:00:00"},
+      {"02.05.2012 07:21", "2012-05-02 07:21:00"},
+      {"13/13/2012", ""},
+      // Two-digit years: year first, else month first, else day first;
+      // 00-29 are 2000-2029, 30-99 1930-1999.
+      {"05/31/12", "2012-05-31 00:00:00"},
+      {"31.12.99", "1999-12-31 00:00:00"},
+      {"40/1/1", "1940-01-01 00:00:00"},
+      {"29/1/1", "2029-01-01 00:00:00"},
+      {"30/1/1", "1930-01-01 00:00:00"},
   };
   for (const Case& c : cases) {
     const COleDateTime date = PT42TextToDate(c.text);
     if (*c.date) {
-      ASSERT_EQ(date.GetStatus(), COleDateTime::valid) << c.text;
+      EXPECT_EQ(date.GetStatus(), COleDateTime::valid) << c.text;
       EXPECT_EQ(date.Format("%Y-%m-%d %H:%M:%S"), CString(c.date)) << c.text;
     } else {
       EXPECT_EQ(date.GetStatus(), COleDateTime::invalid) << c.text;
@@ -908,6 +922,23 @@ TEST(CPT42ImportEngine, CountsFromTheCardAreHeldToTheArrays) {
   EXPECT_EQ(r.GetCandidateDLNo(0), 257);
   EXPECT_EQ(r.GetCandidateDLNo(19), 276);
   EXPECT_EQ(r.GetCandidateStatus(19), 0);
+}
+
+// Each candidate's search stops at the next point marked 3, 6 or 7.
+TEST(CPT42ImportEngine, CandidateSearchStopsAtStatusSevenToo) {
+  Importer importer;
+  ResultFile f;
+  f.BE16(5328, 5).BE32(8660, 3);
+  const int status[] = {0, 7, 3, 0, 6};
+  for (int p = 0; p < 5; ++p) f.Point(p, 0.5F * p, 1.0F, 0.0F, status[p]);
+  ASSERT_EQ(importer.Map(f), 1);
+  const R& r = importer.Rec();
+  ASSERT_EQ(r.GetCandidateCnt(), 3);
+  const short points[] = {2, 3, 5};
+  for (short i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.GetCandidateDLNo(i), points[i]) << i;
+    EXPECT_EQ(r.GetCandidateStatus(i), status[points[i] - 1]) << i;
+  }
 }
 
 TEST(CPT42ImportEngine, EndPointFlagsByForm) {

@@ -307,6 +307,12 @@ TEST(PT95ResultFile, SpecialGroupsFollowTheFileVersion) {
   EXPECT_EQ(f.At(10917), 0);
   EXPECT_EQ(f.At(10494 + 4 * 99), 4);
   EXPECT_EQ(f.At(11814), 3);
+  // The same lines the other way round: group 61 still sets nothing else.
+  ASSERT_EQ(f.Read(ResultFile(1).Data(99, 0, "00").Data(61, 0, "01")),
+            CPT95ResultFileReader::kRead);
+  EXPECT_EQ(f.TextAt(9831, 2), "01");
+  EXPECT_EQ(f.At(10102), 0);
+  EXPECT_EQ(f.At(10103), 1);
 
   // Version 2: group 99's value is stored; group 61 index 0 also sets the
   // automatic simulation byte; 21 entries.

@@ -82,6 +82,8 @@ TEST(PT95Calc, FormulasAndTheirDecimalResults) {
       {"8/4/2", 0, "1"},
       {"2*3^2", 0, "18"},
       {"2^3^2", 0, "512"},  // "^" is taken from the right
+      {"2^3*2", 0, "16"},   // "^" binds before "*"
+      {"(2)-3", 0, "-1"},   // a "-" after ")" is an operator
       {"((1+2)*(3+4))/7", 0, "3"},
       // Decimal arithmetic, 15 significant digits rounded half up.
       {"0.1+0.2", 17, "0.30000000000000000"},

@@ -107,7 +107,7 @@ TEST_F(PTXPrintListPage, ColumnsFollowTheKindOfTitration) {
         {450, 700, "Volume", "mL"},
         {750, 1000, "Unit", "mL"},
         {1050, 1300, "Potential", "mV"},
-        {1350, 1600, "Sub Channel", "mV"}}},
+        {1350, 1600, "Sub Channel", "pH"}}},
       {"PT-95 stat", true, true, false,
        {{0, 150, "No.", ""},
         {150, 400, "Elapsed time", ""},
@@ -120,7 +120,8 @@ TEST_F(PTXPrintListPage, ColumnsFollowTheKindOfTitration) {
     // An empty list: one page with its headings and line, and no row; a
     // stat titration takes the stat columns all the same.
     auto r83 = c.stat ? ptxtest::StatRecord(0) : ptxtest::StandardRecord(0);
-    r83->SetTitrParaDetectSub(1);
+    // The stat list's sub channel measures pH: its unit is not the main one.
+    r83->SetTitrParaDetectSub(c.stat ? 2 : 1);
     if (c.intersection) r83->SetModeParaTitrForm(2);
     auto r95 = ptxtest::Pt95Like(*r83);
     int page = 1;
