@@ -64,6 +64,10 @@ struct TitratorFamily {
   const char* word;        // "PT" or "KF": part of every mutex and mapping name
   const char* installKey;  // registry key whose value InstallFolder locates sysinfo.ini
   ModuleState& (*resources)();  // the family library's own, in force for Initialize
+  // The title endings of the family's analysis and titration programs'
+  // windows, as the broadcasts look for them.
+  CString (*analysisTitleEnding)();
+  CString (*titrationTitleEnding)();
 };
 
 // The record that the title broadcasts hand to the window enumeration.
@@ -225,12 +229,12 @@ class FamilySystemSettingOf : public FamilySystemSetting {
   // Every window whose title ends with the family's analysis (or titration)
   // title ending gets the message; 1.
   static int PostMessageToAllTitrResult(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
-    return PostToTitles(Derived::AnalysisTitleEnding(), message, wParam, lParam, &Derived::TitleStep);
+    return PostToTitles(Derived::kFamily.analysisTitleEnding(), message, wParam, lParam, &Derived::TitleStep);
   }
   static int PostMessageToAllTitr(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
-    return PostToTitles(Derived::TitrationTitleEnding(), message, wParam, lParam, &Derived::TitleStep);
+    return PostToTitles(Derived::kFamily.titrationTitleEnding(), message, wParam, lParam, &Derived::TitleStep);
   }
-  static int IsRunningTitrResult() { return IsTitleShown(Derived::AnalysisTitleEnding(), &Derived::TitleStep); }
+  static int IsRunningTitrResult() { return IsTitleShown(Derived::kFamily.analysisTitleEnding(), &Derived::TitleStep); }
 
   static CString GetLogonUserName() { return FamilySystemSetting::GetLogonUserName(Derived::kFamily); }
   static CString GetLogonUserFullname() { return FamilySystemSetting::GetLogonUserFullname(Derived::kFamily); }

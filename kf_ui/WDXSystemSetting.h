@@ -25,7 +25,5 @@ class CWDXSystemSetting : public orv::FamilySystemSettingOf<CWDXSystemSetting, C
  private:
   friend class orv::FamilySystemSettingOf<CWDXSystemSetting, CWDXFunctionSecurity>;
   static const orv::TitratorFamily kFamily;
-  static CString AnalysisTitleEnding();
-  static CString TitrationTitleEnding();
   static BOOL TitleStep(HWND hwnd, LPARAM lParam) { return EnumKFTitrResultWindowsProc(hwnd, lParam); }
 };

@@ -9,14 +9,14 @@
 
 using orv::FamilyProgram;
 
-const orv::TitratorFamily CPTXSystemSetting::kFamily{"PT", "HKEY_LOCAL_MACHINE\\Software\\Orvane\\PTX Part11",
-                                                     &orv::Corla6Pt10ModuleState};
-
 namespace {
 
-// Title endings of the family's windows, in the calling program's table.
+// Title endings of the family's windows, in the calling program's table:
+// no switch to the library's resources here.
 constexpr UINT IDS_ANALYSIS_TITLE = 8201;
 constexpr UINT IDS_TITRATION_TITLE = 8202;
+CString AnalysisTitleEnding() { return CQVariant::LoadStringA(IDS_ANALYSIS_TITLE); }
+CString TitrationTitleEnding() { return CQVariant::LoadStringA(IDS_TITRATION_TITLE); }
 
 const char* RsoutMappingName(int type) {
   switch (type) {
@@ -50,6 +50,10 @@ int ExchangeRsoutRecord(int type, void* record, bool write) {
 
 }  // namespace
 
+const orv::TitratorFamily CPTXSystemSetting::kFamily{"PT", "HKEY_LOCAL_MACHINE\\Software\\Orvane\\PTX Part11",
+                                                     &orv::Corla6Pt10ModuleState, &AnalysisTitleEnding,
+                                                     &TitrationTitleEnding};
+
 CPTXSystemSetting::CPTXSystemSetting(CArchivonConnectInterface* store, int owner)
     : FamilySystemSettingOf(store, owner) {}
 
@@ -60,10 +64,6 @@ HWND CPTXSystemSetting::GetRsoutBarcodeHwnd() { return GetHwnd(kFamily, FamilyPr
 int CPTXSystemSetting::PostMessageToRsoutBarcode(UINT message, WPARAM wParam, LPARAM lParam) {
   return PostToProgram(kFamily, FamilyProgram::RsoutBarcode, 0, message, wParam, lParam);
 }
-
-// The title endings stay the calling program's texts: no switch here.
-CString CPTXSystemSetting::AnalysisTitleEnding() { return CQVariant::LoadStringA(IDS_ANALYSIS_TITLE); }
-CString CPTXSystemSetting::TitrationTitleEnding() { return CQVariant::LoadStringA(IDS_TITRATION_TITLE); }
 
 BOOL CPTXSystemSetting::EnumTitrResultWindowsProc(HWND hwnd, LPARAM lParam) { return EnumTitleProc(hwnd, lParam); }
 

@@ -46,7 +46,5 @@ class CPTXSystemSetting : public orv::FamilySystemSettingOf<CPTXSystemSetting, C
  private:
   friend class orv::FamilySystemSettingOf<CPTXSystemSetting, CPTXFunctionSecurity>;
   static const orv::TitratorFamily kFamily;
-  static CString AnalysisTitleEnding();
-  static CString TitrationTitleEnding();
   static BOOL TitleStep(HWND hwnd, LPARAM lParam) { return EnumTitrResultWindowsProc(hwnd, lParam); }
 };

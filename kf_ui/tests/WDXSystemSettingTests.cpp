@@ -35,18 +35,7 @@ HWND Hwnd(DWORD handle) { return orv::MessageWindowHwnd(handle); }
 
 class WDXSystemSettingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    env_.Set("ORV_REGISTRY_DIR", dir_ / "registry");
-    orv::TestUserStore store(StorePath());
-    store.SetHashIterations(1000);
-    ASSERT_EQ(store.Connect(), 1);
-    CUserInfo user;
-    user.SetUsername("sato");
-    user.SetUserFullname("Sato Hana");
-    user.SetPassword("alpha");
-    store.AddUserInfo(user);
-  }
-  std::string StorePath() const { return dir_ / "users.txt"; }
+  void SetUp() override { env_.Set("ORV_REGISTRY_DIR", dir_ / "registry"); }
 
   orv::test::ScopedRuntimeDir runtime_;
   orv::test::TempFolder dir_;
@@ -56,7 +45,14 @@ class WDXSystemSettingTest : public ::testing::Test {
 // The logged-on user goes into the KF record, which the PT programs never
 // see, and the store learns the KF functions.
 TEST_F(WDXSystemSettingTest, TheLogonIsSharedThroughTheKfRecord) {
-  orv::TestUserStore store(StorePath());
+  orv::TestUserStore store(dir_ / "users.txt");
+  store.SetHashIterations(1000);
+  ASSERT_EQ(store.Connect(), 1);
+  CUserInfo user;
+  user.SetUsername("sato");
+  user.SetUserFullname("Sato Hana");
+  user.SetPassword("alpha");
+  store.AddUserInfo(user);
   CWDXSystemSetting owner(&store, 1);
   ASSERT_TRUE(owner.LogonWithoutDialog("sato", "alpha"));
   orv::SharedMemory kf, pt;

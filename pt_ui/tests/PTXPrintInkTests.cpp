@@ -27,23 +27,9 @@ struct InkCase {
 
 TEST(PTXPrintInk, TextsSitInsideTheirBoxesAboveTheRules) {
   ptuitest::ProgramInForce program;
-  // Layout 1 with every block: result, formula and constant, data-list and
-  // end-sense pages, each with its table rules.
-  IniFile ini(
-      "[RecalMode]\nPrint1ResultCalcBlock=1\nPrint1ResultDataListBlock=1\n"
-      "Print1ResultEPInfoBlock=1\n");
   const std::vector<InkCase> cases = {
-      {"all-blocks",
-       [&](CPTXPrint& b, CDC* dc, CPrintInfo* info) {
-         b.SetIniFileName(ini.Path());
-         b.SetIniSection("RecalMode");
-         auto r = ReportRecord();
-         r->SetVarlistCalcVarName(0, "F1");
-         r->SetVarlistCalcVarValue(0, 1.25);
-         r->SetVarlistCalcVarUseFlag(0, 1);
-         b.PrintPage1Data(dc, info, r.get());
-       },
-       7},
+      // Layout 1 with every block, each page with its table rules.
+      {"all-blocks", &PrintAllBlocks, 7},
       {"type2", [](CPTXPrint& b, CDC* dc, CPrintInfo* info) { b.PrintPage1DataT2(dc, info, ReportRecord().get()); },
        1},
       {"pt95", [](CPTXPrint& b, CDC* dc, CPrintInfo* info) { b.PrintPage1Data(dc, info, ReportRecord95().get()); },
