@@ -64,6 +64,10 @@ struct TitratorFamily {
   const char* word;        // "PT" or "KF": part of every mutex and mapping name
   const char* installKey;  // registry key whose value InstallFolder locates sysinfo.ini
   ModuleState& (*resources)();  // the family library's own, in force for Initialize
+  // The title endings of the family's analysis and titration programs'
+  // windows, as the broadcasts look for them.
+  CString (*analysisTitleEnding)();
+  CString (*titrationTitleEnding)();
 };
 
 // The record that the title broadcasts hand to the window enumeration.
@@ -151,6 +155,105 @@ class FamilySystemSetting : public CSystemSetting {
 
   const TitratorFamily& m_family;
   bool m_bMemoryOpen = false;
+};
+
+// The family system setting as the family libraries export it: the
+// operations of both families, each over the family's names. Derived (the
+// family's class, a friend of this one) gives its family (kFamily), its title
+// endings (AnalysisTitleEnding, TitrationTitleEnding) and its enumeration
+// step (TitleProc); Rights is the family's function-rights list. What one
+// family has and the other lacks stays in the family's class.
+template <class Derived, class Rights>
+class FamilySystemSettingOf : public FamilySystemSetting {
+ public:
+  // owner nonzero: the program that owns the System Memory, which clears
+  // it. Any other program logs on as the user the System Memory names when
+  // the store confirms that user's logon. The store stays the caller's and
+  // must outlive the object.
+  FamilySystemSettingOf(CArchivonConnectInterface* store, int owner) : FamilySystemSetting(Derived::kFamily, store) {
+    Initialize(store, owner);
+  }
+
+  // 1 when written; 0 for a COM index outside 0 to 10 or no System Memory.
+  int SetLauncherHwnd(HWND hwnd) { return SetProgramHwnd(FamilyProgram::Launcher, 0, hwnd); }
+  int SetTitrHwnd(int comIndex, HWND hwnd) { return SetProgramHwnd(FamilyProgram::Titration, comIndex, hwnd); }
+  int SetAnalyzeHwnd(HWND hwnd) { return SetProgramHwnd(FamilyProgram::ResultList, 0, hwnd); }
+
+  // 1 while the program's mutex exists.
+  static int IsRunningLauncher() { return IsRunning(Derived::kFamily, FamilyProgram::Launcher); }
+  static int IsRunningTitr(int comIndex) { return IsRunning(Derived::kFamily, FamilyProgram::Titration, comIndex); }
+  static int IsRunningAnalyze() { return IsRunning(Derived::kFamily, FamilyProgram::ResultList); }
+  static int IsRunningRsoutPC() { return IsRunning(Derived::kFamily, FamilyProgram::RsoutPC); }
+  static int IsRunningRsoutBalance() { return IsRunning(Derived::kFamily, FamilyProgram::RsoutBalance); }
+  static int IsRunningRsoutBarcode() { return IsRunning(Derived::kFamily, FamilyProgram::RsoutBarcode); }
+
+  // Null while the program does not run.
+  static HWND GetLauncherHwnd() { return GetHwnd(Derived::kFamily, FamilyProgram::Launcher); }
+  static HWND GetTitrHwnd(int comIndex) { return GetHwnd(Derived::kFamily, FamilyProgram::Titration, comIndex); }
+  static HWND GetAnalyzeHwnd() { return GetHwnd(Derived::kFamily, FamilyProgram::ResultList); }
+  static HWND GetRsoutPCHwnd() { return GetHwnd(Derived::kFamily, FamilyProgram::RsoutPC); }
+  static HWND GetRsoutBalanceHwnd() { return GetHwnd(Derived::kFamily, FamilyProgram::RsoutBalance); }
+
+  // 1 when written; 0 when the RSOUT program does not run or nothing could
+  // be written.
+  static int SetRsoutPCHwnd(HWND hwnd) { return SetRsoutHwnd(Derived::kFamily, FamilyProgram::RsoutPC, hwnd); }
+  static int SetRsoutBalanceHwnd(HWND hwnd) {
+    return SetRsoutHwnd(Derived::kFamily, FamilyProgram::RsoutBalance, hwnd);
+  }
+  static int SetRsoutBarcodeHwnd(HWND hwnd) {
+    return SetRsoutHwnd(Derived::kFamily, FamilyProgram::RsoutBarcode, hwnd);
+  }
+
+  // 0 when the program has no handle or the message cannot be delivered.
+  static int PostMessageToLauncher(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToProgram(Derived::kFamily, FamilyProgram::Launcher, 0, message, wParam, lParam);
+  }
+  static int PostMessageToTitr(int comIndex, UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToProgram(Derived::kFamily, FamilyProgram::Titration, comIndex, message, wParam, lParam);
+  }
+  static int PostMessageToAnalyze(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToProgram(Derived::kFamily, FamilyProgram::ResultList, 0, message, wParam, lParam);
+  }
+  static int PostMessageToRsoutPC(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToProgram(Derived::kFamily, FamilyProgram::RsoutPC, 0, message, wParam, lParam);
+  }
+  static int PostMessageToRsoutBalance(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToProgram(Derived::kFamily, FamilyProgram::RsoutBalance, 0, message, wParam, lParam);
+  }
+  // The answer; 0 without a handle, or when no answer came within
+  // kSendTimeoutMs.
+  static std::intptr_t SendMessageToTitr(int comIndex, UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendToProgram(Derived::kFamily, FamilyProgram::Titration, comIndex, message, wParam, lParam);
+  }
+
+  // Every window whose title ends with the family's analysis (or titration)
+  // title ending gets the message; 1.
+  static int PostMessageToAllTitrResult(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToTitles(Derived::kFamily.analysisTitleEnding(), message, wParam, lParam, &Derived::TitleStep);
+  }
+  static int PostMessageToAllTitr(UINT message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return PostToTitles(Derived::kFamily.titrationTitleEnding(), message, wParam, lParam, &Derived::TitleStep);
+  }
+  static int IsRunningTitrResult() { return IsTitleShown(Derived::kFamily.analysisTitleEnding(), &Derived::TitleStep); }
+
+  static CString GetLogonUserName() { return FamilySystemSetting::GetLogonUserName(Derived::kFamily); }
+  static CString GetLogonUserFullname() { return FamilySystemSetting::GetLogonUserFullname(Derived::kFamily); }
+
+  static CString GetSystemIniPath() { return FamilySystemSetting::GetSystemIniPath(Derived::kFamily); }
+  static void SetArchivonImportNo(int number) { FamilySystemSetting::SetArchivonImportNo(Derived::kFamily, number); }
+  static int GetArchivonImportNo() { return FamilySystemSetting::GetArchivonImportNo(Derived::kFamily); }
+  static CString GetArchivonImportFolder() { return FamilySystemSetting::GetArchivonImportFolder(Derived::kFamily); }
+  static void SetArchivonDeleteLocalFile(int value) {
+    FamilySystemSetting::SetArchivonDeleteLocalFile(Derived::kFamily, value);
+  }
+  static int GetArchivonDeleteLocalFile() { return FamilySystemSetting::GetArchivonDeleteLocalFile(Derived::kFamily); }
+
+ protected:
+  void Initialize(CArchivonConnectInterface* store, int owner) {
+    FamilySystemSetting::Initialize(store, owner, m_FunctionSecurity);
+  }
+
+  Rights m_FunctionSecurity;
 };
 
 }  // namespace orv

@@ -60,6 +60,7 @@ template <class Record>
 void CWDXPrint::AddLayout2Block(CDC* dc, CPrintInfo* info, const Record& r) {
   CORLA6KF10_MANAGE_STATE();
   KfPage block(dc, info, ReadFont(m_IniFileName), kLayout2Grid);
+  Title(block, r);
   HeaderRows(block, r);
   block.TextItem(L, 6, Text(kTextMethodName), r.GetMethodName(), 1650);
   if constexpr (kIsHC<Record>) {
@@ -89,6 +90,7 @@ template <class Record>
 void CWDXPrint::AddLayout4Block(CDC* dc, CPrintInfo* info, const Record& r) {
   CORLA6KF10_MANAGE_STATE();
   KfPage block(dc, info, ReadFont(m_IniFileName), kLayout4Grid);
+  Title(block, r);
   block.TextItem(L, 2, Text(kTextSampleNo), SampleNoText(r), 900);
   block.TextItem(R, 2, Text(kTextMethodName), r.GetMethodName(), 1700);
   block.TextItem(L, 3, Text(kTextOperator), r.GetEditInfoEditOprator(), 900);

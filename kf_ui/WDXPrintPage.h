@@ -230,6 +230,13 @@ CString SampleNoText(const Record& r) {
   return text;
 }
 
+// The title every layout opens with: a recalculated result is told from
+// the original, also on a sheet shared with other results.
+template <class Record>
+void Title(KfPage& page, const Record& r) {
+  page.Label(0, 0, 600, 40, r.GetFlagRecalc() ? kTextTitleRecalc : kTextTitleResult);
+}
+
 // The rows every layout opens with: sample number and titration date (row
 // 2), model and serial and titration time (row 3), operator (row 4).
 template <class Record>

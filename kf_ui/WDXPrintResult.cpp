@@ -146,7 +146,7 @@ void CWDXPrint::AddResultPage(CDC* dc, CPrintInfo* info, int& page, int pageCoun
                               const Record& r) {
   CORLA6KF10_MANAGE_STATE();
   KfPage sheet(dc, info, ReadFont(m_IniFileName));
-  sheet.Label(0, 0, 600, 40, r.GetFlagRecalc() ? kTextTitleRecalc : kTextTitleResult);
+  Title(sheet, r);
   HeaderRows(sheet, r);
   sheet.TextItem(L, 6, Text(kTextMethodName), r.GetMethodName(), 1650);
   InstrumentRows(sheet, r);

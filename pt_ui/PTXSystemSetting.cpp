@@ -8,16 +8,15 @@
 #include "SharedMemory.h"
 
 using orv::FamilyProgram;
-using orv::FamilySystemSetting;
 
 namespace {
 
-const orv::TitratorFamily kPtFamily{"PT", "HKEY_LOCAL_MACHINE\\Software\\Orvane\\PTX Part11",
-                                    &orv::Corla6Pt10ModuleState};
-
-// Title endings of the family's windows, in the calling program's table.
+// Title endings of the family's windows, in the calling program's table:
+// no switch to the library's resources here.
 constexpr UINT IDS_ANALYSIS_TITLE = 8201;
 constexpr UINT IDS_TITRATION_TITLE = 8202;
+CString AnalysisTitleEnding() { return CQVariant::LoadStringA(IDS_ANALYSIS_TITLE); }
+CString TitrationTitleEnding() { return CQVariant::LoadStringA(IDS_TITRATION_TITLE); }
 
 const char* RsoutMappingName(int type) {
   switch (type) {
@@ -51,97 +50,22 @@ int ExchangeRsoutRecord(int type, void* record, bool write) {
 
 }  // namespace
 
+const orv::TitratorFamily CPTXSystemSetting::kFamily{"PT", "HKEY_LOCAL_MACHINE\\Software\\Orvane\\PTX Part11",
+                                                     &orv::Corla6Pt10ModuleState, &AnalysisTitleEnding,
+                                                     &TitrationTitleEnding};
+
 CPTXSystemSetting::CPTXSystemSetting(CArchivonConnectInterface* store, int owner)
-    : FamilySystemSetting(kPtFamily, store) {
-  Initialize(store, owner);
-}
+    : FamilySystemSettingOf(store, owner) {}
 
 CPTXSystemSetting::~CPTXSystemSetting() = default;
 
-void CPTXSystemSetting::Initialize(CArchivonConnectInterface* store, int owner) {
-  FamilySystemSetting::Initialize(store, owner, m_FunctionSecurity);
-}
-
-int CPTXSystemSetting::SetLauncherHwnd(HWND hwnd) { return SetProgramHwnd(FamilyProgram::Launcher, 0, hwnd); }
-
-int CPTXSystemSetting::SetTitrHwnd(int comIndex, HWND hwnd) {
-  return SetProgramHwnd(FamilyProgram::Titration, comIndex, hwnd);
-}
-
-int CPTXSystemSetting::SetAnalyzeHwnd(HWND hwnd) { return SetProgramHwnd(FamilyProgram::ResultList, 0, hwnd); }
-
-// --- Presence and handles -------------------------------------------------------------
-
-int CPTXSystemSetting::IsRunningLauncher() { return IsRunning(kPtFamily, FamilyProgram::Launcher); }
-int CPTXSystemSetting::IsRunningTitr(int comIndex) { return IsRunning(kPtFamily, FamilyProgram::Titration, comIndex); }
-int CPTXSystemSetting::IsRunningAnalyze() { return IsRunning(kPtFamily, FamilyProgram::ResultList); }
-int CPTXSystemSetting::IsRunningRsoutPC() { return IsRunning(kPtFamily, FamilyProgram::RsoutPC); }
-int CPTXSystemSetting::IsRunningRsoutBalance() { return IsRunning(kPtFamily, FamilyProgram::RsoutBalance); }
-int CPTXSystemSetting::IsRunningRsoutBarcode() { return IsRunning(kPtFamily, FamilyProgram::RsoutBarcode); }
-
-HWND CPTXSystemSetting::GetLauncherHwnd() { return GetHwnd(kPtFamily, FamilyProgram::Launcher); }
-HWND CPTXSystemSetting::GetTitrHwnd(int comIndex) { return GetHwnd(kPtFamily, FamilyProgram::Titration, comIndex); }
-HWND CPTXSystemSetting::GetAnalyzeHwnd() { return GetHwnd(kPtFamily, FamilyProgram::ResultList); }
-HWND CPTXSystemSetting::GetRsoutPCHwnd() { return GetHwnd(kPtFamily, FamilyProgram::RsoutPC); }
-HWND CPTXSystemSetting::GetRsoutBalanceHwnd() { return GetHwnd(kPtFamily, FamilyProgram::RsoutBalance); }
-HWND CPTXSystemSetting::GetRsoutBarcodeHwnd() { return GetHwnd(kPtFamily, FamilyProgram::RsoutBarcode); }
-
-int CPTXSystemSetting::SetRsoutPCHwnd(HWND hwnd) { return SetRsoutHwnd(kPtFamily, FamilyProgram::RsoutPC, hwnd); }
-int CPTXSystemSetting::SetRsoutBalanceHwnd(HWND hwnd) {
-  return SetRsoutHwnd(kPtFamily, FamilyProgram::RsoutBalance, hwnd);
-}
-int CPTXSystemSetting::SetRsoutBarcodeHwnd(HWND hwnd) {
-  return SetRsoutHwnd(kPtFamily, FamilyProgram::RsoutBarcode, hwnd);
-}
-
-// --- Messages ---------------------------------------------------------------------------
-
-int CPTXSystemSetting::PostMessageToLauncher(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToProgram(kPtFamily, FamilyProgram::Launcher, 0, message, wParam, lParam);
-}
-
-int CPTXSystemSetting::PostMessageToTitr(int comIndex, UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToProgram(kPtFamily, FamilyProgram::Titration, comIndex, message, wParam, lParam);
-}
-
-int CPTXSystemSetting::PostMessageToAnalyze(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToProgram(kPtFamily, FamilyProgram::ResultList, 0, message, wParam, lParam);
-}
-
-int CPTXSystemSetting::PostMessageToRsoutPC(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToProgram(kPtFamily, FamilyProgram::RsoutPC, 0, message, wParam, lParam);
-}
-
-int CPTXSystemSetting::PostMessageToRsoutBalance(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToProgram(kPtFamily, FamilyProgram::RsoutBalance, 0, message, wParam, lParam);
-}
+HWND CPTXSystemSetting::GetRsoutBarcodeHwnd() { return GetHwnd(kFamily, FamilyProgram::RsoutBarcode); }
 
 int CPTXSystemSetting::PostMessageToRsoutBarcode(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToProgram(kPtFamily, FamilyProgram::RsoutBarcode, 0, message, wParam, lParam);
-}
-
-LRESULT CPTXSystemSetting::SendMessageToTitr(int comIndex, UINT message, WPARAM wParam, LPARAM lParam) {
-  return SendToProgram(kPtFamily, FamilyProgram::Titration, comIndex, message, wParam, lParam);
-}
-
-// The title endings stay the calling program's texts: no switch here.
-int CPTXSystemSetting::PostMessageToAllTitrResult(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToTitles(CQVariant::LoadStringA(IDS_ANALYSIS_TITLE), message, wParam, lParam,
-                      &EnumTitrResultWindowsProc);
-}
-
-int CPTXSystemSetting::PostMessageToAllTitr(UINT message, WPARAM wParam, LPARAM lParam) {
-  return PostToTitles(CQVariant::LoadStringA(IDS_TITRATION_TITLE), message, wParam, lParam,
-                      &EnumTitrResultWindowsProc);
-}
-
-int CPTXSystemSetting::IsRunningTitrResult() {
-  return IsTitleShown(CQVariant::LoadStringA(IDS_ANALYSIS_TITLE), &EnumTitrResultWindowsProc);
+  return PostToProgram(kFamily, FamilyProgram::RsoutBarcode, 0, message, wParam, lParam);
 }
 
 BOOL CPTXSystemSetting::EnumTitrResultWindowsProc(HWND hwnd, LPARAM lParam) { return EnumTitleProc(hwnd, lParam); }
-
-// --- RSOUT records, logon names, settings -----------------------------------------------------
 
 int CPTXSystemSetting::MemMapFileWriteData(int type, const MMFILE_RSOUT_DATA* data) {
   return ExchangeRsoutRecord(type, const_cast<MMFILE_RSOUT_DATA*>(data), true);
@@ -149,22 +73,4 @@ int CPTXSystemSetting::MemMapFileWriteData(int type, const MMFILE_RSOUT_DATA* da
 
 int CPTXSystemSetting::MemMapFileReadData(int type, MMFILE_RSOUT_DATA* data) {
   return ExchangeRsoutRecord(type, data, false);
-}
-
-CString CPTXSystemSetting::GetLogonUserName() { return FamilySystemSetting::GetLogonUserName(kPtFamily); }
-CString CPTXSystemSetting::GetLogonUserFullname() { return FamilySystemSetting::GetLogonUserFullname(kPtFamily); }
-
-CString CPTXSystemSetting::GetSystemIniPath() { return FamilySystemSetting::GetSystemIniPath(kPtFamily); }
-void CPTXSystemSetting::SetArchivonImportNo(int number) {
-  FamilySystemSetting::SetArchivonImportNo(kPtFamily, number);
-}
-int CPTXSystemSetting::GetArchivonImportNo() { return FamilySystemSetting::GetArchivonImportNo(kPtFamily); }
-CString CPTXSystemSetting::GetArchivonImportFolder() {
-  return FamilySystemSetting::GetArchivonImportFolder(kPtFamily);
-}
-void CPTXSystemSetting::SetArchivonDeleteLocalFile(int value) {
-  FamilySystemSetting::SetArchivonDeleteLocalFile(kPtFamily, value);
-}
-int CPTXSystemSetting::GetArchivonDeleteLocalFile() {
-  return FamilySystemSetting::GetArchivonDeleteLocalFile(kPtFamily);
 }

@@ -13,6 +13,7 @@ namespace {
 // force before is in force again afterwards.
 TEST(KFResourceTest, FamilyTextsComeFromTheLibrarysTable) {
   orv::ModuleState* before = &orv::CurrentModuleState();
+  EXPECT_EQ(CKFResource::LoadStringA(0), "CKFResource::LoadString TopIndex");
   EXPECT_EQ(CKFResource::LoadStringA(401), "Times New Roman");
   EXPECT_EQ(CKFResource::LoadStringA(402), "90");
   EXPECT_EQ(CKFResource::LoadStringA(601), "\r\n");

@@ -62,7 +62,6 @@ TEST(WDXPrintBlocksTest, Layout2OfAnHC83Result) {
   const std::string perMinute = orv::FromUtf8("µg/min", 1252);
   EXPECT_EQ(p.Row(L, 19), RowOf("Drift", S(r->GetFormattedDrift()), perMinute.c_str()));
   EXPECT_FALSE(p.Has("1 / 1"));
-  EXPECT_FALSE(p.Has("<< Titration Result >>"));
 
   // seek 1: no detection row; moisture on row 17, drift on row 18.
   r->SetOptionParaTempSeekMode(1);
@@ -71,6 +70,28 @@ TEST(WDXPrintBlocksTest, Layout2OfAnHC83Result) {
   EXPECT_EQ(p.Row(L, 17), RowOf("Moisture", S(r->GetFormattedMoisture()), "ug"));
   EXPECT_EQ(p.Row(L, 18), RowOf("Drift", S(r->GetFormattedDrift()), perMinute.c_str()));
   EXPECT_EQ(p.Row(L, 19), kNoRow);
+}
+
+// A recalculated result is told from an original on a shared sheet: each
+// block opens with its title, left in (0, 0, 600, 40).
+TEST(WDXPrintBlocksTest, EveryBlockOpensWithTheTitleOfItsResult) {
+  for (int recalc : {0, 1}) {
+    auto hc = ReportHc();
+    auto hv = ReportHv();
+    hc->SetFlagRecalc(recalc);
+    hv->SetFlagRecalc(recalc);
+    const std::string title = recalc ? "<< Re-Calculation >>" : "<< Titration Result >>";
+    const std::string other = recalc ? "<< Titration Result >>" : "<< Re-Calculation >>";
+    for (const Page& p : {Block2(*hc), Block4(*hc), Block2(*hv), Block4(*hv)}) {
+      EXPECT_EQ(p.At(0, 0), title);
+      const auto* item = p.Find(title);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->width, 600);
+      EXPECT_EQ(item->height, 40);
+      EXPECT_EQ(item->align, 1);
+      EXPECT_FALSE(p.Has(other));
+    }
+  }
 }
 
 // No dose check in layout 2: dose mode 0 still prints the dose values.

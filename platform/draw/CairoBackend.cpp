@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -187,17 +188,22 @@ struct EllipseBox {
   double cx, cy, rx, ry;
 };
 
-// A laid-out text with its top-left corner at (x, y); in OPAQUE mode each
-// line's cell is filled with the background colour first.
-void PaintLayout(cairo_t* cr, PangoLayout* layout, double x, double y, const DrawState& state) {
+// A laid-out text whose first line's cell (ascent above the baseline,
+// height in all) has its top-left corner at (x, top); every line stands on
+// its own baseline. In OPAQUE mode each line's cell is filled with the
+// background colour first.
+void PaintLayout(cairo_t* cr, PangoLayout* layout, double x, double top, double ascent, double height,
+                 const DrawState& state) {
+  const double y = top + ascent - pango_layout_get_baseline(layout) / double(PANGO_SCALE);
   if (state.bkMode == OPAQUE) {
     SetColor(cr, state.bkColor);
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
       PangoRectangle line;
       pango_layout_iter_get_line_extents(iter, nullptr, &line);
-      cairo_rectangle(cr, x + line.x / double(PANGO_SCALE), y + line.y / double(PANGO_SCALE),
-                      line.width / double(PANGO_SCALE), line.height / double(PANGO_SCALE));
+      const double baseline = y + pango_layout_iter_get_baseline(iter) / double(PANGO_SCALE);
+      cairo_rectangle(cr, x + line.x / double(PANGO_SCALE), baseline - ascent, line.width / double(PANGO_SCALE),
+                      height);
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
     cairo_fill(cr);
@@ -205,6 +211,16 @@ void PaintLayout(cairo_t* cr, PangoLayout* layout, double x, double y, const Dra
   SetColor(cr, state.textColor);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
+}
+
+// From the first line's baseline to the last one's (pixels).
+double BaselineSpan(PangoLayout* layout) {
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  const int first = pango_layout_iter_get_baseline(iter);
+  int last = first;
+  while (pango_layout_iter_next_line(iter)) last = pango_layout_iter_get_baseline(iter);
+  pango_layout_iter_free(iter);
+  return (last - first) / double(PANGO_SCALE);
 }
 
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
@@ -700,15 +716,12 @@ void CairoBackend::InvertRect(const RECT& rect) {
 double CairoBackend::EmSize(const LOGFONT& font) {
   if (font.lfHeight < 0) return -static_cast<double>(font.lfHeight);
   if (font.lfHeight == 0) return caps_.logPixelsY * 12.0 / 72.0;  // a 12-point default
-  // A positive height is the cell (ascent + descent): scale by the face's
-  // own proportion of character height to cell height.
+  // A positive height is the cell: scale by the face's own proportion of
+  // character height to cell height.
   LOGFONT reference = font;
   reference.lfHeight = -1000;
   PangoFontDescription* description = Describe(reference);
-  PangoFontMetrics* metrics = pango_context_get_metrics(pango_, description, nullptr);
-  const double cell =
-      (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / double(PANGO_SCALE);
-  pango_font_metrics_unref(metrics);
+  const double cell = CellOf(description).Height();
   pango_font_description_free(description);
   return cell > 0 ? font.lfHeight * 1000.0 / cell : font.lfHeight;
 }
@@ -753,11 +766,52 @@ CairoBackend::FontEntry& CairoBackend::Font(const LOGFONT& font) {
     pango_font_description_free(fonts_.front().description);
     fonts_.erase(fonts_.begin());
   }
-  fonts_.push_back(FontEntry{font, codePage, Describe(font), false, FontMetrics{}});
+  fonts_.push_back(FontEntry{font, codePage, Describe(font), false, FontMetrics{}, false, TextCell{}});
   return fonts_.back();
 }
 
 const PangoFontDescription* CairoBackend::Description(const LOGFONT& font) { return Font(font).description; }
+
+CairoBackend::TextCell CairoBackend::Cell(const LOGFONT& font) {
+  FontEntry& entry = Font(font);
+  if (!entry.hasCell) {
+    entry.cell = CellOf(entry.description);
+    entry.hasCell = true;
+  }
+  return entry.cell;
+}
+
+// A face with an ideographic em box (the Japanese faces) stands in its em
+// box, as the Japanese faces the suite names do: their substitutes' line
+// box is far taller (room for accents and vertical setting), and text placed
+// by it would sink below the rows and rules it was laid out for. Any other
+// face keeps its own line box.
+CairoBackend::TextCell CairoBackend::CellOf(const PangoFontDescription* description) {
+  TextCell cell;
+  PangoFont* loaded = pango_context_load_font(pango_, description);
+  PangoFontMetrics* metrics =
+      loaded ? pango_font_get_metrics(loaded, nullptr) : pango_context_get_metrics(pango_, description, nullptr);
+  cell.ascent = pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE);
+  cell.descent = pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE);
+  pango_font_metrics_unref(metrics);
+  if (!loaded) return cell;
+  hb_font_t* shaper = pango_font_get_hb_font(loaded);
+  int scaleX = 0, scaleY = 0;
+  if (shaper) hb_font_get_scale(shaper, &scaleX, &scaleY);
+  hb_position_t bottom = 0;
+  if (scaleY > 0 && hb_ot_layout_get_baseline(shaper, HB_OT_LAYOUT_BASELINE_TAG_IDEO_EMBOX_BOTTOM_OR_LEFT,
+                                              HB_DIRECTION_LTR, HB_OT_TAG_DEFAULT_SCRIPT,
+                                              HB_OT_TAG_DEFAULT_LANGUAGE, &bottom)) {
+    const double em = pango_font_description_get_size(description) / double(PANGO_SCALE);
+    const double below = -static_cast<double>(bottom) / scaleY * em;
+    if (below >= 0 && below < em && em < cell.Height()) {
+      cell.ascent = em - below;
+      cell.descent = below;
+    }
+  }
+  g_object_unref(loaded);
+  return cell;
+}
 
 PangoLayout* CairoBackend::Layout(std::string_view utf8, const LOGFONT& font) {
   const UINT codePage = GetACP();
@@ -780,13 +834,14 @@ PangoLayout* CairoBackend::Layout(std::string_view utf8, const LOGFONT& font) {
     }
     layout = pango_layout_new(pango_);
     pango_layout_set_font_description(layout, Description(font));
-    if (font.lfUnderline || font.lfStrikeOut) {
-      PangoAttrList* attributes = pango_attr_list_new();
-      if (font.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-      if (font.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
-      pango_layout_set_attributes(layout, attributes);
-      pango_attr_list_unref(attributes);
-    }
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (font.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+    // Lines one cell apart, whatever faces a line falls back to.
+    const double cell = Cell(font).Height() * PANGO_SCALE;
+    pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(static_cast<int>(std::lround(cell))));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
     layouts_.push_back(LayoutEntry{font, codePage, std::string(utf8), layout});
   }
@@ -801,8 +856,9 @@ void CairoBackend::TextOut(int x, int y, std::string_view utf8, const DrawState&
   FlushLines();
   if (!Ready()) return;
   PangoLayout* layout = Layout(OneLine(utf8), state.font);
+  const TextCell cell = Cell(state.font);
   cairo_save(cr_);
-  PaintLayout(cr_, layout, x, y, state);
+  PaintLayout(cr_, layout, x, y, cell.ascent, cell.Height(), state);
   cairo_restore(cr_);
 }
 
@@ -823,8 +879,9 @@ int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const
   pango_layout_set_alignment(layout, alignment);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
+  const TextCell cell = Cell(state.font);
   const double textWidth = logical.width / double(PANGO_SCALE);
-  const double textHeight = logical.height / double(PANGO_SCALE);
+  const double textHeight = cell.Height() + BaselineSpan(layout);
   const int height = static_cast<int>(std::lround(textHeight));
 
   if (format & DT_CALCRECT) {
@@ -852,10 +909,9 @@ int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const
       if ((format & DT_EDITCONTROL) && !single) {
         clipBottom = y;
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        const int first = pango_layout_iter_get_baseline(iter);
         do {
-          PangoRectangle line;
-          pango_layout_iter_get_line_extents(iter, nullptr, &line);
-          const double bottom = y + (line.y + line.height) / double(PANGO_SCALE);
+          const double bottom = y + (pango_layout_iter_get_baseline(iter) - first) / double(PANGO_SCALE) + cell.Height();
           if (bottom > rect.bottom + 0.5) break;
           clipBottom = bottom;
         } while (pango_layout_iter_next_line(iter));
@@ -864,7 +920,7 @@ int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const
       cairo_rectangle(cr_, rect.left, rect.top, std::max(0, boxWidth), std::max(0.0, clipBottom - rect.top));
       cairo_clip(cr_);
     }
-    PaintLayout(cr_, layout, x, y, state);
+    PaintLayout(cr_, layout, x, y, cell.ascent, cell.Height(), state);
     cairo_restore(cr_);
   }
   if (single && (format & (DT_VCENTER | DT_BOTTOM)))
@@ -877,16 +933,17 @@ SIZE CairoBackend::MeasureText(std::string_view utf8, const LOGFONT& font) {
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   return SIZE{static_cast<LONG>(std::lround(logical.width / double(PANGO_SCALE))),
-              static_cast<LONG>(std::lround(logical.height / double(PANGO_SCALE)))};
+              static_cast<LONG>(std::lround(Cell(font).Height()))};
 }
 
 FontMetrics CairoBackend::Metrics(const LOGFONT& font) {
+  const TextCell cell = Cell(font);
   FontEntry& entry = Font(font);
   if (entry.hasMetrics) return entry.metrics;
   PangoFontMetrics* metrics = pango_context_get_metrics(pango_, entry.description, nullptr);
   FontMetrics out;
-  out.ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE)));
-  out.descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE)));
+  out.ascent = static_cast<int>(std::lround(cell.ascent));
+  out.descent = static_cast<int>(std::lround(cell.descent));
   out.height = out.ascent + out.descent;
   out.internalLeading = std::max(0, out.height - static_cast<int>(std::lround(EmSize(font))));
   out.aveCharWidth =

@@ -134,6 +134,15 @@ class CairoBackend : public DrawBackend {
   const _PangoFontDescription* Description(const LOGFONT& font);
   _PangoFontDescription* Describe(const LOGFONT& font);
   double EmSize(const LOGFONT& font);
+  // Where a line of text in font stands: the ascent above and the descent
+  // below its baseline (device pixels); lines follow one cell apart.
+  struct TextCell {
+    double ascent = 0;
+    double descent = 0;
+    double Height() const { return ascent + descent; }
+  };
+  TextCell Cell(const LOGFONT& font);
+  TextCell CellOf(const _PangoFontDescription* description);
   // Lets go of the drawing target; finish: completes a PDF. Answers the
   // target's status.
   int DropTarget(bool finish = false);
@@ -168,13 +177,15 @@ class CairoBackend : public DrawBackend {
   _PangoContext* pango_ = nullptr;
   CString error_;
   // Fonts seen lately: the font, its code page, its description and, once
-  // asked, its metrics.
+  // asked, its metrics and its cell.
   struct FontEntry {
     LOGFONT font;
     UINT codePage;
     _PangoFontDescription* description;
     bool hasMetrics;
     FontMetrics metrics;
+    bool hasCell = false;
+    TextCell cell;
   };
   FontEntry& Font(const LOGFONT& font);
   std::vector<FontEntry> fonts_;

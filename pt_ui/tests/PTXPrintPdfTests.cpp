@@ -115,22 +115,7 @@ std::vector<PdfCase> Cases() {
        1,
        {},
        {}},
-      // Layout 1 with every block: result, formula and constant, data-list
-      // (151 points: four pages) and end-sense pages.
-      {"all-blocks",
-       [](CPTXPrint& b, CDC* dc, CPrintInfo* info) {
-         IniFile ini(
-             "[RecalMode]\nPrint1ResultCalcBlock=1\nPrint1ResultDataListBlock=1\n"
-             "Print1ResultEPInfoBlock=1\n");
-         b.SetIniFileName(ini.Path());
-         b.SetIniSection("RecalMode");
-         auto r = ReportRecord();
-         r->SetVarlistCalcVarName(0, "F1");
-         r->SetVarlistCalcVarValue(0, 1.25);
-         r->SetVarlistCalcVarUseFlag(0, 1);
-         b.PrintPage1Data(dc, info, r.get());
-       },
-       7,
+      {"all-blocks", &PrintAllBlocks, 7,
        {"[Formula]", "Formula1", "EP1*TF*C1/S", "[Constant List]", "1.25000000", "[Data List]",
         "Diff.Pot.", "151", "[End Sense (Auto EP)]", "End Sense is not found.",
         "7/7"},

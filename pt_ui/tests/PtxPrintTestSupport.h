@@ -299,4 +299,20 @@ class IniFile {
   std::string path_ = folder_.File("program.ini");
 };
 
+// Layout 1 with every block of a result with one constant: result, formula
+// and constant, data-list (151 points: four pages) and end-sense pages, seven
+// in all.
+inline void PrintAllBlocks(CPTXPrint& b, CDC* dc, CPrintInfo* info) {
+  IniFile ini(
+      "[RecalMode]\nPrint1ResultCalcBlock=1\nPrint1ResultDataListBlock=1\n"
+      "Print1ResultEPInfoBlock=1\n");
+  b.SetIniFileName(ini.Path());
+  b.SetIniSection("RecalMode");
+  auto r = ReportRecord();
+  r->SetVarlistCalcVarName(0, "F1");
+  r->SetVarlistCalcVarValue(0, 1.25);
+  r->SetVarlistCalcVarUseFlag(0, 1);
+  b.PrintPage1Data(dc, info, r.get());
+}
+
 }  // namespace ptxprinttest

@@ -326,6 +326,51 @@ TEST(FontFaces, WindowsFacesMapToInstalledMetricCompatibleFamilies) {
   g_object_unref(context);
 }
 
+// A Japanese face stands in its ideographic em box, as the faces the suite
+// names do, not in its substitute's far taller line box: a row laid out
+// for the text holds it whole. A Western face keeps its own line box
+// (Liberation Serif: 0.891 em above the baseline, 0.216 em below).
+TEST(CairoDraw, JapaneseFacesStandInTheirEmBox) {
+  CodePageScope japanese(932);
+  struct Case {
+    const char* face;  // UTF-8
+    int height, ascent;
+  };
+  for (const Case& c : {Case{"ＭＳ 明朝", 100, 88}, Case{"ＭＳ Ｐゴシック", 100, 88}, Case{"Times New Roman", 111, 89}}) {
+    SCOPED_TRACE(c.face);
+    orv::ImageDC dc(700, 400);
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-100, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, Cp932(c.face).c_str()));
+    dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    EXPECT_NEAR(metrics.tmHeight, c.height, 1);
+    EXPECT_NEAR(metrics.tmAscent, c.ascent, 1);
+    EXPECT_EQ(dc.GetTextExtent(Cp932("滴定 Ay").c_str(), -1).cy, metrics.tmHeight);
+    // A positive height asks for that cell.
+    CFont byCell;
+    ASSERT_TRUE(byCell.CreateFont(metrics.tmHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, Cp932(c.face).c_str()));
+    dc.SelectObject(&byCell);
+    TEXTMETRIC cellMetrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&cellMetrics));
+    EXPECT_NEAR(cellMetrics.tmHeight, metrics.tmHeight, 1);
+    dc.SelectObject(&font);
+
+    // Ideographs and Western descenders inside a box one and a quarter
+    // cells high, with room to spare at both edges.
+    CRect row(10, 100, 690, 100 + metrics.tmHeight * 5 / 4);
+    dc.DrawText(Cp932("滴定終点 Ay gjpq").c_str(), -1, &row, DT_LEFT | DT_NOPREFIX);
+    const auto [top, bottom] = InkSpan(dc, CRect(0, 0, 700, 400), false);
+    EXPECT_GT(top, row.top + 1);
+    EXPECT_LT(bottom, row.bottom - 2);
+
+    // Lines follow each other one cell apart.
+    CRect two(0, 0, 700, 0);
+    EXPECT_NEAR(dc.DrawText(Cp932("滴定\n終点").c_str(), -1, &two, DT_CALCRECT | DT_NOPREFIX), 2 * metrics.tmHeight, 2);
+    dc.SelectStockObject(SYSTEM_FONT);
+  }
+}
+
 TEST(CairoDraw, AFontWithoutFaceOrSizeStillWrites) {
   orv::ImageDC dc(200, 60);
   CFont font;
