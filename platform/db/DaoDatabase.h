@@ -6,6 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "JetSql.h"
 
 #include "Exception.h"
 #include "MessageBox.h"
@@ -73,6 +77,10 @@ class CDaoDatabase {
   // Runs one statement that returns no rows. Every failure throws, whatever
   // the options: a statement is done whole or not at all.
   void Execute(const char* sql, int options = dbFailOnError);
+  // Runs one statement of many alike: its text with a ? mark for every value
+  // (no literal), prepared once and kept, and its values as the literals of
+  // the dialect would give them (see LiteralParameter in JetSql.h).
+  void ExecuteWithParameters(const std::string& sql, const std::vector<orv::db::Parameter>& parameters);
   // Rows changed by the last Execute.
   long GetRecordsAffected() const;
 

@@ -82,8 +82,8 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
   } else {
     Throw(CDaoException::notSupported, "Only snapshots and table-type recordsets can be opened.");
   }
-  names_ = std::move(table.names);
-  rows_ = std::move(table.rows);
+  names_ = table.names;
+  rows_ = std::move(table);
   position_ = 0;
   visited_ = 0;
   adding_ = false;
@@ -106,7 +106,7 @@ void CDaoRecordset::Close() {
   table_ = false;
   tableName_.clear();
   names_.clear();
-  rows_.clear();
+  rows_ = orv::db::ResultTable();
   position_ = 0;
   visited_ = 0;
   adding_ = false;
@@ -123,18 +123,18 @@ void CDaoRecordset::RequireCurrent() const {
 }
 
 void CDaoRecordset::Visit() {
-  if (position_ >= 0 && position_ < static_cast<long>(rows_.size()))
+  if (position_ >= 0 && position_ < static_cast<long>(rows_.RowCount()))
     visited_ = std::max(visited_, position_ + 1);
 }
 
 BOOL CDaoRecordset::IsEOF() const {
   RequireOpen();
-  return position_ >= static_cast<long>(rows_.size());
+  return position_ >= static_cast<long>(rows_.RowCount());
 }
 
 BOOL CDaoRecordset::IsBOF() const {
   RequireOpen();
-  return position_ < 0 || rows_.empty();
+  return position_ < 0 || rows_.RowCount() == 0;
 }
 
 void CDaoRecordset::MoveNext() {
@@ -150,15 +150,15 @@ void CDaoRecordset::MovePrev() {
 
 void CDaoRecordset::MoveFirst() {
   RequireOpen();
-  if (rows_.empty()) Throw(CDaoException::noCurrentRecord, "There is no current row.");
+  if (rows_.RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
   position_ = 0;
   Visit();
 }
 
 void CDaoRecordset::MoveLast() {
   RequireOpen();
-  if (rows_.empty()) Throw(CDaoException::noCurrentRecord, "There is no current row.");
-  position_ = static_cast<long>(rows_.size()) - 1;
+  if (rows_.RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
+  position_ = static_cast<long>(rows_.RowCount()) - 1;
   Visit();
 }
 
@@ -174,15 +174,20 @@ long CDaoRecordset::GetAbsolutePosition() const {
 
 void CDaoRecordset::SetAbsolutePosition(long position) {
   RequireOpen();
-  if (position < 0 || position >= static_cast<long>(rows_.size()))
+  if (position < 0 || position >= static_cast<long>(rows_.RowCount()))
     Throw(CDaoException::noCurrentRecord, "The position lies outside the rows.");
   position_ = position;
   Visit();
 }
 
-int CDaoRecordset::ColumnIndex(const char* name) const {
+int CDaoRecordset::GetFieldIndex(const char* name) const {
   for (size_t k = 0; k < names_.size(); ++k)
     if (name && names_[k].CompareNoCase(name) == 0) return static_cast<int>(k);
+  return -1;
+}
+
+int CDaoRecordset::ColumnIndex(const char* name) const {
+  if (const int index = GetFieldIndex(name); index >= 0) return index;
   CString message;
   message.Format("The recordset has no column %s.", name ? name : "");
   Throw(CDaoException::itemNotFound, message);
@@ -190,7 +195,7 @@ int CDaoRecordset::ColumnIndex(const char* name) const {
 
 COleVariant CDaoRecordset::GetFieldValue(const char* name) const {
   RequireCurrent();
-  return rows_[static_cast<size_t>(position_)][static_cast<size_t>(ColumnIndex(name))];
+  return rows_.Value(static_cast<size_t>(position_), static_cast<size_t>(ColumnIndex(name)));
 }
 
 CString CDaoRecordset::GetFieldName(int index) const {
@@ -202,7 +207,7 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const {
   RequireCurrent();
   if (index < 0 || index >= static_cast<int>(names_.size()))
     Throw(CDaoException::itemNotFound, "The column index lies outside the columns.");
-  return rows_[static_cast<size_t>(position_)][static_cast<size_t>(index)];
+  return rows_.Value(static_cast<size_t>(position_), static_cast<size_t>(index));
 }
 
 BOOL CDaoRecordset::CanAppend() const { return open_ && table_; }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DaoDatabase.h"
+#include "DbConnection.h"
 #include "OleVariant.h"
 
 class CDaoTableDef {
@@ -68,6 +69,10 @@ class CDaoRecordset {
   // does not hold, or no current row, is refused.
   COleVariant GetFieldValue(const char* name) const;
   COleVariant GetFieldValue(int index) const;
+  // The index of a column by name (without regard to case); -1 when the
+  // recordset has none. A caller that reads many rows looks its columns up
+  // once.
+  int GetFieldIndex(const char* name) const;
 
   // Table-type recordsets: a new row, its values, then Update writes it.
   BOOL CanAppend() const;
@@ -90,7 +95,7 @@ class CDaoRecordset {
   bool table_ = false;
   std::string tableName_;
   std::vector<CString> names_;
-  std::vector<std::vector<COleVariant>> rows_;
+  orv::db::ResultTable rows_;
   long position_ = 0;      // -1 before the first row, size() after the last
   long visited_ = 0;       // rows counted so far
   bool adding_ = false;

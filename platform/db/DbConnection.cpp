@@ -21,56 +21,50 @@ COleVariant IntegerValue(sqlite3_int64 value) {
   return COleVariant(static_cast<long long>(value), VT_I8);
 }
 
-CString ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? CString(text, sqlite3_column_bytes(statement, column)) : CString();
-}
+}  // namespace
 
 // A stored value as the variant of its column's declared type.
-COleVariant ColumnValue(sqlite3_stmt* statement, int column) {
-  const int storage = sqlite3_column_type(statement, column);
-  if (storage == SQLITE_NULL) return COleVariant::Null();
-  switch (KindOfDeclaredType(sqlite3_column_decltype(statement, column))) {
+COleVariant ResultTable::Value(size_t row, size_t column) const {
+  const Cell& cell = cells_[row * names.size() + column];
+  auto text = [&] { return CString(texts_.data() + cell.text.offset, static_cast<int>(cell.text.length)); };
+  if (cell.storage == Cell::Null) return COleVariant::Null();
+  switch (kinds_[column]) {
     case ColumnKind::Byte:
-      if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-        if (value >= 0 && value <= 255) return COleVariant(static_cast<BYTE>(value));
-      }
+      if (cell.storage == Cell::Integer && cell.integer >= 0 && cell.integer <= 255)
+        return COleVariant(static_cast<BYTE>(cell.integer));
       break;
     case ColumnKind::Short:
-      if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-        if (value >= SHRT_MIN && value <= SHRT_MAX) return COleVariant(static_cast<short>(value));
-      }
+      if (cell.storage == Cell::Integer && cell.integer >= SHRT_MIN && cell.integer <= SHRT_MAX)
+        return COleVariant(static_cast<short>(cell.integer));
       break;
     case ColumnKind::Double:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-        return COleVariant(sqlite3_column_double(statement, column));
+      if (cell.storage == Cell::Integer) return COleVariant(static_cast<double>(cell.integer));
+      if (cell.storage == Cell::Real) return COleVariant(cell.real);
       break;
     case ColumnKind::DateTime:
-      if (storage == SQLITE_TEXT) {
-        const CString text = ColumnText(statement, column);
-        const COleDateTime date = ParseStoredDateTime(text.str());
+      if (cell.storage == Cell::Text) {
+        const CString stored = text();
+        const COleDateTime date = ParseStoredDateTime(stored.str());
         if (date.GetStatus() == COleDateTime::valid) return COleVariant(date);
-        return COleVariant(text);
+        return COleVariant(stored);
       }
-      if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-        return COleVariant(COleDateTime(sqlite3_column_double(statement, column)));
+      if (cell.storage == Cell::Integer) return COleVariant(COleDateTime(static_cast<double>(cell.integer)));
+      if (cell.storage == Cell::Real) return COleVariant(COleDateTime(cell.real));
       break;
-    case ColumnKind::Text:
-      return COleVariant(ColumnText(statement, column));
     default:
       break;
   }
-  switch (storage) {
-    case SQLITE_INTEGER:
-      return IntegerValue(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-      return COleVariant(sqlite3_column_double(statement, column));
+  switch (cell.storage) {
+    case Cell::Integer:
+      return IntegerValue(cell.integer);
+    case Cell::Real:
+      return COleVariant(cell.real);
     default:
-      return COleVariant(ColumnText(statement, column));
+      return COleVariant(text());
   }
 }
+
+namespace {
 
 // Resets a statement whatever way its use ends.
 class StatementUse {
@@ -195,6 +189,9 @@ void Connection::Bind(sqlite3_stmt* statement, const std::vector<Parameter>& par
         rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()),
                                SQLITE_TRANSIENT);
         break;
+      case Parameter::Null:
+        rc = sqlite3_bind_null(statement, index);
+        break;
     }
     if (rc != SQLITE_OK) Fail(rc);
     ++index;
@@ -213,6 +210,19 @@ long Connection::Execute(std::string_view text) {
   return static_cast<long>(sqlite3_changes(db_));
 }
 
+long Connection::ExecuteBound(const std::string& sql, const std::vector<Parameter>& parameters) {
+  sqlite3_stmt* statement = Prepare(sql);
+  StatementUse use(statement);
+  if (sqlite3_column_count(statement) > 0)
+    Fail(CDaoException::badStatement, "A statement that returns rows cannot be executed.");
+  if (sqlite3_bind_parameter_count(statement) != static_cast<int>(parameters.size()))
+    Fail(CDaoException::badStatement, "The statement's marks and values differ in number.");
+  Bind(statement, parameters);
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) Fail(rc);
+  return static_cast<long>(sqlite3_changes(db_));
+}
+
 ResultTable Connection::Query(std::string_view text) {
   const TranslatedStatement translated = TranslateJetSql(text);
   sqlite3_stmt* statement = Prepare(translated.sql);
@@ -222,15 +232,37 @@ ResultTable Connection::Query(std::string_view text) {
   Bind(statement, translated.parameters);
   ResultTable table;
   const int columns = sqlite3_column_count(statement);
-  for (int k = 0; k < columns; ++k) table.names.emplace_back(sqlite3_column_name(statement, k));
+  for (int k = 0; k < columns; ++k) {
+    table.names.emplace_back(sqlite3_column_name(statement, k));
+    table.kinds_.push_back(KindOfDeclaredType(sqlite3_column_decltype(statement, k)));
+  }
+  using Cell = ResultTable::Cell;
   for (;;) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) Fail(rc);
-    std::vector<COleVariant> row;
-    row.reserve(static_cast<size_t>(columns));
-    for (int k = 0; k < columns; ++k) row.push_back(ColumnValue(statement, k));
-    table.rows.push_back(std::move(row));
+    for (int k = 0; k < columns; ++k) {
+      Cell cell;
+      const int storage = sqlite3_column_type(statement, k);
+      // A text column reads every value as the engine's text of it.
+      if (storage == SQLITE_NULL) {
+        cell.storage = Cell::Null;
+      } else if (storage == SQLITE_INTEGER && table.kinds_[k] != ColumnKind::Text) {
+        cell.storage = Cell::Integer;
+        cell.integer = sqlite3_column_int64(statement, k);
+      } else if (storage == SQLITE_FLOAT && table.kinds_[k] != ColumnKind::Text) {
+        cell.storage = Cell::Real;
+        cell.real = sqlite3_column_double(statement, k);
+      } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, k));
+        const int length = text ? sqlite3_column_bytes(statement, k) : 0;
+        cell.storage = Cell::Text;
+        cell.text.offset = static_cast<unsigned>(table.texts_.size());
+        cell.text.length = static_cast<unsigned>(length);
+        table.texts_.append(text ? text : "", static_cast<size_t>(length));
+      }
+      table.cells_.push_back(cell);
+    }
   }
   return table;
 }

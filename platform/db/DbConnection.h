@@ -19,10 +19,35 @@ struct sqlite3_stmt;
 
 namespace orv::db {
 
-// Rows read whole, as a snapshot holds them.
-struct ResultTable {
+// Rows read whole, as a snapshot holds them. Each value is kept in its stored
+// form, one cell and the texts in one buffer, and becomes a variant of its
+// column's declared type only when it is asked for: a query of many rows is
+// copied without an object per value.
+class ResultTable {
+ public:
   std::vector<CString> names;
-  std::vector<std::vector<COleVariant>> rows;
+
+  size_t RowCount() const { return names.empty() ? 0 : cells_.size() / names.size(); }
+  // The value of a row's column (both inside the table).
+  COleVariant Value(size_t row, size_t column) const;
+
+ private:
+  friend class Connection;
+  struct Cell {
+    enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
+    union {
+      long long integer;
+      double real;
+      struct {
+        unsigned offset;
+        unsigned length;
+      } text;
+    };
+    Cell() : integer(0) {}
+  };
+  std::vector<ColumnKind> kinds_;
+  std::vector<Cell> cells_;
+  std::string texts_;
 };
 
 struct TableColumn {
@@ -41,6 +66,9 @@ class Connection {
   // A statement in the suite's dialect that returns no rows; the rows it
   // changed.
   long Execute(std::string_view statement);
+  // A statement in the engine's own text with a ? for each value, prepared
+  // once and kept; the values bound in order.
+  long ExecuteBound(const std::string& sql, const std::vector<Parameter>& parameters);
   // A statement in the suite's dialect that returns rows, read whole.
   ResultTable Query(std::string_view statement);
   // The engine's own statements (transactions), run as they are.

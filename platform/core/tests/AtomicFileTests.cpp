@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AtomicFile.h"
+#include "ProcessTestSupport.h"
 #include "TestSupport.h"
 
 namespace {
@@ -54,6 +56,57 @@ TEST_F(AtomicFileTest, AnUncommittedWriteLeavesTheOldFile) {
   ASSERT_TRUE(orv::ReadWholeFile(path, data));
   EXPECT_EQ(data, "stored");
   EXPECT_EQ(Entries(), 1u);
+}
+
+// A save killed half-way leaves its temporary file; the next save of the
+// document removes it, but neither a live save's temporary file (whose
+// writer holds it) nor another document's.
+TEST_F(AtomicFileTest, ASaveRemovesTheStaleTemporariesOfItsDocumentOnly) {
+  const std::string path = dir_ + "/doc.tda";
+  const std::string other = dir_ + "/other.tda";
+  ASSERT_TRUE(orv::WriteFileAtomically(path, "stored"));
+  auto halfSave = [](const std::string& target, orv::test::PipeSignal& started) {
+    return orv::test::ForkChild([&] {
+      orv::AtomicFileWriter writer;
+      if (!writer.Open(target) || !writer.Write("partial")) return 1;
+      started.Notify();
+      for (;;) ::pause();
+    });
+  };
+  auto temporaries = [&](const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& entry : folder_.Entries())
+      if (entry.rfind("." + name + ".tmp", 0) == 0) found.push_back(entry);
+    return found;
+  };
+  for (int k = 0; k < 3; ++k) {
+    orv::test::PipeSignal started;
+    const pid_t killed = halfSave(k == 2 ? other : path, started);
+    ASSERT_TRUE(started.Wait(5000));
+    orv::test::KillChild(killed);
+  }
+  const std::vector<std::string> stale = temporaries("doc.tda");
+  ASSERT_EQ(stale.size(), 2u);
+  ASSERT_EQ(temporaries("other.tda").size(), 1u);
+
+  orv::test::PipeSignal started;
+  const pid_t live = halfSave(path, started);
+  ASSERT_TRUE(started.Wait(5000));
+  ASSERT_EQ(temporaries("doc.tda").size(), 3u);
+
+  ASSERT_TRUE(orv::WriteFileAtomically(path, "second"));
+  // The live save's file stays, as does the other document's stale file.
+  const std::vector<std::string> after = temporaries("doc.tda");
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_NE(after[0], stale[0]);
+  EXPECT_NE(after[0], stale[1]);
+  EXPECT_EQ(temporaries("other.tda").size(), 1u);
+  orv::test::KillChild(live);
+  std::string data;
+  ASSERT_TRUE(orv::ReadWholeFile(path, data));
+  EXPECT_EQ(data, "second");
+  ASSERT_TRUE(orv::WriteFileAtomically(path, "third"));
+  EXPECT_TRUE(temporaries("doc.tda").empty());
 }
 
 TEST_F(AtomicFileTest, FailsInAMissingFolder) {

@@ -142,6 +142,47 @@ class DatabaseTest : public ::testing::Test {
   CDaoDatabase db_;
 };
 
+// A statement's values bound one by one store what the statement's text
+// stores, byte for byte: the engine's own quote() of each column, once from
+// the text and once bound, must agree.
+TEST_F(DatabaseTest, BoundLiteralsStoreWhatTheirStatementStores) {
+  struct Case {
+    const char* name;
+    const char* num;
+    const char* start;
+    const char* val;
+  };
+  const Case cases[] = {
+      {"'O''Brien'", "12", "#2012/05/02 10:20:30#", "1.25"},
+      {"''", "0", "#00:05:06#", "-0.0"},
+      {"NULL", "-0", "NULL", "-0.5"},
+      {"'x'", "+4", "#2012/5/2#", "0.98765"},
+      {"'-5'", "255", "NULL", "1.0000"},
+      {"'#1#'", "NULL", "NULL", "-12"},
+      {"'1e5'", "7", "NULL", "+0.000"},
+  };
+  const std::string head = "INSERT INTO tblT(Name, Num, Start, Val) VALUES (";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.val);
+    db_.Execute("DELETE FROM tblT");
+    db_.Execute((head + c.name + "," + c.num + "," + c.start + "," + c.val + ")").c_str());
+    std::vector<Parameter> parameters(4);
+    const char* literals[] = {c.name, c.num, c.start, c.val};
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(orv::db::LiteralParameter(literals[k], parameters[k])) << literals[k];
+    db_.ExecuteWithParameters(head + "?,?,?,?)", parameters);
+    const auto rows = Rows("SELECT quote(Name) || typeof(Num) || quote(Num) || quote(Start) || quote(Val) "
+                           "|| typeof(Val) || CAST(1/Val AS TEXT) FROM tblT ORDER BY ID");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], rows[0][0]);
+  }
+  Parameter parameter;
+  for (const char* other : {"--.----", "-----", "1e5", "12abc", "'open", "'a' || 'b'", "#x#", "1.2.3", ".5", "", "Name"})
+    EXPECT_FALSE(orv::db::LiteralParameter(other, parameter)) << other;
+  // Marks and values must agree in number.
+  EXPECT_THROW(db_.ExecuteWithParameters(head + "?,?,?,?)", {}), CDaoException);
+}
+
+
 TEST_F(DatabaseTest, CounterIsNeverGivenTwiceAfterDelete) {
   db_.Execute("INSERT INTO tblT(Name) VALUES ('a')");
   db_.Execute("INSERT INTO tblT(Name) VALUES ('b')");

@@ -1,0 +1,182 @@
+// Cost of the result list's query on a cache of 10,000 and 100,000 rows,
+// each as a ratio to plain SQLite on the same file in the same run:
+// - opening and counting the unfiltered list query against stepping the same
+//   statement to its end (goal 1.5);
+// - opening, counting and reading every row through the cache's row access
+//   against stepping the same statement and reading every column (goal 2).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BenchRatio.h"
+#include "Log.h"
+#include "TitrResultFileCache.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A cache database of `rows` rows as a refresh of a lab's data folder leaves
+// it: varied sample names, lots, methods, dates and results.
+class CacheFile {
+ public:
+  explicit CacheFile(int rows) {
+    std::string pattern = (fs::temp_directory_path() / "orv-query-bench-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    const std::string ini = folder_ + "/CorlaAnalyzePT.ini";
+    CTitrResultFileCache::CreateResultDatabase(ini.c_str());
+    path_ = CTitrResultFileCache::GetResultDatabasePath(ini.c_str()).str();
+    sqlite3* db = nullptr;
+    sqlite3_open(path_.c_str(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tblResultCache(SampleName, LotNo, Status, TitrStartTime, HiSampleNo, "
+                       "LoSampleNo, MethodName, Result1, Result2, Result3, Result4, Result5, "
+                       "ResultFilename, ResultFilepath, ComPort, LoginName, Mode, Form, ReagentName, "
+                       "PreampCode, MachineName) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                       -1, &insert, nullptr);
+    for (int k = 0; k < rows; ++k) {
+      char text[64];
+      int i = 1;
+      auto bindText = [&](const char* value) { sqlite3_bind_text(insert, i++, value, -1, SQLITE_TRANSIENT); };
+      auto bindInt = [&](int value) { sqlite3_bind_int(insert, i++, value); };
+      std::snprintf(text, sizeof text, "Sample %d of batch %d", k % 997, k / 997);
+      bindText(text);
+      std::snprintf(text, sizeof text, "LOT-%05d", k % 313);
+      bindText(text);
+      bindInt(k % 4);
+      std::snprintf(text, sizeof text, "20%02d-%02d-%02d %02d:%02d:%02d", 10 + k % 15, 1 + k % 12, 1 + k % 28,
+                    k % 24, k % 60, (k * 7) % 60);
+      bindText(text);
+      bindInt(k % 100);
+      bindInt((k / 100) % 100);
+      std::snprintf(text, sizeof text, "Acid value method %d", k % 37);
+      bindText(text);
+      for (int r = 0; r < 5; ++r) {
+        std::snprintf(text, sizeof text, "%.4f", (k * 13 + r * 101) % 100000 / 1000.0);
+        bindText(r < 3 ? text : "");
+      }
+      std::snprintf(text, sizeof text, "PT83-%06d.tda", k);
+      bindText(text);
+      std::snprintf(text, sizeof text, "/home/lab/MeasData/%d", k / 1000);
+      bindText(text);
+      bindInt(1 + k % 3);
+      std::snprintf(text, sizeof text, "Operator %d", k % 11);
+      bindText(text);
+      bindInt(k % 5);
+      bindInt(k % 3);
+      bindText("0.1 mol/L NaOH");
+      bindInt(k % 4);
+      bindText("PT-83");
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  ~CacheFile() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+const CacheFile& Cache(int rows) {
+  static std::map<int, std::unique_ptr<CacheFile>> files;
+  auto& file = files[rows];
+  if (!file) file = std::make_unique<CacheFile>(rows);
+  return *file;
+}
+
+// The list statement, stepped in plain SQLite; with `columns` every column
+// of every row is read as its stored type.
+long long PlainPass(const std::string& path, const std::string& statement, bool columns) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, statement.c_str(), -1, &stmt, nullptr);
+  long long rows = 0;
+  long long sum = 0;
+  const int count = sqlite3_column_count(stmt);
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    ++rows;
+    if (!columns) continue;
+    for (int c = 0; c < count; ++c) {
+      switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER: sum += sqlite3_column_int(stmt, c); break;
+        case SQLITE_FLOAT: sum += static_cast<long long>(sqlite3_column_double(stmt, c)); break;
+        case SQLITE_TEXT: sum += sqlite3_column_bytes(stmt, c) + sqlite3_column_text(stmt, c)[0]; break;
+        default: break;
+      }
+    }
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  benchmark::DoNotOptimize(sum);
+  return rows;
+}
+
+template <typename Own, typename Base>
+void Measure(benchmark::State& state, Own own, Base base) {
+  CLog::SetLogLevel(0);
+  const double baseline = orv::bench::SecondsPerPass(base, 1.0);
+  const double seconds = orv::bench::SecondsPerIteration(state, own);
+  state.counters["ratio_to_sqlite"] = seconds / baseline;
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+
+void BM_OpenAndCount(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::string& path = Cache(rows).Path();
+  CDaoDatabase db;
+  db.Open(path.c_str());
+  CTitrResultFileCache cache(&db);
+  const std::string statement = cache.GetListStatement().str();
+  Measure(
+      state,
+      [&] {
+        cache.Requery(1);
+        if (cache.GetCount() != rows) state.SkipWithError("wrong count");
+      },
+      [&] { PlainPass(path, statement, false); });
+}
+BENCHMARK(BM_OpenAndCount)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ReadEveryRow(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::string& path = Cache(rows).Path();
+  CDaoDatabase db;
+  db.Open(path.c_str());
+  CTitrResultFileCache cache(&db);
+  const std::string statement = cache.GetListStatement().str();
+  long long sum = 0;
+  Measure(
+      state,
+      [&] {
+        cache.Requery(1);
+        const int count = cache.GetCount();
+        CResultCacheRecord record;
+        for (int row = 0; row < count; ++row) {
+          cache.ReadRow(row, record, -1);
+          sum += record.ID + record.SampleName.GetLength();
+        }
+      },
+      [&] { PlainPass(path, statement, true); });
+  benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_ReadEveryRow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
