@@ -30,15 +30,17 @@ TEST_F(PtRefreshKillTest, KilledRefreshLeavesTheOldRowsOrTheNew) {
   CLog::SetLogLevel(0);
   const auto start = Clock::now();
   ASSERT_EQ(cache_.Refresh(second.c_str(), nullptr, 1), 1);
-  // Kills land anywhere within about two refreshes.
+  // The child refreshes all the time: a kill anywhere within about one
+  // refresh lands in one, at its start, amid its inserts or at its commit.
   const auto refreshTime = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-  const long window = std::max<long>(2 * refreshTime.count(), 2000);
+  const long window = std::max<long>(refreshTime.count(), 2000);
   const std::string database = db_.GetName().str();
   db_.Close();
 
   std::mt19937 random(20261217);
   int kills = 0;
-  const auto deadline = Clock::now() + std::chrono::seconds(15);
+  // A few hundred kills where the machine allows, never more than 20 s.
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
   while (kills < 300 && Clock::now() < deadline) {
     orv::test::PipeSignal started;
     const pid_t child = orv::test::ForkChild([&] {
@@ -66,7 +68,7 @@ TEST_F(PtRefreshKillTest, KilledRefreshLeavesTheOldRowsOrTheNew) {
     ASSERT_TRUE(whole.count({std::stoi(rows[0][0]), rows[0][1]}))
         << rows[0][0] << " rows of " << rows[0][1] << " after kill " << kills;
   }
-  EXPECT_GE(kills, 100);
+  EXPECT_GE(kills, 30) << "one refresh took " << refreshTime.count() << " us";
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST_F(PtRefreshTest, ScansDocumentsByExtensionWithAndWithoutSubfolders) {
 TEST_F(PtRefreshTest, HiddenFilesAreSkippedAndHiddenFoldersWalked) {
   Save(".hidden.tda");
   Save(".hidden/inside.tda");
+  // What a save killed half-way leaves beside its document.
+  Save(".inside.tda.tmpQ1w2E3");
   cache_.Refresh(data_.c_str(), nullptr, 1);
   EXPECT_EQ(Rows("SELECT ResultFilename FROM tblResultCache"), (Table{{"inside.tda"}}));
 }

@@ -79,34 +79,41 @@ TEST_F(AtomicFileTest, ASaveRemovesTheStaleTemporariesOfItsDocumentOnly) {
       if (entry.rfind("." + name + ".tmp", 0) == 0) found.push_back(entry);
     return found;
   };
-  for (int k = 0; k < 3; ++k) {
+  for (const std::string& target : {path, other}) {
     orv::test::PipeSignal started;
-    const pid_t killed = halfSave(k == 2 ? other : path, started);
+    const pid_t killed = halfSave(target, started);
     ASSERT_TRUE(started.Wait(5000));
     orv::test::KillChild(killed);
   }
   const std::vector<std::string> stale = temporaries("doc.tda");
-  ASSERT_EQ(stale.size(), 2u);
+  ASSERT_EQ(stale.size(), 1u);
   ASSERT_EQ(temporaries("other.tda").size(), 1u);
 
+  // A save in progress has removed the killed one's file, and its own stays
+  // while it lives, also through a whole save meanwhile.
   orv::test::PipeSignal started;
-  const pid_t live = halfSave(path, started);
+  pid_t live = halfSave(path, started);
+  // Ended whatever way the test ends.
+  struct Ender {
+    pid_t& pid;
+    ~Ender() {
+      if (pid > 0) orv::test::KillChild(pid);
+    }
+  } ender{live};
   ASSERT_TRUE(started.Wait(5000));
-  ASSERT_EQ(temporaries("doc.tda").size(), 3u);
-
+  const std::vector<std::string> held = temporaries("doc.tda");
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_NE(held[0], stale[0]);
   ASSERT_TRUE(orv::WriteFileAtomically(path, "second"));
-  // The live save's file stays, as does the other document's stale file.
-  const std::vector<std::string> after = temporaries("doc.tda");
-  ASSERT_EQ(after.size(), 1u);
-  EXPECT_NE(after[0], stale[0]);
-  EXPECT_NE(after[0], stale[1]);
-  EXPECT_EQ(temporaries("other.tda").size(), 1u);
+  EXPECT_EQ(temporaries("doc.tda"), held);
   orv::test::KillChild(live);
-  std::string data;
-  ASSERT_TRUE(orv::ReadWholeFile(path, data));
-  EXPECT_EQ(data, "second");
+  live = 0;
   ASSERT_TRUE(orv::WriteFileAtomically(path, "third"));
   EXPECT_TRUE(temporaries("doc.tda").empty());
+  EXPECT_EQ(temporaries("other.tda").size(), 1u);
+  std::string data;
+  ASSERT_TRUE(orv::ReadWholeFile(path, data));
+  EXPECT_EQ(data, "third");
 }
 
 TEST_F(AtomicFileTest, FailsInAMissingFolder) {
