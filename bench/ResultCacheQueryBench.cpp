@@ -99,11 +99,10 @@ const CacheFile& Cache(int rows) {
   return *file;
 }
 
-// The list statement, stepped in plain SQLite; with `columns` every column
-// of every row is read as its stored type.
-long long PlainPass(const std::string& path, const std::string& statement, bool columns) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+// The list statement, prepared and stepped in plain SQLite on a connection
+// open as the cache's is; with `columns` every column of every row is read
+// as its stored type.
+long long PlainPass(sqlite3* db, const std::string& statement, bool columns) {
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, statement.c_str(), -1, &stmt, nullptr);
   long long rows = 0;
@@ -122,57 +121,49 @@ long long PlainPass(const std::string& path, const std::string& statement, bool 
     }
   }
   sqlite3_finalize(stmt);
-  sqlite3_close(db);
   benchmark::DoNotOptimize(sum);
   return rows;
 }
 
-template <typename Own, typename Base>
-void Measure(benchmark::State& state, Own own, Base base) {
+// The cache's pass against the plain pass, both on connections opened once.
+template <typename Own>
+void Measure(benchmark::State& state, bool columns, Own own) {
   CLog::SetLogLevel(0);
-  const double baseline = orv::bench::SecondsPerPass(base, 1.0);
-  const double seconds = orv::bench::SecondsPerIteration(state, own);
-  state.counters["ratio_to_sqlite"] = seconds / baseline;
-  state.counters["rows"] = static_cast<double>(state.range(0));
-}
-
-void BM_OpenAndCount(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string& path = Cache(rows).Path();
   CDaoDatabase db;
   db.Open(path.c_str());
   CTitrResultFileCache cache(&db);
   const std::string statement = cache.GetListStatement().str();
-  Measure(
-      state,
-      [&] {
-        cache.Requery(1);
-        if (cache.GetCount() != rows) state.SkipWithError("wrong count");
-      },
-      [&] { PlainPass(path, statement, false); });
+  sqlite3* plain = nullptr;
+  sqlite3_open_v2(path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr);
+  if (PlainPass(plain, statement, false) != rows) state.SkipWithError("wrong plain count");
+  const double baseline = orv::bench::SecondsPerPass([&] { PlainPass(plain, statement, columns); }, 1.0);
+  const double seconds = orv::bench::SecondsPerIteration(state, [&] { own(cache, rows); });
+  sqlite3_close(plain);
+  state.counters["ratio_to_sqlite"] = seconds / baseline;
+  state.counters["rows"] = rows;
+}
+
+void BM_OpenAndCount(benchmark::State& state) {
+  Measure(state, false, [&](CTitrResultFileCache& cache, int rows) {
+    cache.Requery(1);
+    if (cache.GetCount() != rows) state.SkipWithError("wrong count");
+  });
 }
 BENCHMARK(BM_OpenAndCount)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReadEveryRow(benchmark::State& state) {
-  const int rows = static_cast<int>(state.range(0));
-  const std::string& path = Cache(rows).Path();
-  CDaoDatabase db;
-  db.Open(path.c_str());
-  CTitrResultFileCache cache(&db);
-  const std::string statement = cache.GetListStatement().str();
   long long sum = 0;
-  Measure(
-      state,
-      [&] {
-        cache.Requery(1);
-        const int count = cache.GetCount();
-        CResultCacheRecord record;
-        for (int row = 0; row < count; ++row) {
-          cache.ReadRow(row, record, -1);
-          sum += record.ID + record.SampleName.GetLength();
-        }
-      },
-      [&] { PlainPass(path, statement, true); });
+  Measure(state, true, [&](CTitrResultFileCache& cache, int) {
+    cache.Requery(1);
+    const int count = cache.GetCount();
+    CResultCacheRecord record;
+    for (int row = 0; row < count; ++row) {
+      cache.ReadRow(row, record, -1);
+      sum += record.ID + record.SampleName.GetLength();
+    }
+  });
   benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_ReadEveryRow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

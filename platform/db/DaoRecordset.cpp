@@ -62,10 +62,9 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
   if (open_) Close();
   orv::db::Connection& connection = ConnectionOf(m_pDatabase);
   if (!source) source = "";
-  orv::db::ResultTable table;
   if (openType == dbOpenSnapshot) {
-    table = connection.Query(IsPlainStatement(source) ? std::string(source)
-                                                      : "SELECT * FROM " + BracketedName(source));
+    connection.Query(IsPlainStatement(source) ? std::string(source) : "SELECT * FROM " + BracketedName(source),
+                     rows_);
     table_ = false;
   } else if (openType == dbOpenTable) {
     const std::vector<orv::db::TableColumn> columns = connection.TableColumns(source);
@@ -74,16 +73,15 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
       message.Format("The database has no table %s.", source);
       Throw(CDaoException::tableNotFound, message);
     }
-    table = connection.Query("SELECT * FROM " + BracketedName(source));
-    table.names.clear();
-    for (const auto& column : columns) table.names.emplace_back(column.name);
+    connection.Query("SELECT * FROM " + BracketedName(source), rows_);
+    rows_.names.clear();
+    for (const auto& column : columns) rows_.names.emplace_back(column.name);
     tableName_ = source;
     table_ = true;
   } else {
     Throw(CDaoException::notSupported, "Only snapshots and table-type recordsets can be opened.");
   }
-  names_ = table.names;
-  rows_ = std::move(table);
+  names_ = rows_.names;
   position_ = 0;
   visited_ = 0;
   adding_ = false;
@@ -106,7 +104,7 @@ void CDaoRecordset::Close() {
   table_ = false;
   tableName_.clear();
   names_.clear();
-  rows_ = orv::db::ResultTable();
+  rows_.Clear();
   position_ = 0;
   visited_ = 0;
   adding_ = false;

@@ -223,14 +223,27 @@ long Connection::ExecuteBound(const std::string& sql, const std::vector<Paramete
   return static_cast<long>(sqlite3_changes(db_));
 }
 
+void ResultTable::Clear() {
+  names.clear();
+  kinds_.clear();
+  cells_.clear();
+  texts_.clear();
+}
+
 ResultTable Connection::Query(std::string_view text) {
+  ResultTable table;
+  Query(text, table);
+  return table;
+}
+
+void Connection::Query(std::string_view text, ResultTable& table) {
+  table.Clear();
   const TranslatedStatement translated = TranslateJetSql(text);
   sqlite3_stmt* statement = Prepare(translated.sql);
   StatementUse use(statement);
   if (!sqlite3_stmt_readonly(statement))
     Fail(CDaoException::badStatement, "Only a statement that reads can open a recordset.");
   Bind(statement, translated.parameters);
-  ResultTable table;
   const int columns = sqlite3_column_count(statement);
   for (int k = 0; k < columns; ++k) {
     table.names.emplace_back(sqlite3_column_name(statement, k));
@@ -264,7 +277,6 @@ ResultTable Connection::Query(std::string_view text) {
       table.cells_.push_back(cell);
     }
   }
-  return table;
 }
 
 void Connection::ExecuteNative(const char* sql) {

@@ -28,6 +28,8 @@ class ResultTable {
   std::vector<CString> names;
 
   size_t RowCount() const { return names.empty() ? 0 : cells_.size() / names.size(); }
+  // Empties the table and keeps its memory for the next query.
+  void Clear();
   // The value of a row's column (both inside the table).
   COleVariant Value(size_t row, size_t column) const;
 
@@ -71,6 +73,9 @@ class Connection {
   long ExecuteBound(const std::string& sql, const std::vector<Parameter>& parameters);
   // A statement in the suite's dialect that returns rows, read whole.
   ResultTable Query(std::string_view statement);
+  // The same into a table whose memory is used again: a list query opened
+  // anew after each sort or filter costs no fresh pages.
+  void Query(std::string_view statement, ResultTable& table);
   // The engine's own statements (transactions), run as they are.
   void ExecuteNative(const char* sql);
 
