@@ -4,16 +4,17 @@
 //   statement to its end (goal 1.5);
 // - opening, counting and reading every row through the cache's row access
 //   against stepping the same statement and reading every column (goal 2).
+// Both sides are timed in processor time of the thread, alternately.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "BenchRatio.h"
 #include "Log.h"
 #include "TitrResultFileCache.h"
 
@@ -125,6 +126,26 @@ long long PlainPass(sqlite3* db, const std::string& statement, bool columns) {
   return rows;
 }
 
+// Seconds of this thread's processor time: the passes read no file that is
+// not in memory, and the machine is shared, so time spent waiting for the
+// processor would only blur the ratio.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+template <typename Pass>
+double CpuSecondsPerPass(Pass pass, double atLeast) {
+  const double start = ThreadSeconds();
+  long long passes = 0;
+  do {
+    pass();
+    ++passes;
+  } while (ThreadSeconds() - start < atLeast);
+  return (ThreadSeconds() - start) / static_cast<double>(passes);
+}
+
 // The cache's pass against the plain pass, both on connections opened once.
 template <typename Own>
 void Measure(benchmark::State& state, bool columns, Own own) {
@@ -138,8 +159,10 @@ void Measure(benchmark::State& state, bool columns, Own own) {
   sqlite3* plain = nullptr;
   sqlite3_open_v2(path.c_str(), &plain, SQLITE_OPEN_READWRITE, nullptr);
   if (PlainPass(plain, statement, false) != rows) state.SkipWithError("wrong plain count");
-  const double baseline = orv::bench::SecondsPerPass([&] { PlainPass(plain, statement, columns); }, 1.0);
-  const double seconds = orv::bench::SecondsPerIteration(state, [&] { own(cache, rows); });
+  const double baseline = CpuSecondsPerPass([&] { PlainPass(plain, statement, columns); }, 1.0);
+  const double start = ThreadSeconds();
+  for (auto _ : state) own(cache, rows);
+  const double seconds = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
   sqlite3_close(plain);
   state.counters["ratio_to_sqlite"] = seconds / baseline;
   state.counters["rows"] = rows;

@@ -63,8 +63,10 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
   orv::db::Connection& connection = ConnectionOf(m_pDatabase);
   if (!source) source = "";
   if (openType == dbOpenSnapshot) {
-    connection.Query(IsPlainStatement(source) ? std::string(source) : "SELECT * FROM " + BracketedName(source),
-                     rows_);
+    snapshot_ = std::make_unique<orv::db::Snapshot>(
+        connection, IsPlainStatement(source) ? std::string(source) : "SELECT * FROM " + BracketedName(source));
+    rows_.Clear();
+    rows_.names = snapshot_->Names();
     table_ = false;
   } else if (openType == dbOpenTable) {
     const std::vector<orv::db::TableColumn> columns = connection.TableColumns(source);
@@ -105,6 +107,7 @@ void CDaoRecordset::Close() {
   tableName_.clear();
   names_.clear();
   rows_.Clear();
+  snapshot_.reset();
   position_ = 0;
   visited_ = 0;
   adding_ = false;
@@ -121,18 +124,18 @@ void CDaoRecordset::RequireCurrent() const {
 }
 
 void CDaoRecordset::Visit() {
-  if (position_ >= 0 && position_ < static_cast<long>(rows_.RowCount()))
+  if (position_ >= 0 && position_ < static_cast<long>(RowCount()))
     visited_ = std::max(visited_, position_ + 1);
 }
 
 BOOL CDaoRecordset::IsEOF() const {
   RequireOpen();
-  return position_ >= static_cast<long>(rows_.RowCount());
+  return position_ >= static_cast<long>(RowCount());
 }
 
 BOOL CDaoRecordset::IsBOF() const {
   RequireOpen();
-  return position_ < 0 || rows_.RowCount() == 0;
+  return position_ < 0 || RowCount() == 0;
 }
 
 void CDaoRecordset::MoveNext() {
@@ -148,15 +151,15 @@ void CDaoRecordset::MovePrev() {
 
 void CDaoRecordset::MoveFirst() {
   RequireOpen();
-  if (rows_.RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
+  if (RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
   position_ = 0;
   Visit();
 }
 
 void CDaoRecordset::MoveLast() {
   RequireOpen();
-  if (rows_.RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
-  position_ = static_cast<long>(rows_.RowCount()) - 1;
+  if (RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
+  position_ = static_cast<long>(RowCount()) - 1;
   Visit();
 }
 
@@ -172,7 +175,7 @@ long CDaoRecordset::GetAbsolutePosition() const {
 
 void CDaoRecordset::SetAbsolutePosition(long position) {
   RequireOpen();
-  if (position < 0 || position >= static_cast<long>(rows_.RowCount()))
+  if (position < 0 || position >= static_cast<long>(RowCount()))
     Throw(CDaoException::noCurrentRecord, "The position lies outside the rows.");
   position_ = position;
   Visit();
@@ -193,7 +196,15 @@ int CDaoRecordset::ColumnIndex(const char* name) const {
 
 COleVariant CDaoRecordset::GetFieldValue(const char* name) const {
   RequireCurrent();
-  return rows_.Value(static_cast<size_t>(position_), static_cast<size_t>(ColumnIndex(name)));
+  return Value(ColumnIndex(name));
+}
+
+size_t CDaoRecordset::RowCount() const { return snapshot_ ? snapshot_->RowCount() : rows_.RowCount(); }
+
+COleVariant CDaoRecordset::Value(long column) const {
+  const auto row = static_cast<size_t>(position_);
+  if (snapshot_) return snapshot_->Value(row, static_cast<size_t>(column));
+  return rows_.Value(row, static_cast<size_t>(column));
 }
 
 CString CDaoRecordset::GetFieldName(int index) const {
@@ -205,7 +216,7 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const {
   RequireCurrent();
   if (index < 0 || index >= static_cast<int>(names_.size()))
     Throw(CDaoException::itemNotFound, "The column index lies outside the columns.");
-  return rows_.Value(static_cast<size_t>(position_), static_cast<size_t>(index));
+  return Value(index);
 }
 
 BOOL CDaoRecordset::CanAppend() const { return open_ && table_; }

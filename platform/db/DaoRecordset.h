@@ -1,13 +1,16 @@
 // CDaoRecordset and CDaoTableDef: the rows of a database.
 //
 // A snapshot (dbOpenSnapshot) holds the rows of its statement as they were
-// when it opened; later changes to the tables do not reach it. Its record
+// when it opened; later changes to the tables do not reach it. The engine
+// keeps and counts them (see Snapshot in DbConnection.h); they are read a
+// block at a time as the recordset moves. Its record
 // count is the number of rows visited so far (the last row visited counts
 // them all), as callers expect of a snapshot. A table-type recordset
 // (dbOpenTable) adds rows to one table with AddNew, SetFieldValue and Update;
 // it reads the table's rows as they were when it opened.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +98,12 @@ class CDaoRecordset {
   bool table_ = false;
   std::string tableName_;
   std::vector<CString> names_;
+  size_t RowCount() const;
+  COleVariant Value(long column) const;
+
+  // A snapshot's rows stay with the engine; a table-type recordset holds its
+  // rows here.
+  std::unique_ptr<orv::db::Snapshot> snapshot_;
   orv::db::ResultTable rows_;
   long position_ = 0;      // -1 before the first row, size() after the last
   long visited_ = 0;       // rows counted so far

@@ -35,6 +35,10 @@ class ResultTable {
 
  private:
   friend class Connection;
+  friend class Snapshot;
+  // The current row of a stepped statement at the end of the table.
+  void AppendRow(sqlite3_stmt* statement);
+
   struct Cell {
     enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
     union {
@@ -56,6 +60,8 @@ struct TableColumn {
   std::string name;
   ColumnKind kind;
 };
+
+class Snapshot;
 
 class Connection {
  public:
@@ -86,6 +92,7 @@ class Connection {
   void InsertRow(std::string_view table, const std::vector<std::pair<std::string, COleVariant>>& values);
 
  private:
+  friend class Snapshot;
   sqlite3_stmt* Prepare(const std::string& sql);
   void Bind(sqlite3_stmt* statement, const std::vector<Parameter>& parameters);
   [[noreturn]] void Fail(int code, const char* what = nullptr);
@@ -97,6 +104,44 @@ class Connection {
   // document), which differ only in their parameters once translated.
   std::list<std::pair<std::string, sqlite3_stmt*>> cache_;
   std::unordered_map<std::string, std::list<std::pair<std::string, sqlite3_stmt*>>::iterator> index_;
+  // The snapshots on this connection, let go when it closes, and the
+  // emptied tables of earlier ones by their number of columns: a table is
+  // used again rather than dropped, as every change of the schema makes the
+  // engine prepare its statements anew.
+  std::vector<Snapshot*> snapshots_;
+  std::vector<std::pair<size_t, std::string>> freeSnapshotTables_;
+  long snapshotNumber_ = 0;
+};
+
+// The rows of a reading statement as they were when it was opened, kept by
+// the engine: copied at opening into a temporary table of the connection,
+// which counts them, and read by position a block of rows at a time. So a
+// query of many rows is counted without a value of it crossing into the
+// program, and the list reads only the rows it shows.
+class Snapshot {
+ public:
+  // Throws CDaoException (a statement that is not a plain SELECT too).
+  Snapshot(Connection& connection, std::string_view statement);
+  ~Snapshot();
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  const std::vector<CString>& Names() const { return block_.names; }
+  size_t RowCount() const { return rows_; }
+  // The value of a row's column (both inside the snapshot); throws
+  // CDaoException when the rows cannot be read (the connection closed).
+  COleVariant Value(size_t row, size_t column);
+
+ private:
+  friend class Connection;
+  void Detach();
+  void Fetch(size_t first);
+
+  Connection* connection_;
+  std::string table_;  // empty: the rows are all in block_
+  size_t rows_ = 0;
+  ResultTable block_;  // the rows from first_ on
+  size_t first_ = 0;
 };
 
 }  // namespace orv::db
