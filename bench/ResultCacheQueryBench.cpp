@@ -4,7 +4,7 @@
 //   statement to its end (goal 1.5);
 // - opening, counting and reading every row through the cache's row access
 //   against stepping the same statement and reading every column (goal 2).
-// Both sides are timed in processor time of the thread, alternately.
+// Both sides are timed in processor time of the thread, the baseline first.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>

@@ -303,6 +303,55 @@ TEST_F(DatabaseTest, SnapshotCountsVisitedRowsAndStaysAsOpened) {
   EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "6");
 }
 
+// The engine keeps a snapshot's rows: many rows, read by position in both
+// directions, stay as opened while the table empties; one opened inside a
+// transaction keeps its rows through the rollback; closing the database
+// ends the reading, not the program.
+TEST_F(DatabaseTest, SnapshotsOfManyRowsReadByPositionAndOutliveChanges) {
+  db_.BeginTrans();
+  for (int k = 0; k < 700; ++k) {
+    CString sql;
+    sql.Format("INSERT INTO tblT(Name, Num, Val) VALUES ('n%d', %d, %d.5)", k, k % 256, k);
+    db_.Execute(sql);
+  }
+  db_.CommitTrans();
+  CDaoRecordset rs(&db_);
+  rs.Open(dbOpenSnapshot, "SELECT Name, Num, Val FROM tblT ORDER BY Val DESC", dbReadOnly);
+  db_.Execute("DELETE FROM tblT");
+  rs.MoveLast();
+  EXPECT_EQ(rs.GetRecordCount(), 700);
+  for (long row : {699L, 0L, 300L, 299L, 256L, 255L, 511L, 512L}) {
+    rs.SetAbsolutePosition(row);
+    const int k = 699 - static_cast<int>(row);
+    EXPECT_EQ(rs.GetFieldValue("Name").strVal, CString(("n" + std::to_string(k)).c_str())) << row;
+    EXPECT_EQ(rs.GetFieldValue(1).vt, VT_UI1);
+    EXPECT_EQ(rs.GetFieldValue(1).intVal, k % 256);
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue(2).dblVal, k + 0.5);
+  }
+  // A second snapshot meanwhile, and one of the same shape after it.
+  for (int round = 0; round < 2; ++round) {
+    db_.Execute("INSERT INTO tblT(Name, Num) VALUES ('again', 1)");
+    CDaoRecordset other(&db_);
+    other.Open(dbOpenSnapshot, "SELECT Name, Num, Val FROM tblT", dbReadOnly);
+    other.MoveLast();
+    EXPECT_EQ(other.GetRecordCount(), round + 1);
+  }
+  rs.SetAbsolutePosition(1);
+  EXPECT_EQ(rs.GetFieldValue(0).strVal, "n698");
+
+  db_.BeginTrans();
+  CDaoRecordset inside(&db_);
+  inside.Open(dbOpenSnapshot, "SELECT Name FROM tblT ORDER BY ID", dbReadOnly);
+  db_.Rollback();
+  inside.MoveLast();
+  EXPECT_EQ(inside.GetRecordCount(), 2);
+  EXPECT_EQ(inside.GetFieldValue(0).strVal, "again");
+
+  db_.Close();
+  rs.SetAbsolutePosition(600);
+  EXPECT_THROW(rs.GetFieldValue(0), CDaoException);
+}
+
 TEST_F(DatabaseTest, TableRecordsetAddsRowsThroughItsColumns) {
   CDaoTableDef def(&db_);
   EXPECT_THROW(def.Open("Missing"), CDaoException);
