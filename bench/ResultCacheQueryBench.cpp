@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Log.h"
+#include "ResultCacheBenchSql.h"
 #include "TitrResultFileCache.h"
 
 namespace {
@@ -36,12 +37,7 @@ class CacheFile {
     sqlite3_open(path_.c_str(), &db);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tblResultCache(SampleName, LotNo, Status, TitrStartTime, HiSampleNo, "
-                       "LoSampleNo, MethodName, Result1, Result2, Result3, Result4, Result5, "
-                       "ResultFilename, ResultFilepath, ComPort, LoginName, Mode, Form, ReagentName, "
-                       "PreampCode, MachineName) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                       -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, orv::bench::kCacheBulkInsert, -1, &insert, nullptr);
     for (int k = 0; k < rows; ++k) {
       char text[64];
       int i = 1;
@@ -63,6 +59,7 @@ class CacheFile {
         std::snprintf(text, sizeof text, "%.4f", (k * 13 + r * 101) % 100000 / 1000.0);
         bindText(r < 3 ? text : "");
       }
+      for (int r = 0; r < 5; ++r) sqlite3_bind_null(insert, i++);
       std::snprintf(text, sizeof text, "PT83-%06d.tda", k);
       bindText(text);
       std::snprintf(text, sizeof text, "/home/lab/MeasData/%d", k / 1000);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "ResultCacheBenchSql.h"
 #include "JetSql.h"
 #include "Log.h"
 #include "PtCacheRow.h"
@@ -145,13 +146,7 @@ void BulkInsertPass() {
   sqlite3_open(Documents().Database().c_str(), &db);
   sqlite3_exec(db, "BEGIN; DELETE FROM tblResultCache", nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(db,
-                     "INSERT INTO tblResultCache(SampleName, LotNo, Status, TitrStartTime, HiSampleNo, "
-                     "LoSampleNo, MethodName, Result1, Result2, Result3, Result4, Result5, ResultVal1, "
-                     "ResultVal2, ResultVal3, ResultVal4, ResultVal5, ResultFilename, ResultFilepath, "
-                     "ComPort, LoginName, Mode, Form, ReagentName, PreampCode, MachineName) "
-                     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                     -1, &insert, nullptr);
+  sqlite3_prepare_v2(db, orv::bench::kCacheBulkInsert, -1, &insert, nullptr);
   for (int d = 0; d < kDocuments; ++d) {
     const orv::cache::PtRowValues row = Documents().Row(d);
     int k = 1;
