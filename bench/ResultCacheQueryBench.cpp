@@ -111,10 +111,17 @@ long long PlainPass(sqlite3* db, const std::string& statement, bool columns) {
     if (!columns) continue;
     for (int c = 0; c < count; ++c) {
       switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_INTEGER: sum += sqlite3_column_int(stmt, c); break;
-        case SQLITE_FLOAT: sum += static_cast<long long>(sqlite3_column_double(stmt, c)); break;
-        case SQLITE_TEXT: sum += sqlite3_column_bytes(stmt, c) + sqlite3_column_text(stmt, c)[0]; break;
-        default: break;
+        case SQLITE_INTEGER:
+          sum += sqlite3_column_int(stmt, c);
+          break;
+        case SQLITE_FLOAT:
+          sum += static_cast<long long>(sqlite3_column_double(stmt, c));
+          break;
+        case SQLITE_TEXT:
+          sum += sqlite3_column_bytes(stmt, c) + sqlite3_column_text(stmt, c)[0];
+          break;
+        default:
+          break;
       }
     }
   }

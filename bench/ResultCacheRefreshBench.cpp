@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "ResultCacheBenchSql.h"
 #include "JetSql.h"
 #include "Log.h"
 #include "PtCacheRow.h"
+#include "ResultCacheBenchSql.h"
 #include "TdocPT83TitrData.h"
 #include "TitrResultFileCache.h"
 

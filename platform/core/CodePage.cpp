@@ -204,7 +204,8 @@ void LearnEnvironment() {
   if (g_envLanguage.load() >= 0 && g_envCodePage.load() >= 0) return;
   const LocaleEnvironment env;
   int codePage = 0;
-  if (const char* cp = env.values[LocaleEnvironment::kCodePage]; cp && *cp) codePage = std::max(0, std::atoi(cp));
+  if (const char* cp = env.values[LocaleEnvironment::kCodePage]; cp && *cp)
+    codePage = std::max(0, std::atoi(cp));
   g_envCodePage = codePage;
   g_envLanguage = static_cast<int>(LanguageFromEnvironment(env));
 }

@@ -70,7 +70,8 @@ void CDaoDatabase::Execute(const char* sql, int) {
   recordsAffected_ = GetConnection().Execute(sql ? sql : "");
 }
 
-void CDaoDatabase::ExecuteWithParameters(const std::string& sql, const std::vector<orv::db::Parameter>& parameters) {
+void CDaoDatabase::ExecuteWithParameters(const std::string& sql,
+                                         const std::vector<orv::db::Parameter>& parameters) {
   recordsAffected_ = 0;
   recordsAffected_ = GetConnection().ExecuteBound(sql, parameters);
 }

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "JetSql.h"
-
 #include "Exception.h"
+#include "JetSql.h"
 #include "MessageBox.h"
 #include "OrvString.h"
 #include "OrvTypes.h"

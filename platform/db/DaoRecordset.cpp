@@ -64,7 +64,8 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
   if (!source) source = "";
   if (openType == dbOpenSnapshot) {
     snapshot_ = std::make_unique<orv::db::Snapshot>(
-        connection, IsPlainStatement(source) ? std::string(source) : "SELECT * FROM " + BracketedName(source));
+        connection,
+        IsPlainStatement(source) ? std::string(source) : "SELECT * FROM " + BracketedName(source));
     rows_.Clear();
     rows_.names = snapshot_->Names();
     table_ = false;

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <new>
-#include <algorithm>
 
 #include "DaoDatabase.h"
 
@@ -326,7 +326,8 @@ Snapshot::Snapshot(Connection& connection, std::string_view text) : connection_(
   // Columns without a type: every value is kept as the statement gives it.
   const size_t columns = block_.names.size();
   auto& free = connection.freeSnapshotTables_;
-  auto reuse = std::find_if(free.begin(), free.end(), [columns](const auto& t) { return t.first == columns; });
+  auto reuse =
+      std::find_if(free.begin(), free.end(), [columns](const auto& t) { return t.first == columns; });
   if (reuse != free.end()) {
     table_ = reuse->second;
     free.erase(reuse);
@@ -363,7 +364,8 @@ void Snapshot::Detach() {
   if (sqlite3_exec(connection_->db_, empty.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
     connection_->freeSnapshotTables_.emplace_back(block_.names.size(), table_);
   else
-    sqlite3_exec(connection_->db_, ("DROP TABLE IF EXISTS temp." + table_).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(connection_->db_, ("DROP TABLE IF EXISTS temp." + table_).c_str(), nullptr, nullptr,
+                 nullptr);
   connection_ = nullptr;
   block_.cells_.clear();
   block_.texts_.clear();
@@ -372,7 +374,8 @@ void Snapshot::Detach() {
 
 void Snapshot::Fetch(size_t first) {
   if (!connection_) throw CDaoException(CDaoException::notOpen, "The database of the recordset is closed.");
-  sqlite3_stmt* read = connection_->Prepare("SELECT * FROM temp." + table_ + " WHERE rowid > ?1 AND rowid <= ?2");
+  sqlite3_stmt* read =
+      connection_->Prepare("SELECT * FROM temp." + table_ + " WHERE rowid > ?1 AND rowid <= ?2");
   block_.cells_.clear();
   block_.texts_.clear();
   StatementUse use(read);
@@ -392,7 +395,8 @@ void Snapshot::Fetch(size_t first) {
 
 COleVariant Snapshot::Value(size_t row, size_t column) {
   if (table_.empty()) {
-    if (row >= block_.RowCount()) throw CDaoException(CDaoException::noCurrentRecord, "There is no such row.");
+    if (row >= block_.RowCount())
+      throw CDaoException(CDaoException::noCurrentRecord, "There is no such row.");
     return block_.Value(row, column);
   }
   if (row < first_ || row >= first_ + block_.RowCount()) {

@@ -173,11 +173,14 @@ int ResultCacheBase::GetCount() {
 }
 
 COleVariant ResultCacheBase::ListField(int column) const {
-  const int index = column >= 0 && column < static_cast<int>(m_listFieldIndex.size()) ? m_listFieldIndex[column] : -1;
+  const int index =
+      column >= 0 && column < static_cast<int>(m_listFieldIndex.size()) ? m_listFieldIndex[column] : -1;
   if (index < 0) {
     CString message;
     message.Format("The recordset has no column %s.",
-                   column >= 0 && column < static_cast<int>(m_build.listColumns.size()) ? m_build.listColumns[column] : "");
+                   column >= 0 && column < static_cast<int>(m_build.listColumns.size())
+                       ? m_build.listColumns[column]
+                       : "");
     throw CDaoException(CDaoException::itemNotFound, message);
   }
   return m_rsList.GetFieldValue(index);
@@ -286,7 +289,8 @@ int ResultCacheBase::ExecuteLogged(const CString& statement) {
 int ResultCacheBase::ExecuteInsert(const char* head, const std::vector<CString>& values) {
   std::vector<orv::db::Parameter> parameters(values.size());
   for (size_t k = 0; k < values.size(); ++k)
-    if (!orv::db::LiteralParameter(values[k].str(), parameters[k])) return ExecuteLogged(InsertStatement(head, values));
+    if (!orv::db::LiteralParameter(values[k].str(), parameters[k]))
+      return ExecuteLogged(InsertStatement(head, values));
   auto marked = std::find_if(m_markedInserts.begin(), m_markedInserts.end(),
                              [head](const auto& entry) { return entry.first == head; });
   if (marked == m_markedInserts.end()) {

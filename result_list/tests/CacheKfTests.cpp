@@ -224,15 +224,18 @@ TEST_F(KfCacheTest, OverlongTextsAreCutToTheirColumnsAndTheRowIsKept) {
   db_.Execute(orv::cache::BuildHC83InsertStatement(hc));
   db_.Execute(orv::cache::BuildHV83InsertStatement(hv));
   const Rows rows = orv::test::TableRows(
-      db_, "SELECT MachineName, LoginName, length(ResultFilename), MethodName, SampleName, LotNo, "
-           "StrMoisture, StrCalcResult, StrDrift, StrFactor, StrSampleSize, StrTitrBurVol, StrDoseBurVol "
-           "FROM tblKFResultCache ORDER BY ID");
+      db_,
+      "SELECT MachineName, LoginName, length(ResultFilename), MethodName, SampleName, LotNo, "
+      "StrMoisture, StrCalcResult, StrDrift, StrFactor, StrSampleSize, StrTitrBurVol, StrDoseBurVol "
+      "FROM tblKFResultCache ORDER BY ID");
   const std::string cut8 = "x" + orv::test::Cp932Text(3);
   const std::string cut30 = "x" + orv::test::Cp932Text(14);
   const std::string cut40 = "x" + orv::test::Cp932Text(19);
   const std::string cut255 = "x" + orv::test::Cp932Text(127);
-  EXPECT_EQ(rows, (Rows{{cut8, cut30, "255", cut255, cut40, cut20, cut20, cut20, cut20, cut20, cut20, "NULL", "NULL"},
-                        {cut8, cut30, "5", cut255, cut40, cut20, cut20, cut20, cut20, "NULL", cut20, cut20, cut20}}));
+  EXPECT_EQ(
+      rows,
+      (Rows{{cut8, cut30, "255", cut255, cut40, cut20, cut20, cut20, cut20, cut20, cut20, "NULL", "NULL"},
+            {cut8, cut30, "5", cut255, cut40, cut20, cut20, cut20, cut20, "NULL", cut20, cut20, cut20}}));
   EXPECT_TRUE(log_.Has("Text cut to 40 bytes : SampleName of /data/r.tdv"));
   EXPECT_TRUE(log_.Has("Text cut to 20 bytes : StrCalcResult of /data/r.tdv"));
 }

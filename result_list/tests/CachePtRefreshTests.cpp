@@ -99,8 +99,9 @@ TEST_F(PtRefreshTest, OverlongTextsAreCutToTheirColumnsAndTheDocumentLists) {
   });
   cache_.Refresh(data_.c_str(), nullptr, 1);
   auto cut = [](int characters) { return "x" + orv::test::Cp932Text(characters); };
-  EXPECT_EQ(Rows("SELECT SampleName, LotNo, MethodName, LoginName, ReagentName, MachineName FROM tblResultCache"),
-            (Table{{cut(19), cut(9), cut(127), cut(14), cut(9), cut(3)}}));
+  EXPECT_EQ(
+      Rows("SELECT SampleName, LotNo, MethodName, LoginName, ReagentName, MachineName FROM tblResultCache"),
+      (Table{{cut(19), cut(9), cut(127), cut(14), cut(9), cut(3)}}));
   EXPECT_TRUE(log_.Has("Text cut to 40 bytes : SampleName of " + path));
   EXPECT_TRUE(log_.Has("Text cut to 8 bytes : MachineName of " + path));
 }

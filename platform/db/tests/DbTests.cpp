@@ -168,20 +168,22 @@ TEST_F(DatabaseTest, BoundLiteralsStoreWhatTheirStatementStores) {
     db_.Execute((head + c.name + "," + c.num + "," + c.start + "," + c.val + ")").c_str());
     std::vector<Parameter> parameters(4);
     const char* literals[] = {c.name, c.num, c.start, c.val};
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(orv::db::LiteralParameter(literals[k], parameters[k])) << literals[k];
+    for (int k = 0; k < 4; ++k)
+      ASSERT_TRUE(orv::db::LiteralParameter(literals[k], parameters[k])) << literals[k];
     db_.ExecuteWithParameters(head + "?,?,?,?)", parameters);
-    const auto rows = Rows("SELECT quote(Name) || typeof(Num) || quote(Num) || quote(Start) || quote(Val) "
-                           "|| typeof(Val) || CAST(1/Val AS TEXT) FROM tblT ORDER BY ID");
+    const auto rows = Rows(
+        "SELECT quote(Name) || typeof(Num) || quote(Num) || quote(Start) || quote(Val) "
+        "|| typeof(Val) || CAST(1/Val AS TEXT) FROM tblT ORDER BY ID");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][0], rows[0][0]);
   }
   Parameter parameter;
-  for (const char* other : {"--.----", "-----", "1e5", "12abc", "'open", "'a' || 'b'", "#x#", "1.2.3", ".5", "", "Name"})
+  for (const char* other :
+       {"--.----", "-----", "1e5", "12abc", "'open", "'a' || 'b'", "#x#", "1.2.3", ".5", "", "Name"})
     EXPECT_FALSE(orv::db::LiteralParameter(other, parameter)) << other;
   // Marks and values must agree in number.
   EXPECT_THROW(db_.ExecuteWithParameters(head + "?,?,?,?)", {}), CDaoException);
 }
-
 
 TEST_F(DatabaseTest, CounterIsNeverGivenTwiceAfterDelete) {
   db_.Execute("INSERT INTO tblT(Name) VALUES ('a')");

@@ -16,13 +16,34 @@ CacheBuild KfBuild() {
   return CacheBuild{"tblKFResultCache",
                     CTitrResultFileCache::kListHead,
                     1,
-                    {{11, "SampleName"}, {12, "LotNo"}, {9, "HiSampleNo"}, {6, "MethodName"},
-                     {7, "ComPort"}, {3, "LoginName"}},
+                    {{11, "SampleName"},
+                     {12, "LotNo"},
+                     {9, "HiSampleNo"},
+                     {6, "MethodName"},
+                     {7, "ComPort"},
+                     {3, "LoginName"}},
                     {".tdc", ".tdv"},
-                    {"ID", "MachineName", "TitrStartTime", "LoginName", "ResultFilename", "ResultFilepath",
-                     "MethodName", "ComPort", "MeasContents", "HiSampleNo", "LoSampleNo", "LotNo", "SampleName",
-                     "StrMoisture", "StrCalcResult", "MeasTime", "StrDrift", "StrTitrBurVol", "StrDoseBurVol",
-                     "StrFactor", "StrSampleSize"}};
+                    {"ID",
+                     "MachineName",
+                     "TitrStartTime",
+                     "LoginName",
+                     "ResultFilename",
+                     "ResultFilepath",
+                     "MethodName",
+                     "ComPort",
+                     "MeasContents",
+                     "HiSampleNo",
+                     "LoSampleNo",
+                     "LotNo",
+                     "SampleName",
+                     "StrMoisture",
+                     "StrCalcResult",
+                     "MeasTime",
+                     "StrDrift",
+                     "StrTitrBurVol",
+                     "StrDoseBurVol",
+                     "StrFactor",
+                     "StrSampleSize"}};
 }
 
 void LogPath(int level, const char* format, const char* path) {
@@ -186,16 +207,16 @@ int CTitrResultFileCache::AddResultFile(const char* path) {
 int CTitrResultFileCache::AddHC83ResultFile(const char* path) {
   if (!m_pHC83) m_pHC83 = std::make_unique<CTdocHC83TitrData>();
   orv::cache::KfRowValues row;
-  const bool loaded = orv::cache::ReadRecordRow(m_reader, *m_pHC83, path, row,
-                                                orv::cache::KfRowFromHC83<CTdocHC83TitrData>);
+  const bool loaded =
+      orv::cache::ReadRecordRow(m_reader, *m_pHC83, path, row, orv::cache::KfRowFromHC83<CTdocHC83TitrData>);
   return AddKfRow(path, loaded, row, orv::cache::kHC83InsertHead, orv::cache::HC83InsertValues);
 }
 
 int CTitrResultFileCache::AddHV83ResultFile(const char* path) {
   if (!m_pHV83) m_pHV83 = std::make_unique<CTdocHV83TitrData>();
   orv::cache::KfRowValues row;
-  const bool loaded = orv::cache::ReadRecordRow(m_reader, *m_pHV83, path, row,
-                                                orv::cache::KfRowFromHV83<CTdocHV83TitrData>);
+  const bool loaded =
+      orv::cache::ReadRecordRow(m_reader, *m_pHV83, path, row, orv::cache::KfRowFromHV83<CTdocHV83TitrData>);
   return AddKfRow(path, loaded, row, orv::cache::kHV83InsertHead, orv::cache::HV83InsertValues);
 }
 

@@ -43,7 +43,9 @@ std::vector<CString> PtInsertValues(const PtRowValues& row) {
   return values;
 }
 
-CString BuildPtInsertStatement(const PtRowValues& row) { return InsertStatement(kPtInsertHead, PtInsertValues(row)); }
+CString BuildPtInsertStatement(const PtRowValues& row) {
+  return InsertStatement(kPtInsertHead, PtInsertValues(row));
+}
 
 PtRowValues PtRowFromPT83(const CTdocPT83TitrData& record, const char* path) {
   PtRowValues row;

@@ -13,16 +13,21 @@ namespace {
 using orv::cache::CacheBuild;
 
 CacheBuild PtBuild() {
-  return CacheBuild{"tblResultCache",
-                    CTitrResultFileCache::kListHead,
-                    4,
-                    {{1, "SampleName"}, {2, "LotNo"}, {6, "HiSampleNo"}, {8, "MethodName"},
-                     {17, "ComPort"}, {18, "LoginName"}},
-                    {".tda", ".tda7"},
-                    {"ID", "SampleName", "LotNo", "Status", "TitrStartTime", "HiSampleNo", "LoSampleNo",
-                     "MethodName", "Result1", "Result2", "Result3", "Result4", "Result5", "ResultFilename",
-                     "ResultFilepath", "ComPort", "LoginName", "Mode", "Form", "ReagentName", "PreampCode",
-                     "MachineName"}};
+  return CacheBuild{
+      "tblResultCache",
+      CTitrResultFileCache::kListHead,
+      4,
+      {{1, "SampleName"},
+       {2, "LotNo"},
+       {6, "HiSampleNo"},
+       {8, "MethodName"},
+       {17, "ComPort"},
+       {18, "LoginName"}},
+      {".tda", ".tda7"},
+      {"ID",         "SampleName",     "LotNo",          "Status",     "TitrStartTime", "HiSampleNo",
+       "LoSampleNo", "MethodName",     "Result1",        "Result2",    "Result3",       "Result4",
+       "Result5",    "ResultFilename", "ResultFilepath", "ComPort",    "LoginName",     "Mode",
+       "Form",       "ReagentName",    "PreampCode",     "MachineName"}};
 }
 
 bool EndsWith(const char* text, const char* suffix) {
@@ -185,7 +190,8 @@ int CTitrResultFileCache::AddResultFile(const char* path) {
   bool loaded = false;
   if (EndsWith(path, ".tda7")) {
     if (!m_pPT95) m_pPT95 = std::make_unique<CTdocPT95TitrData>();
-    loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT95, path, row, orv::cache::PtRowFromPT95<CTdocPT95TitrData>);
+    loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT95, path, row,
+                                       orv::cache::PtRowFromPT95<CTdocPT95TitrData>);
   } else {
     if (!m_pPT83) m_pPT83 = std::make_unique<CTdocPT83TitrData>();
     loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT83, path, row, orv::cache::PtRowFromPT83);
