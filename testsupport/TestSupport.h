@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "CodePage.h"
+
 namespace orv::test {
 
 class TempFolder {
@@ -47,17 +49,15 @@ class TempFolder {
 };
 
 // Sets (or, with a null value, removes) environment variables and puts the
-// old values back when it ends.
+// old values back when it ends; through the platform layer, so that the
+// language and code page follow.
 class ScopedEnv {
  public:
   ScopedEnv() = default;
   ScopedEnv(const char* name, const std::string& value) { Set(name, value); }
   ~ScopedEnv() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second)
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else
-        ::unsetenv(it->first.c_str());
+      orv::SetEnvironmentValue(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
     }
   }
   ScopedEnv(const ScopedEnv&) = delete;
@@ -66,10 +66,7 @@ class ScopedEnv {
   ScopedEnv& Set(const char* name, const char* value) {
     const char* old = std::getenv(name);
     saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
+    orv::SetEnvironmentValue(name, value);
     return *this;
   }
   ScopedEnv& Set(const char* name, const std::string& value) { return Set(name, value.c_str()); }

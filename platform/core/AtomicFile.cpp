@@ -1,6 +1,8 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,42 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
+constexpr size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
+
+// A lock no other process can take while this one lives; a file system
+// without locks gives none (nothing is then taken for stale).
+bool TryLock(int fd) {
+  int rc;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
+// Removes the temporary files of one document that no live writer holds:
+// those a killed save left. The lock is taken before the name is let go, so
+// a writer that made its file a moment ago either holds it already or finds
+// its file gone and makes another.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix, const std::string& own) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + kUniqueLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = folder + "/" + name;
+    if (path == own) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && TryLock(fd) &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
@@ -36,14 +74,32 @@ bool AtomicFileWriter::Open(const std::string& path) {
   failed_ = false;
   size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern = FolderOf(path) + "/." + name + ".tmpXXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  fd_ = fd;
-  temp_ = buffer.data();
-  return true;
+  const std::string folder = FolderOf(path);
+  const std::string prefix = "." + name + ".tmp";
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string pattern = folder + "/" + prefix + std::string(kUniqueLength, 'X');
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    // The lock tells other saves of the document that this file is alive.
+    // A cleaner that took the file for stale in the moment before holds the
+    // lock or has removed the name: then another name is made.
+    const bool locked = TryLock(fd);
+    const int lockError = errno;
+    struct stat st {};
+    const bool lost = (!locked && lockError == EWOULDBLOCK) || (::fstat(fd, &st) == 0 && st.st_nlink == 0);
+    if (lost) {
+      ::close(fd);
+      continue;
+    }
+    fd_ = fd;
+    temp_ = buffer.data();
+    if (locked) RemoveStaleTemporaries(folder, prefix, temp_);
+    return true;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 bool AtomicFileWriter::Write(const void* data, std::size_t size) {

@@ -1,6 +1,9 @@
 // Crash-safe replacement of a file: the new content goes to a temporary file
-// in the same folder, is flushed to disk and then renamed over the old file,
-// so a failed save never destroys the stored copy.
+// in the same folder (".<name>.tmpXXXXXX"), is flushed to disk and then
+// renamed over the old file, so a failed save never destroys the stored copy.
+// The writer holds a lock on its temporary file while it lives; a new save of
+// the document removes the temporary files that no live writer holds, which
+// saves cut short by a kill left behind.
 #pragma once
 
 #include <string>
@@ -15,7 +18,8 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  // Creates the temporary file beside path; false with errno set on failure.
+  // Creates the temporary file beside path and removes the document's stale
+  // ones; false with errno set on failure.
   bool Open(const std::string& path);
   // Appends bytes; false with errno set on a short or failed write.
   bool Write(const void* data, std::size_t size);

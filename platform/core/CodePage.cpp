@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -18,6 +19,11 @@ namespace {
 // -1: not fixed, the environment decides.
 std::atomic<int> g_language{-1};
 std::atomic<int> g_codePage{-1};
+// What the environment says, worked out once: text compares ask for the code
+// page all the time, and reading it walks the whole environment. -1: not yet
+// read; the code page 0 when ORV_CODEPAGE gives none.
+std::atomic<int> g_envLanguage{-1};
+std::atomic<int> g_envCodePage{-1};
 
 bool StartsWithJa(const char* value) {
   return value && (value[0] == 'j' || value[0] == 'J') && (value[1] == 'a' || value[1] == 'A');
@@ -193,12 +199,29 @@ bool Convert(std::string_view in, const char* from, const char* to, bool strict,
 
 const char* kUtf8Replacement = "\xEF\xBF\xBD";
 
+// Reads the environment's language and code page when they are not known.
+void LearnEnvironment() {
+  if (g_envLanguage.load() >= 0 && g_envCodePage.load() >= 0) return;
+  const LocaleEnvironment env;
+  int codePage = 0;
+  if (const char* cp = env.values[LocaleEnvironment::kCodePage]; cp && *cp)
+    codePage = std::max(0, std::atoi(cp));
+  g_envCodePage = codePage;
+  g_envLanguage = static_cast<int>(LanguageFromEnvironment(env));
+}
+
+void ForgetEnvironment() {
+  g_envLanguage = -1;
+  g_envCodePage = -1;
+}
+
 }  // namespace
 
 UILanguage GetUILanguage() {
   int fixed = g_language.load();
   if (fixed >= 0) return static_cast<UILanguage>(fixed);
-  return LanguageFromEnvironment(LocaleEnvironment());
+  LearnEnvironment();
+  return static_cast<UILanguage>(g_envLanguage.load());
 }
 
 void SetUILanguage(UILanguage lang) { g_language = static_cast<int>(lang); }
@@ -206,6 +229,14 @@ void SetUILanguage(UILanguage lang) { g_language = static_cast<int>(lang); }
 void ResetLocaleSettings() {
   g_language = -1;
   g_codePage = -1;
+  ForgetEnvironment();
+}
+
+bool SetEnvironmentValue(const char* name, const char* value) {
+  if (!name || !*name || std::strchr(name, '=')) return false;
+  const int rc = value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  ForgetEnvironment();
+  return rc == 0;
 }
 
 WORD GetUILanguageId() { return GetUILanguage() == UILanguage::Japanese ? 0x411 : 0x409; }
@@ -213,14 +244,10 @@ WORD GetUILanguageId() { return GetUILanguage() == UILanguage::Japanese ? 0x411 
 UINT GetACP() {
   int fixed = g_codePage.load();
   if (fixed >= 0) return static_cast<UINT>(fixed);
-  const LocaleEnvironment env;
-  if (const char* cp = env.values[LocaleEnvironment::kCodePage]; cp && *cp) {
-    int value = std::atoi(cp);
-    if (value > 0) return static_cast<UINT>(value);
-  }
-  const int language = g_language.load();
-  const UILanguage ui = language >= 0 ? static_cast<UILanguage>(language) : LanguageFromEnvironment(env);
-  return ui == UILanguage::Japanese ? 932 : 1252;
+  LearnEnvironment();
+  if (const int fromEnvironment = g_envCodePage.load(); fromEnvironment > 0)
+    return static_cast<UINT>(fromEnvironment);
+  return GetUILanguage() == UILanguage::Japanese ? 932 : 1252;
 }
 
 void SetACP(UINT codePage) { g_codePage = static_cast<int>(codePage); }

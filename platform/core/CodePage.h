@@ -21,6 +21,11 @@ void SetUILanguage(UILanguage lang);
 // Forgets any fixed language or code page so the environment decides again.
 void ResetLocaleSettings();
 
+// The language and code page are read from the environment once; a change
+// made here (rather than with setenv) is seen by the next question. Sets or,
+// with a null value, removes a variable; false when the name is unusable.
+bool SetEnvironmentValue(const char* name, const char* value);
+
 // Windows language id of the user interface: 0x411 Japanese, 0x409 English.
 WORD GetUILanguageId();
 

@@ -70,6 +70,12 @@ void CDaoDatabase::Execute(const char* sql, int) {
   recordsAffected_ = GetConnection().Execute(sql ? sql : "");
 }
 
+void CDaoDatabase::ExecuteWithParameters(const std::string& sql,
+                                         const std::vector<orv::db::Parameter>& parameters) {
+  recordsAffected_ = 0;
+  recordsAffected_ = GetConnection().ExecuteBound(sql, parameters);
+}
+
 long CDaoDatabase::GetRecordsAffected() const { return recordsAffected_; }
 
 void CDaoDatabase::BeginTrans() { GetConnection().ExecuteNative("BEGIN"); }

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Exception.h"
+#include "JetSql.h"
 #include "MessageBox.h"
 #include "OrvString.h"
 #include "OrvTypes.h"
@@ -73,6 +76,10 @@ class CDaoDatabase {
   // Runs one statement that returns no rows. Every failure throws, whatever
   // the options: a statement is done whole or not at all.
   void Execute(const char* sql, int options = dbFailOnError);
+  // Runs one statement of many alike: its text with a ? mark for every value
+  // (no literal), prepared once and kept, and its values as the literals of
+  // the dialect would give them (see LiteralParameter in JetSql.h).
+  void ExecuteWithParameters(const std::string& sql, const std::vector<orv::db::Parameter>& parameters);
   // Rows changed by the last Execute.
   long GetRecordsAffected() const;
 

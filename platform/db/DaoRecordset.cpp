@@ -62,10 +62,12 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
   if (open_) Close();
   orv::db::Connection& connection = ConnectionOf(m_pDatabase);
   if (!source) source = "";
-  orv::db::ResultTable table;
   if (openType == dbOpenSnapshot) {
-    table = connection.Query(IsPlainStatement(source) ? std::string(source)
-                                                      : "SELECT * FROM " + BracketedName(source));
+    snapshot_ = std::make_unique<orv::db::Snapshot>(
+        connection,
+        IsPlainStatement(source) ? std::string(source) : "SELECT * FROM " + BracketedName(source));
+    rows_.Clear();
+    rows_.names = snapshot_->Names();
     table_ = false;
   } else if (openType == dbOpenTable) {
     const std::vector<orv::db::TableColumn> columns = connection.TableColumns(source);
@@ -74,16 +76,15 @@ void CDaoRecordset::Open(int openType, const char* source, int) {
       message.Format("The database has no table %s.", source);
       Throw(CDaoException::tableNotFound, message);
     }
-    table = connection.Query("SELECT * FROM " + BracketedName(source));
-    table.names.clear();
-    for (const auto& column : columns) table.names.emplace_back(column.name);
+    connection.Query("SELECT * FROM " + BracketedName(source), rows_);
+    rows_.names.clear();
+    for (const auto& column : columns) rows_.names.emplace_back(column.name);
     tableName_ = source;
     table_ = true;
   } else {
     Throw(CDaoException::notSupported, "Only snapshots and table-type recordsets can be opened.");
   }
-  names_ = std::move(table.names);
-  rows_ = std::move(table.rows);
+  names_ = rows_.names;
   position_ = 0;
   visited_ = 0;
   adding_ = false;
@@ -106,7 +107,8 @@ void CDaoRecordset::Close() {
   table_ = false;
   tableName_.clear();
   names_.clear();
-  rows_.clear();
+  rows_.Clear();
+  snapshot_.reset();
   position_ = 0;
   visited_ = 0;
   adding_ = false;
@@ -123,18 +125,18 @@ void CDaoRecordset::RequireCurrent() const {
 }
 
 void CDaoRecordset::Visit() {
-  if (position_ >= 0 && position_ < static_cast<long>(rows_.size()))
+  if (position_ >= 0 && position_ < static_cast<long>(RowCount()))
     visited_ = std::max(visited_, position_ + 1);
 }
 
 BOOL CDaoRecordset::IsEOF() const {
   RequireOpen();
-  return position_ >= static_cast<long>(rows_.size());
+  return position_ >= static_cast<long>(RowCount());
 }
 
 BOOL CDaoRecordset::IsBOF() const {
   RequireOpen();
-  return position_ < 0 || rows_.empty();
+  return position_ < 0 || RowCount() == 0;
 }
 
 void CDaoRecordset::MoveNext() {
@@ -150,15 +152,15 @@ void CDaoRecordset::MovePrev() {
 
 void CDaoRecordset::MoveFirst() {
   RequireOpen();
-  if (rows_.empty()) Throw(CDaoException::noCurrentRecord, "There is no current row.");
+  if (RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
   position_ = 0;
   Visit();
 }
 
 void CDaoRecordset::MoveLast() {
   RequireOpen();
-  if (rows_.empty()) Throw(CDaoException::noCurrentRecord, "There is no current row.");
-  position_ = static_cast<long>(rows_.size()) - 1;
+  if (RowCount() == 0) Throw(CDaoException::noCurrentRecord, "There is no current row.");
+  position_ = static_cast<long>(RowCount()) - 1;
   Visit();
 }
 
@@ -174,15 +176,20 @@ long CDaoRecordset::GetAbsolutePosition() const {
 
 void CDaoRecordset::SetAbsolutePosition(long position) {
   RequireOpen();
-  if (position < 0 || position >= static_cast<long>(rows_.size()))
+  if (position < 0 || position >= static_cast<long>(RowCount()))
     Throw(CDaoException::noCurrentRecord, "The position lies outside the rows.");
   position_ = position;
   Visit();
 }
 
-int CDaoRecordset::ColumnIndex(const char* name) const {
+int CDaoRecordset::GetFieldIndex(const char* name) const {
   for (size_t k = 0; k < names_.size(); ++k)
     if (name && names_[k].CompareNoCase(name) == 0) return static_cast<int>(k);
+  return -1;
+}
+
+int CDaoRecordset::ColumnIndex(const char* name) const {
+  if (const int index = GetFieldIndex(name); index >= 0) return index;
   CString message;
   message.Format("The recordset has no column %s.", name ? name : "");
   Throw(CDaoException::itemNotFound, message);
@@ -190,7 +197,15 @@ int CDaoRecordset::ColumnIndex(const char* name) const {
 
 COleVariant CDaoRecordset::GetFieldValue(const char* name) const {
   RequireCurrent();
-  return rows_[static_cast<size_t>(position_)][static_cast<size_t>(ColumnIndex(name))];
+  return Value(ColumnIndex(name));
+}
+
+size_t CDaoRecordset::RowCount() const { return snapshot_ ? snapshot_->RowCount() : rows_.RowCount(); }
+
+COleVariant CDaoRecordset::Value(long column) const {
+  const auto row = static_cast<size_t>(position_);
+  if (snapshot_) return snapshot_->Value(row, static_cast<size_t>(column));
+  return rows_.Value(row, static_cast<size_t>(column));
 }
 
 CString CDaoRecordset::GetFieldName(int index) const {
@@ -202,7 +217,7 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const {
   RequireCurrent();
   if (index < 0 || index >= static_cast<int>(names_.size()))
     Throw(CDaoException::itemNotFound, "The column index lies outside the columns.");
-  return rows_[static_cast<size_t>(position_)][static_cast<size_t>(index)];
+  return Value(index);
 }
 
 BOOL CDaoRecordset::CanAppend() const { return open_ && table_; }

@@ -1,18 +1,22 @@
 // CDaoRecordset and CDaoTableDef: the rows of a database.
 //
 // A snapshot (dbOpenSnapshot) holds the rows of its statement as they were
-// when it opened; later changes to the tables do not reach it. Its record
+// when it opened; later changes to the tables do not reach it. The engine
+// keeps and counts them (see Snapshot in DbConnection.h); they are read a
+// block at a time as the recordset moves. Its record
 // count is the number of rows visited so far (the last row visited counts
 // them all), as callers expect of a snapshot. A table-type recordset
 // (dbOpenTable) adds rows to one table with AddNew, SetFieldValue and Update;
 // it reads the table's rows as they were when it opened.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DaoDatabase.h"
+#include "DbConnection.h"
 #include "OleVariant.h"
 
 class CDaoTableDef {
@@ -68,6 +72,10 @@ class CDaoRecordset {
   // does not hold, or no current row, is refused.
   COleVariant GetFieldValue(const char* name) const;
   COleVariant GetFieldValue(int index) const;
+  // The index of a column by name (without regard to case); -1 when the
+  // recordset has none. A caller that reads many rows looks its columns up
+  // once.
+  int GetFieldIndex(const char* name) const;
 
   // Table-type recordsets: a new row, its values, then Update writes it.
   BOOL CanAppend() const;
@@ -90,7 +98,13 @@ class CDaoRecordset {
   bool table_ = false;
   std::string tableName_;
   std::vector<CString> names_;
-  std::vector<std::vector<COleVariant>> rows_;
+  size_t RowCount() const;
+  COleVariant Value(long column) const;
+
+  // A snapshot's rows stay with the engine; a table-type recordset holds its
+  // rows here.
+  std::unique_ptr<orv::db::Snapshot> snapshot_;
+  orv::db::ResultTable rows_;
   long position_ = 0;      // -1 before the first row, size() after the last
   long visited_ = 0;       // rows counted so far
   bool adding_ = false;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -21,56 +22,50 @@ COleVariant IntegerValue(sqlite3_int64 value) {
   return COleVariant(static_cast<long long>(value), VT_I8);
 }
 
-CString ColumnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? CString(text, sqlite3_column_bytes(statement, column)) : CString();
-}
+}  // namespace
 
 // A stored value as the variant of its column's declared type.
-COleVariant ColumnValue(sqlite3_stmt* statement, int column) {
-  const int storage = sqlite3_column_type(statement, column);
-  if (storage == SQLITE_NULL) return COleVariant::Null();
-  switch (KindOfDeclaredType(sqlite3_column_decltype(statement, column))) {
+COleVariant ResultTable::Value(size_t row, size_t column) const {
+  const Cell& cell = cells_[row * names.size() + column];
+  auto text = [&] { return CString(texts_.data() + cell.text.offset, static_cast<int>(cell.text.length)); };
+  if (cell.storage == Cell::Null) return COleVariant::Null();
+  switch (kinds_[column]) {
     case ColumnKind::Byte:
-      if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-        if (value >= 0 && value <= 255) return COleVariant(static_cast<BYTE>(value));
-      }
+      if (cell.storage == Cell::Integer && cell.integer >= 0 && cell.integer <= 255)
+        return COleVariant(static_cast<BYTE>(cell.integer));
       break;
     case ColumnKind::Short:
-      if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-        if (value >= SHRT_MIN && value <= SHRT_MAX) return COleVariant(static_cast<short>(value));
-      }
+      if (cell.storage == Cell::Integer && cell.integer >= SHRT_MIN && cell.integer <= SHRT_MAX)
+        return COleVariant(static_cast<short>(cell.integer));
       break;
     case ColumnKind::Double:
-      if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-        return COleVariant(sqlite3_column_double(statement, column));
+      if (cell.storage == Cell::Integer) return COleVariant(static_cast<double>(cell.integer));
+      if (cell.storage == Cell::Real) return COleVariant(cell.real);
       break;
     case ColumnKind::DateTime:
-      if (storage == SQLITE_TEXT) {
-        const CString text = ColumnText(statement, column);
-        const COleDateTime date = ParseStoredDateTime(text.str());
+      if (cell.storage == Cell::Text) {
+        const CString stored = text();
+        const COleDateTime date = ParseStoredDateTime(stored.str());
         if (date.GetStatus() == COleDateTime::valid) return COleVariant(date);
-        return COleVariant(text);
+        return COleVariant(stored);
       }
-      if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-        return COleVariant(COleDateTime(sqlite3_column_double(statement, column)));
+      if (cell.storage == Cell::Integer) return COleVariant(COleDateTime(static_cast<double>(cell.integer)));
+      if (cell.storage == Cell::Real) return COleVariant(COleDateTime(cell.real));
       break;
-    case ColumnKind::Text:
-      return COleVariant(ColumnText(statement, column));
     default:
       break;
   }
-  switch (storage) {
-    case SQLITE_INTEGER:
-      return IntegerValue(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-      return COleVariant(sqlite3_column_double(statement, column));
+  switch (cell.storage) {
+    case Cell::Integer:
+      return IntegerValue(cell.integer);
+    case Cell::Real:
+      return COleVariant(cell.real);
     default:
-      return COleVariant(ColumnText(statement, column));
+      return COleVariant(text());
   }
 }
+
+namespace {
 
 // Resets a statement whatever way its use ends.
 class StatementUse {
@@ -113,6 +108,8 @@ Connection::Connection(const char* path, bool create, bool readOnly) {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // The snapshots' tables live in memory, never in a file of their own.
+  sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   try {
     // The engine reads a file only when first asked: ask now, so that a file
     // that is no database fails here and not at the first statement.
@@ -133,6 +130,7 @@ Connection::Connection(const char* path, bool create, bool readOnly) {
 }
 
 Connection::~Connection() {
+  while (!snapshots_.empty()) snapshots_.back()->Detach();
   FinalizeAll();
   sqlite3_close(db_);
 }
@@ -195,6 +193,9 @@ void Connection::Bind(sqlite3_stmt* statement, const std::vector<Parameter>& par
         rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()),
                                SQLITE_TRANSIENT);
         break;
+      case Parameter::Null:
+        rc = sqlite3_bind_null(statement, index);
+        break;
     }
     if (rc != SQLITE_OK) Fail(rc);
     ++index;
@@ -213,26 +214,197 @@ long Connection::Execute(std::string_view text) {
   return static_cast<long>(sqlite3_changes(db_));
 }
 
+long Connection::ExecuteBound(const std::string& sql, const std::vector<Parameter>& parameters) {
+  sqlite3_stmt* statement = Prepare(sql);
+  StatementUse use(statement);
+  if (sqlite3_column_count(statement) > 0)
+    Fail(CDaoException::badStatement, "A statement that returns rows cannot be executed.");
+  if (sqlite3_bind_parameter_count(statement) != static_cast<int>(parameters.size()))
+    Fail(CDaoException::badStatement, "The statement's marks and values differ in number.");
+  Bind(statement, parameters);
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) Fail(rc);
+  return static_cast<long>(sqlite3_changes(db_));
+}
+
+void ResultTable::Clear() {
+  names.clear();
+  kinds_.clear();
+  cells_.clear();
+  texts_.clear();
+}
+
 ResultTable Connection::Query(std::string_view text) {
+  ResultTable table;
+  Query(text, table);
+  return table;
+}
+
+void Connection::Query(std::string_view text, ResultTable& table) {
+  table.Clear();
   const TranslatedStatement translated = TranslateJetSql(text);
   sqlite3_stmt* statement = Prepare(translated.sql);
   StatementUse use(statement);
   if (!sqlite3_stmt_readonly(statement))
     Fail(CDaoException::badStatement, "Only a statement that reads can open a recordset.");
   Bind(statement, translated.parameters);
-  ResultTable table;
   const int columns = sqlite3_column_count(statement);
-  for (int k = 0; k < columns; ++k) table.names.emplace_back(sqlite3_column_name(statement, k));
+  for (int k = 0; k < columns; ++k) {
+    table.names.emplace_back(sqlite3_column_name(statement, k));
+    table.kinds_.push_back(KindOfDeclaredType(sqlite3_column_decltype(statement, k)));
+  }
   for (;;) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) Fail(rc);
-    std::vector<COleVariant> row;
-    row.reserve(static_cast<size_t>(columns));
-    for (int k = 0; k < columns; ++k) row.push_back(ColumnValue(statement, k));
-    table.rows.push_back(std::move(row));
+    table.AppendRow(statement);
   }
-  return table;
+}
+
+void ResultTable::AppendRow(sqlite3_stmt* statement) {
+  const size_t columns = names.size();
+  for (size_t c = 0; c < columns; ++c) {
+    const int k = static_cast<int>(c);
+    Cell cell;
+    const int storage = sqlite3_column_type(statement, k);
+    // A text column reads every value as the engine's text of it.
+    if (storage == SQLITE_NULL) {
+      cell.storage = Cell::Null;
+    } else if (storage == SQLITE_INTEGER && kinds_[c] != ColumnKind::Text) {
+      cell.storage = Cell::Integer;
+      cell.integer = sqlite3_column_int64(statement, k);
+    } else if (storage == SQLITE_FLOAT && kinds_[c] != ColumnKind::Text) {
+      cell.storage = Cell::Real;
+      cell.real = sqlite3_column_double(statement, k);
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, k));
+      const int length = text ? sqlite3_column_bytes(statement, k) : 0;
+      cell.storage = Cell::Text;
+      cell.text.offset = static_cast<unsigned>(texts_.size());
+      cell.text.length = static_cast<unsigned>(length);
+      texts_.append(text ? text : "", static_cast<size_t>(length));
+    }
+    cells_.push_back(cell);
+  }
+}
+
+// --- Snapshots ------------------------------------------------------------------
+
+namespace {
+// Rows read from a snapshot at a time: a screen of the list and more.
+constexpr size_t kSnapshotBlock = 256;
+}  // namespace
+
+Snapshot::Snapshot(Connection& connection, std::string_view text) : connection_(&connection) {
+  const TranslatedStatement translated = TranslateJetSql(text);
+  sqlite3_stmt* statement = connection.Prepare(translated.sql);
+  {
+    // The statement itself gives the names and declared types of the rows.
+    StatementUse use(statement);
+    if (!sqlite3_stmt_readonly(statement))
+      connection.Fail(CDaoException::badStatement, "Only a statement that reads can open a recordset.");
+    const int columns = sqlite3_column_count(statement);
+    for (int k = 0; k < columns; ++k) {
+      block_.names.emplace_back(sqlite3_column_name(statement, k));
+      block_.kinds_.push_back(KindOfDeclaredType(sqlite3_column_decltype(statement, k)));
+    }
+    // Inside a transaction the rows are copied here: a rollback would take
+    // the engine's copy with it.
+    if (!sqlite3_get_autocommit(connection.db_)) {
+      connection_ = nullptr;
+      connection.Bind(statement, translated.parameters);
+      for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) connection.Fail(rc);
+        block_.AppendRow(statement);
+      }
+      rows_ = block_.RowCount();
+      return;
+    }
+  }
+  // Columns without a type: every value is kept as the statement gives it.
+  const size_t columns = block_.names.size();
+  auto& free = connection.freeSnapshotTables_;
+  auto reuse =
+      std::find_if(free.begin(), free.end(), [columns](const auto& t) { return t.first == columns; });
+  if (reuse != free.end()) {
+    table_ = reuse->second;
+    free.erase(reuse);
+  } else {
+    table_ = "orv_snapshot_" + std::to_string(++connection.snapshotNumber_);
+    std::string create = "CREATE TEMP TABLE " + table_ + "(";
+    for (size_t k = 0; k < columns; ++k) create += (k ? ", c" : "c") + std::to_string(k);
+    connection.ExecuteNative((create + ")").c_str());
+  }
+  connection.snapshots_.push_back(this);
+  try {
+    // Rows go in the statement's order, numbered 1, 2, ... by the engine in
+    // the empty table.
+    connection.ExecuteNative(("DELETE FROM temp." + table_).c_str());
+    sqlite3_stmt* insert = connection.Prepare("INSERT INTO temp." + table_ + " " + translated.sql);
+    StatementUse use(insert);
+    connection.Bind(insert, translated.parameters);
+    const int step = sqlite3_step(insert);
+    if (step != SQLITE_DONE) connection.Fail(step);
+    rows_ = static_cast<size_t>(sqlite3_changes(connection.db_));
+  } catch (...) {
+    Detach();
+    throw;
+  }
+}
+
+Snapshot::~Snapshot() { Detach(); }
+
+void Snapshot::Detach() {
+  if (!connection_ || table_.empty()) return;
+  auto& list = connection_->snapshots_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  const std::string empty = "DELETE FROM temp." + table_;
+  if (sqlite3_exec(connection_->db_, empty.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+    connection_->freeSnapshotTables_.emplace_back(block_.names.size(), table_);
+  else
+    sqlite3_exec(connection_->db_, ("DROP TABLE IF EXISTS temp." + table_).c_str(), nullptr, nullptr,
+                 nullptr);
+  connection_ = nullptr;
+  block_.cells_.clear();
+  block_.texts_.clear();
+  first_ = 0;
+}
+
+void Snapshot::Fetch(size_t first) {
+  if (!connection_) throw CDaoException(CDaoException::notOpen, "The database of the recordset is closed.");
+  sqlite3_stmt* read =
+      connection_->Prepare("SELECT * FROM temp." + table_ + " WHERE rowid > ?1 AND rowid <= ?2");
+  block_.cells_.clear();
+  block_.texts_.clear();
+  StatementUse use(read);
+  sqlite3_bind_int64(read, 1, static_cast<sqlite3_int64>(first));
+  sqlite3_bind_int64(read, 2, static_cast<sqlite3_int64>(first + kSnapshotBlock));
+  for (;;) {
+    const int rc = sqlite3_step(read);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) {
+      block_.cells_.clear();
+      connection_->Fail(rc);
+    }
+    block_.AppendRow(read);
+  }
+  first_ = first;
+}
+
+COleVariant Snapshot::Value(size_t row, size_t column) {
+  if (table_.empty()) {
+    if (row >= block_.RowCount())
+      throw CDaoException(CDaoException::noCurrentRecord, "There is no such row.");
+    return block_.Value(row, column);
+  }
+  if (row < first_ || row >= first_ + block_.RowCount()) {
+    Fetch(row - row % kSnapshotBlock);
+    if (row >= first_ + block_.RowCount())
+      throw CDaoException(CDaoException::noCurrentRecord, "The row is gone from the recordset.");
+  }
+  return block_.Value(row - first_, column);
 }
 
 void Connection::ExecuteNative(const char* sql) {

@@ -19,16 +19,49 @@ struct sqlite3_stmt;
 
 namespace orv::db {
 
-// Rows read whole, as a snapshot holds them.
-struct ResultTable {
+// Rows read whole, as a snapshot holds them. Each value is kept in its stored
+// form, one cell and the texts in one buffer, and becomes a variant of its
+// column's declared type only when it is asked for: a query of many rows is
+// copied without an object per value.
+class ResultTable {
+ public:
   std::vector<CString> names;
-  std::vector<std::vector<COleVariant>> rows;
+
+  size_t RowCount() const { return names.empty() ? 0 : cells_.size() / names.size(); }
+  // Empties the table and keeps its memory for the next query.
+  void Clear();
+  // The value of a row's column (both inside the table).
+  COleVariant Value(size_t row, size_t column) const;
+
+ private:
+  friend class Connection;
+  friend class Snapshot;
+  // The current row of a stepped statement at the end of the table.
+  void AppendRow(sqlite3_stmt* statement);
+
+  struct Cell {
+    enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
+    union {
+      long long integer;
+      double real;
+      struct {
+        unsigned offset;
+        unsigned length;
+      } text;
+    };
+    Cell() : integer(0) {}
+  };
+  std::vector<ColumnKind> kinds_;
+  std::vector<Cell> cells_;
+  std::string texts_;
 };
 
 struct TableColumn {
   std::string name;
   ColumnKind kind;
 };
+
+class Snapshot;
 
 class Connection {
  public:
@@ -41,8 +74,14 @@ class Connection {
   // A statement in the suite's dialect that returns no rows; the rows it
   // changed.
   long Execute(std::string_view statement);
+  // A statement in the engine's own text with a ? for each value, prepared
+  // once and kept; the values bound in order.
+  long ExecuteBound(const std::string& sql, const std::vector<Parameter>& parameters);
   // A statement in the suite's dialect that returns rows, read whole.
   ResultTable Query(std::string_view statement);
+  // The same into a table whose memory is used again: a list query opened
+  // anew after each sort or filter costs no fresh pages.
+  void Query(std::string_view statement, ResultTable& table);
   // The engine's own statements (transactions), run as they are.
   void ExecuteNative(const char* sql);
 
@@ -53,6 +92,7 @@ class Connection {
   void InsertRow(std::string_view table, const std::vector<std::pair<std::string, COleVariant>>& values);
 
  private:
+  friend class Snapshot;
   sqlite3_stmt* Prepare(const std::string& sql);
   void Bind(sqlite3_stmt* statement, const std::vector<Parameter>& parameters);
   [[noreturn]] void Fail(int code, const char* what = nullptr);
@@ -64,6 +104,44 @@ class Connection {
   // document), which differ only in their parameters once translated.
   std::list<std::pair<std::string, sqlite3_stmt*>> cache_;
   std::unordered_map<std::string, std::list<std::pair<std::string, sqlite3_stmt*>>::iterator> index_;
+  // The snapshots on this connection, let go when it closes, and the
+  // emptied tables of earlier ones by their number of columns: a table is
+  // used again rather than dropped, as every change of the schema makes the
+  // engine prepare its statements anew.
+  std::vector<Snapshot*> snapshots_;
+  std::vector<std::pair<size_t, std::string>> freeSnapshotTables_;
+  long snapshotNumber_ = 0;
+};
+
+// The rows of a reading statement as they were when it was opened, kept by
+// the engine: copied at opening into a temporary table of the connection,
+// which counts them, and read by position a block of rows at a time. So a
+// query of many rows is counted without a value of it crossing into the
+// program, and the list reads only the rows it shows.
+class Snapshot {
+ public:
+  // Throws CDaoException (a statement that is not a plain SELECT too).
+  Snapshot(Connection& connection, std::string_view statement);
+  ~Snapshot();
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  const std::vector<CString>& Names() const { return block_.names; }
+  size_t RowCount() const { return rows_; }
+  // The value of a row's column (both inside the snapshot); throws
+  // CDaoException when the rows cannot be read (the connection closed).
+  COleVariant Value(size_t row, size_t column);
+
+ private:
+  friend class Connection;
+  void Detach();
+  void Fetch(size_t first);
+
+  Connection* connection_;
+  std::string table_;  // empty: the rows are all in block_
+  size_t rows_ = 0;
+  ResultTable block_;  // the rows from first_ on
+  size_t first_ = 0;
 };
 
 }  // namespace orv::db

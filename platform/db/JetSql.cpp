@@ -224,6 +224,53 @@ COleDateTime ParseStoredDateTime(std::string_view text) {
   return value;
 }
 
+bool LiteralParameter(std::string_view s, Parameter& parameter) {
+  if (s.empty()) return false;
+  if (s == "NULL") {
+    parameter = {Parameter::Null, {}};
+    return true;
+  }
+  if (s.front() == '\'') {
+    // The whole text must be the one quoted literal.
+    std::string value;
+    try {
+      if (ReadQuoted(s, 0, value) != s.size()) return false;
+    } catch (const CDaoException&) {
+      return false;
+    }
+    parameter = {Parameter::Text, std::move(value)};
+    return true;
+  }
+  if (s.front() == '#') {
+    if (s.size() < 2 || s.back() != '#' || s.find('#', 1) != s.size() - 1) return false;
+    COleDateTime date;
+    if (!date.ParseDateTime(std::string(s.substr(1, s.size() - 2)).c_str())) return false;
+    parameter = {Parameter::Text, StoredDateTime(date)};
+    return true;
+  }
+  // A sign stays in the translated statement before the number's mark, so
+  // the engine stores 0 minus the number: the same value, but never a
+  // negative zero.
+  const bool negative = s.front() == '-';
+  std::string_view digits = (s.front() == '-' || s.front() == '+') ? s.substr(1) : s;
+  if (digits.empty() || digits.find_first_not_of("0123456789.") != std::string_view::npos ||
+      !IsDigit(digits.front()) || digits.find('.') != digits.rfind('.'))
+    return false;
+  const bool whole = digits.find('.') == std::string_view::npos;
+  if (whole) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+    parameter = {Parameter::Integer, std::to_string(negative ? 0 - value : value)};
+    return true;
+  }
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  parameter = {Parameter::Real, std::string(negative && value != 0.0 ? "-" : "") + std::string(digits)};
+  return true;
+}
+
 TranslatedStatement TranslateJetSql(std::string_view s) {
   TranslatedStatement out;
   if (StartsWithWords(s, {"CREATE", "TABLE"})) {

@@ -25,7 +25,7 @@ std::string StoredDateTime(const COleDateTime& value);
 COleDateTime ParseStoredDateTime(std::string_view text);
 
 struct Parameter {
-  enum Kind { Text, Integer, Real };
+  enum Kind { Text, Integer, Real, Null };
   Kind kind;
   std::string text;  // the value (a number in the C locale)
 };
@@ -34,6 +34,11 @@ struct TranslatedStatement {
   std::string sql;                     // SQLite text, with ? for each literal
   std::vector<Parameter> parameters;  // the literals' values, in order
 };
+
+// The parameter a single literal of the dialect gives as it stands in a
+// statement (a quoted text, a #date#, NULL, a number with its sign), with the
+// value the translated statement would store; false for any other text.
+bool LiteralParameter(std::string_view literal, Parameter& parameter);
 
 // Throws CDaoException when the text is malformed: an unterminated literal, a
 // #date# that is no date, a comment, a second statement, a CREATE TABLE with

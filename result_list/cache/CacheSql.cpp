@@ -1,5 +1,6 @@
 #include "CacheSql.h"
 
+#include "Log.h"
 #include "QVariant.h"
 
 namespace orv::cache {
@@ -23,6 +24,25 @@ bool IsPlainNumber(const CString& text) {
 }
 
 }  // namespace
+
+CString InsertStatement(const char* head, const std::vector<CString>& values) {
+  std::string sql = head;
+  for (size_t k = 0; k < values.size(); ++k) {
+    sql += values[k].str();
+    sql += k + 1 < values.size() ? "," : ")";
+  }
+  return CString(sql);
+}
+
+bool LogWanted(int level) { return level <= CLog::m_nLogLevel && !CLog::m_szLogFile.IsEmpty(); }
+
+CString CutToColumn(const CString& text, int width, const char* column, const char* path) {
+  if (text.GetLength() <= width) return text;
+  CString line;
+  line.Format("Text cut to %d bytes : %s of %s", width, column, path ? path : "");
+  CLog::LogOut(2, line);
+  return CQVariant::MBLeft(text, width);
+}
 
 CString QuotedText(const char* text) { return CQVariant::GetDAOSQLQuate(text, 1); }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "CacheLog.h"
+#include "CacheSql.h"
 #include "Log.h"
 #include "QFile.h"
 #include "QVariant.h"
@@ -141,6 +142,8 @@ int ResultCacheBase::Requery(int closeFirst) {
     const CString statement = GetListStatement();
     CLog::LogOut(2, "SQL Execute : " + statement);
     m_rsList.Open(dbOpenSnapshot, statement, dbReadOnly);
+    m_listFieldIndex.clear();
+    for (const char* column : m_build.listColumns) m_listFieldIndex.push_back(m_rsList.GetFieldIndex(column));
     m_bPositionMoved = 1;
     return 1;
   } catch (const CDaoException& e) {
@@ -167,6 +170,20 @@ int ResultCacheBase::GetCount() {
     LogQueryFailure(e);
   }
   return -1;
+}
+
+COleVariant ResultCacheBase::ListField(int column) const {
+  const int index =
+      column >= 0 && column < static_cast<int>(m_listFieldIndex.size()) ? m_listFieldIndex[column] : -1;
+  if (index < 0) {
+    CString message;
+    message.Format("The recordset has no column %s.",
+                   column >= 0 && column < static_cast<int>(m_build.listColumns.size())
+                       ? m_build.listColumns[column]
+                       : "");
+    throw CDaoException(CDaoException::itemNotFound, message);
+  }
+  return m_rsList.GetFieldValue(index);
 }
 
 bool ResultCacheBase::MayReadRow(int row) const {
@@ -269,6 +286,34 @@ int ResultCacheBase::ExecuteLogged(const CString& statement) {
   return 0;
 }
 
+int ResultCacheBase::ExecuteInsert(const char* head, const std::vector<CString>& values) {
+  std::vector<orv::db::Parameter> parameters(values.size());
+  for (size_t k = 0; k < values.size(); ++k)
+    if (!orv::db::LiteralParameter(values[k].str(), parameters[k]))
+      return ExecuteLogged(InsertStatement(head, values));
+  auto marked = std::find_if(m_markedInserts.begin(), m_markedInserts.end(),
+                             [head](const auto& entry) { return entry.first == head; });
+  if (marked == m_markedInserts.end()) {
+    // A head always comes with the same number of values.
+    std::string sql = head;
+    for (size_t k = 0; k < values.size(); ++k) sql += k + 1 < values.size() ? "?," : "?)";
+    marked = m_markedInserts.insert(m_markedInserts.end(), {head, sql});
+  }
+  try {
+    if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
+    m_pDatabase->ExecuteWithParameters(marked->second, parameters);
+    if (LogWanted(2)) LogFormatted(2, "SQL Execute Successed : %s", InsertStatement(head, values));
+    return 1;
+  } catch (const CDaoException& e) {
+    LogFormatted(1, "SQL Execute Failed : %s", InsertStatement(head, values));
+    LogExceptionText(e);
+  } catch (const std::bad_alloc& e) {
+    LogFormatted(1, "SQL Execute Failed : %s", InsertStatement(head, values));
+    LogExceptionText(e);
+  }
+  return 0;
+}
+
 bool ResultCacheBase::TransactionStep(void (CDaoDatabase::*step)(), const char* name) {
   try {
     if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
@@ -286,13 +331,13 @@ bool ResultCacheBase::TransactionStep(void (CDaoDatabase::*step)(), const char* 
 
 int ResultCacheBase::Refresh(const char* folder, CWnd* parent, int recursive) {
   CLog::LogOut(2, "Refresh FileList Start");
-  ExecuteLogged(CString("DELETE FROM ") + m_build.table);
-  // One transaction for all rows: a commit per row would cost a disk flush
-  // per document. A failure leaves the emptied table, which the next
-  // refresh fills.
+  // The DELETE and every INSERT are one transaction: a refresh cut short at
+  // any moment (a kill, a power cut) leaves the rows of the last refresh,
+  // never an emptied table. It also spares a disk flush per document.
   const bool inTransaction = TransactionStep(&CDaoDatabase::BeginTrans, "BEGIN TRANSACTION");
   int result = 0;
   try {
+    ExecuteLogged(CString("DELETE FROM ") + m_build.table);
     result = ScanFolder(folder, parent, recursive);
   } catch (...) {
     if (inTransaction) TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");

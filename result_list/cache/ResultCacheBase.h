@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Collections.h"
@@ -34,6 +35,7 @@ struct CacheBuild {
   int initialSortKey;
   std::vector<DistinctColumn> distinctColumns;
   std::vector<const char*> documentSuffixes;  // compared without regard to case
+  std::vector<const char*> listColumns;       // the columns of listHead, in order
 };
 
 class ResultCacheBase {
@@ -85,8 +87,17 @@ class ResultCacheBase {
   // the general " DESC ".
   virtual CString SortKeyText(int id, bool descending) const = 0;
 
+  // The value of the list query's column (its place in the build's
+  // listColumns) in the current row; the columns are looked up by name once
+  // per opening.
+  COleVariant ListField(int column) const;
+
   // Runs an INSERT or DELETE with its log lines; 1 when it ran.
   int ExecuteLogged(const CString& statement);
+  // Runs the INSERT of head and values (as they stand in its text) with the
+  // same log lines, its values bound to the statement prepared once; values
+  // that are no plain literals go through the statement's text.
+  int ExecuteInsert(const char* head, const std::vector<CString>& values);
   // A row read can be served only from an open, counted list query.
   bool MayReadRow(int row) const;
   // Logs a caught failure of a query and forgets the row count.
@@ -114,6 +125,10 @@ class ResultCacheBase {
   bool TransactionStep(void (CDaoDatabase::*step)(), const char* name);
 
   UpdateProgressFactory m_progressFactory;
+  // The INSERT statements with a mark for each value, by head.
+  std::vector<std::pair<const char*, std::string>> m_markedInserts;
+  // The list query's column of each of listColumns; -1 for one it lacks.
+  std::vector<int> m_listFieldIndex;
   // Folders entered by the running refresh, so that a link back up the
   // tree cannot make it walk in circles.
   std::set<std::string> m_scanned;

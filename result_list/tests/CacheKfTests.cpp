@@ -207,6 +207,39 @@ TEST_F(KfCacheTest, TableOfTwentyEightColumnsTakesBothModelsRows) {
   EXPECT_EQ(field.MachineName, "");
 }
 
+// Every text longer than its column is cut there, at a character boundary,
+// and logged: the row is stored instead of being refused by the engine.
+TEST_F(KfCacheTest, OverlongTextsAreCutToTheirColumnsAndTheRowIsKept) {
+  const orv::test::CodePageScope codePage(932);
+  const std::string longText = "x" + orv::test::Cp932Text(150);  // 301 bytes
+  const std::string cut20 = "x" + orv::test::Cp932Text(9);       // 19 bytes
+  KfRowValues hc = HandFilled();
+  for (CString* text : {&hc.loginName, &hc.methodName, &hc.sampleName, &hc.lotNo, &hc.machineName,
+                        &hc.strMoisture, &hc.calcResult, &hc.strDrift, &hc.factor, &hc.sampleSize})
+    *text = longText.c_str();
+  hc.path = ("/data/" + std::string(300, 'n') + ".tdc").c_str();
+  KfRowValues hv = hc;
+  hv.path = "/data/r.tdv";
+  hv.titrationVolume = hv.doseVolume = longText.c_str();
+  db_.Execute(orv::cache::BuildHC83InsertStatement(hc));
+  db_.Execute(orv::cache::BuildHV83InsertStatement(hv));
+  const Rows rows = orv::test::TableRows(
+      db_,
+      "SELECT MachineName, LoginName, length(ResultFilename), MethodName, SampleName, LotNo, "
+      "StrMoisture, StrCalcResult, StrDrift, StrFactor, StrSampleSize, StrTitrBurVol, StrDoseBurVol "
+      "FROM tblKFResultCache ORDER BY ID");
+  const std::string cut8 = "x" + orv::test::Cp932Text(3);
+  const std::string cut30 = "x" + orv::test::Cp932Text(14);
+  const std::string cut40 = "x" + orv::test::Cp932Text(19);
+  const std::string cut255 = "x" + orv::test::Cp932Text(127);
+  EXPECT_EQ(
+      rows,
+      (Rows{{cut8, cut30, "255", cut255, cut40, cut20, cut20, cut20, cut20, cut20, cut20, "NULL", "NULL"},
+            {cut8, cut30, "5", cut255, cut40, cut20, cut20, cut20, cut20, "NULL", cut20, cut20, cut20}}));
+  EXPECT_TRUE(log_.Has("Text cut to 40 bytes : SampleName of /data/r.tdv"));
+  EXPECT_TRUE(log_.Has("Text cut to 20 bytes : StrCalcResult of /data/r.tdv"));
+}
+
 TEST_F(KfCacheTest, DocumentsGoToTheirModelByExtension) {
   const std::string tdc = folder_ / "r.TDC";
   const std::string tdv = folder_ / "r.tdv";

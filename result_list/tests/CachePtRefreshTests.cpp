@@ -48,6 +48,8 @@ TEST_F(PtRefreshTest, ScansDocumentsByExtensionWithAndWithoutSubfolders) {
 TEST_F(PtRefreshTest, HiddenFilesAreSkippedAndHiddenFoldersWalked) {
   Save(".hidden.tda");
   Save(".hidden/inside.tda");
+  // What a save killed half-way leaves beside its document.
+  Save(".inside.tda.tmpQ1w2E3");
   cache_.Refresh(data_.c_str(), nullptr, 1);
   EXPECT_EQ(Rows("SELECT ResultFilename FROM tblResultCache"), (Table{{"inside.tda"}}));
 }
@@ -80,6 +82,28 @@ TEST_F(PtRefreshTest, RowCarriesTheDocumentsValues) {
         line.find("VALUES ('O''Brien',") != std::string::npos)
       doubled = true;
   EXPECT_TRUE(doubled);
+}
+
+// A text longer than its column is cut there, never inside a double-byte
+// character, and logged: the document lists instead of being left out.
+TEST_F(PtRefreshTest, OverlongTextsAreCutToTheirColumnsAndTheDocumentLists) {
+  const orv::test::CodePageScope codePage(932);
+  const std::string longText = "x" + orv::test::Cp932Text(150);  // 301 bytes
+  const std::string path = Save("long.tda", [&](CTdocPT83TitrData& r) {
+    r.SetSampleName(longText.c_str());
+    r.SetSampleID(longText.c_str());
+    r.SetMethodName(longText.c_str());
+    r.SetEditInfoEditOprator(longText.c_str());
+    r.SetReagentName(longText.c_str());
+    r.SetUnitModel(longText.c_str());
+  });
+  cache_.Refresh(data_.c_str(), nullptr, 1);
+  auto cut = [](int characters) { return "x" + orv::test::Cp932Text(characters); };
+  EXPECT_EQ(
+      Rows("SELECT SampleName, LotNo, MethodName, LoginName, ReagentName, MachineName FROM tblResultCache"),
+      (Table{{cut(19), cut(9), cut(127), cut(14), cut(9), cut(3)}}));
+  EXPECT_TRUE(log_.Has("Text cut to 40 bytes : SampleName of " + path));
+  EXPECT_TRUE(log_.Has("Text cut to 8 bytes : MachineName of " + path));
 }
 
 TEST_F(PtRefreshTest, DocumentsThatAreNotTheirRecordsAreSkippedAndLogged) {

@@ -28,10 +28,7 @@ class EnvironmentTest : public ::testing::Test {
       const char* old = std::getenv(name);
       saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
     }
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
+    orv::SetEnvironmentValue(name, value);
   }
   std::map<std::string, std::optional<std::string>> saved_;
 };
@@ -64,6 +61,35 @@ TEST_F(EnvironmentTest, LanguageAndCodePageFollowTheEnvironment) {
   orv::ResetLocaleSettings();
   EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
   EXPECT_EQ(orv::GetACP(), 1252u);
+}
+
+// The environment is read once: a change made behind the layer's back is not
+// seen until the settings are reset, one made through the layer at once.
+TEST_F(EnvironmentTest, EnvironmentIsReadOnceAndChangesThroughTheLayerAreSeen) {
+  Set("ORV_CODEPAGE", nullptr);
+  Set("LC_ALL", nullptr);
+  Set("ORV_LANGUAGE", "en");
+  orv::ResetLocaleSettings();
+  EXPECT_EQ(orv::GetACP(), 1252u);
+  setenv("ORV_LANGUAGE", "ja", 1);
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
+  EXPECT_EQ(orv::GetACP(), 1252u);
+  orv::ResetLocaleSettings();
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::Japanese);
+  EXPECT_EQ(orv::GetACP(), 932u);
+  Set("ORV_CODEPAGE", "65001");
+  EXPECT_EQ(orv::GetACP(), 65001u);
+  Set("ORV_CODEPAGE", nullptr);
+  Set("ORV_LANGUAGE", "en");
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::English);
+  EXPECT_EQ(orv::GetACP(), 1252u);
+  // A fixed code page and language still win over the environment.
+  orv::SetACP(932);
+  EXPECT_EQ(orv::GetACP(), 932u);
+  orv::SetUILanguage(orv::UILanguage::Japanese);
+  Set("ORV_LANGUAGE", "en");
+  EXPECT_EQ(orv::GetUILanguage(), orv::UILanguage::Japanese);
+  EXPECT_FALSE(orv::SetEnvironmentValue("A=B", "1"));
 }
 
 // Plain ASCII text is taken over as it is for the code pages whose first

@@ -142,6 +142,49 @@ class DatabaseTest : public ::testing::Test {
   CDaoDatabase db_;
 };
 
+// A statement's values bound one by one store what the statement's text
+// stores, byte for byte: the engine's own quote() of each column, once from
+// the text and once bound, must agree.
+TEST_F(DatabaseTest, BoundLiteralsStoreWhatTheirStatementStores) {
+  struct Case {
+    const char* name;
+    const char* num;
+    const char* start;
+    const char* val;
+  };
+  const Case cases[] = {
+      {"'O''Brien'", "12", "#2012/05/02 10:20:30#", "1.25"},
+      {"''", "0", "#00:05:06#", "-0.0"},
+      {"NULL", "-0", "NULL", "-0.5"},
+      {"'x'", "+4", "#2012/5/2#", "0.98765"},
+      {"'-5'", "255", "NULL", "1.0000"},
+      {"'#1#'", "NULL", "NULL", "-12"},
+      {"'1e5'", "7", "NULL", "+0.000"},
+  };
+  const std::string head = "INSERT INTO tblT(Name, Num, Start, Val) VALUES (";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" ") + c.val);
+    db_.Execute("DELETE FROM tblT");
+    db_.Execute((head + c.name + "," + c.num + "," + c.start + "," + c.val + ")").c_str());
+    std::vector<Parameter> parameters(4);
+    const char* literals[] = {c.name, c.num, c.start, c.val};
+    for (int k = 0; k < 4; ++k)
+      ASSERT_TRUE(orv::db::LiteralParameter(literals[k], parameters[k])) << literals[k];
+    db_.ExecuteWithParameters(head + "?,?,?,?)", parameters);
+    const auto rows = Rows(
+        "SELECT quote(Name) || typeof(Num) || quote(Num) || quote(Start) || quote(Val) "
+        "|| typeof(Val) || CAST(1/Val AS TEXT) FROM tblT ORDER BY ID");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], rows[0][0]);
+  }
+  Parameter parameter;
+  for (const char* other :
+       {"--.----", "-----", "1e5", "12abc", "'open", "'a' || 'b'", "#x#", "1.2.3", ".5", "", "Name"})
+    EXPECT_FALSE(orv::db::LiteralParameter(other, parameter)) << other;
+  // Marks and values must agree in number.
+  EXPECT_THROW(db_.ExecuteWithParameters(head + "?,?,?,?)", {}), CDaoException);
+}
+
 TEST_F(DatabaseTest, CounterIsNeverGivenTwiceAfterDelete) {
   db_.Execute("INSERT INTO tblT(Name) VALUES ('a')");
   db_.Execute("INSERT INTO tblT(Name) VALUES ('b')");
@@ -260,6 +303,55 @@ TEST_F(DatabaseTest, SnapshotCountsVisitedRowsAndStaysAsOpened) {
   EXPECT_THROW(db_.Execute("SELECT ID FROM tblT"), CDaoException);
   EXPECT_THROW(empty.Open(dbOpenSnapshot, "DELETE FROM tblT"), CDaoException);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "6");
+}
+
+// The engine keeps a snapshot's rows: many rows, read by position in both
+// directions, stay as opened while the table empties; one opened inside a
+// transaction keeps its rows through the rollback; closing the database
+// ends the reading, not the program.
+TEST_F(DatabaseTest, SnapshotsOfManyRowsReadByPositionAndOutliveChanges) {
+  db_.BeginTrans();
+  for (int k = 0; k < 700; ++k) {
+    CString sql;
+    sql.Format("INSERT INTO tblT(Name, Num, Val) VALUES ('n%d', %d, %d.5)", k, k % 256, k);
+    db_.Execute(sql);
+  }
+  db_.CommitTrans();
+  CDaoRecordset rs(&db_);
+  rs.Open(dbOpenSnapshot, "SELECT Name, Num, Val FROM tblT ORDER BY Val DESC", dbReadOnly);
+  db_.Execute("DELETE FROM tblT");
+  rs.MoveLast();
+  EXPECT_EQ(rs.GetRecordCount(), 700);
+  for (long row : {699L, 0L, 300L, 299L, 256L, 255L, 511L, 512L}) {
+    rs.SetAbsolutePosition(row);
+    const int k = 699 - static_cast<int>(row);
+    EXPECT_EQ(rs.GetFieldValue("Name").strVal, CString(("n" + std::to_string(k)).c_str())) << row;
+    EXPECT_EQ(rs.GetFieldValue(1).vt, VT_UI1);
+    EXPECT_EQ(rs.GetFieldValue(1).intVal, k % 256);
+    EXPECT_DOUBLE_EQ(rs.GetFieldValue(2).dblVal, k + 0.5);
+  }
+  // A second snapshot meanwhile, and one of the same shape after it.
+  for (int round = 0; round < 2; ++round) {
+    db_.Execute("INSERT INTO tblT(Name, Num) VALUES ('again', 1)");
+    CDaoRecordset other(&db_);
+    other.Open(dbOpenSnapshot, "SELECT Name, Num, Val FROM tblT", dbReadOnly);
+    other.MoveLast();
+    EXPECT_EQ(other.GetRecordCount(), round + 1);
+  }
+  rs.SetAbsolutePosition(1);
+  EXPECT_EQ(rs.GetFieldValue(0).strVal, "n698");
+
+  db_.BeginTrans();
+  CDaoRecordset inside(&db_);
+  inside.Open(dbOpenSnapshot, "SELECT Name FROM tblT ORDER BY ID", dbReadOnly);
+  db_.Rollback();
+  inside.MoveLast();
+  EXPECT_EQ(inside.GetRecordCount(), 2);
+  EXPECT_EQ(inside.GetFieldValue(0).strVal, "again");
+
+  db_.Close();
+  rs.SetAbsolutePosition(600);
+  EXPECT_THROW(rs.GetFieldValue(0), CDaoException);
 }
 
 TEST_F(DatabaseTest, TableRecordsetAddsRowsThroughItsColumns) {

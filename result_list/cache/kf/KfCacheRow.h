@@ -2,6 +2,8 @@
 // gives it, and the INSERT statement of each model.
 #pragma once
 
+#include <vector>
+
 #include "OleDateTime.h"
 #include "OrvString.h"
 #include "QVariant.h"
@@ -39,6 +41,9 @@ extern const char* const kHV83InsertHead;
 // the machine name to its 8 bytes without splitting a double-byte character.
 CString BuildHC83InsertStatement(const KfRowValues& row);
 CString BuildHV83InsertStatement(const KfRowValues& row);
+// Their values as they stand in them, in order.
+std::vector<CString> HC83InsertValues(const KfRowValues& row);
+std::vector<CString> HV83InsertValues(const KfRowValues& row);
 
 // The values both KF records give alike. Written over the records' getters
 // so that it serves the record classes as they are built.

@@ -1,5 +1,6 @@
 #include "TitrResultFileCache.h"
 
+#include "CacheSql.h"
 #include "DebugOutput.h"
 #include "DocumentTag.h"
 #include "Log.h"
@@ -15,9 +16,34 @@ CacheBuild KfBuild() {
   return CacheBuild{"tblKFResultCache",
                     CTitrResultFileCache::kListHead,
                     1,
-                    {{11, "SampleName"}, {12, "LotNo"}, {9, "HiSampleNo"}, {6, "MethodName"},
-                     {7, "ComPort"}, {3, "LoginName"}},
-                    {".tdc", ".tdv"}};
+                    {{11, "SampleName"},
+                     {12, "LotNo"},
+                     {9, "HiSampleNo"},
+                     {6, "MethodName"},
+                     {7, "ComPort"},
+                     {3, "LoginName"}},
+                    {".tdc", ".tdv"},
+                    {"ID",
+                     "MachineName",
+                     "TitrStartTime",
+                     "LoginName",
+                     "ResultFilename",
+                     "ResultFilepath",
+                     "MethodName",
+                     "ComPort",
+                     "MeasContents",
+                     "HiSampleNo",
+                     "LoSampleNo",
+                     "LotNo",
+                     "SampleName",
+                     "StrMoisture",
+                     "StrCalcResult",
+                     "MeasTime",
+                     "StrDrift",
+                     "StrTitrBurVol",
+                     "StrDoseBurVol",
+                     "StrFactor",
+                     "StrSampleSize"}};
 }
 
 void LogPath(int level, const char* format, const char* path) {
@@ -133,32 +159,34 @@ int CTitrResultFileCache::ReadRow(int row, CResultCacheRecord& record, int id) {
       return 1;
     }
     m_rsList.SetAbsolutePosition(row);
-    CResultCacheRecord read;
-    auto field = [&](const char* name) { return m_rsList.GetFieldValue(name); };
-    read.ID = IntField(field("ID"));
-    read.MachineName = TextField(field("MachineName"));
-    read.TitrStartTime = DateField(field("TitrStartTime"));
-    read.SetLoginName(TextField(field("LoginName")));
-    read.SetResultFilename(TextField(field("ResultFilename")));
-    read.SetResultFilepath(TextField(field("ResultFilepath")));
-    read.SetMethodName(TextField(field("MethodName")));
-    read.ComPort = IntField(field("ComPort"));
-    read.MeasContents = IntField(field("MeasContents"));
-    read.HiSampleNo = IntField(field("HiSampleNo"));
-    read.LoSampleNo = IntField(field("LoSampleNo"));
-    read.SetLotNo(TextField(field("LotNo")));
-    read.SetSampleName(TextField(field("SampleName")));
-    read.StrMoisture = TextField(field("StrMoisture"));
-    read.StrCalcResult = TextField(field("StrCalcResult"));
-    read.MeasTime = DateField(field("MeasTime"));
-    read.StrDrift = TextField(field("StrDrift"));
-    read.StrTitrBurVol = TextField(field("StrTitrBurVol"));
-    read.StrDoseBurVol = TextField(field("StrDoseBurVol"));
-    read.StrFactor = TextField(field("StrFactor"));
-    read.StrSampleSize = TextField(field("StrSampleSize"));
-    record = read;
-    m_RememberedRow = read;
+    // Into the remembered row, which is served only once it is whole. The
+    // Str texts are read, not the numbers beside them.
+    m_bPositionMoved = 1;
+    CResultCacheRecord& read = m_RememberedRow;
+    int k = 0;
+    read.ID = IntField(ListField(k++));
+    read.MachineName = TextField(ListField(k++));
+    read.TitrStartTime = DateField(ListField(k++));
+    read.SetLoginName(TextField(ListField(k++)));
+    read.SetResultFilename(TextField(ListField(k++)));
+    read.SetResultFilepath(TextField(ListField(k++)));
+    read.SetMethodName(TextField(ListField(k++)));
+    read.ComPort = IntField(ListField(k++));
+    read.MeasContents = IntField(ListField(k++));
+    read.HiSampleNo = IntField(ListField(k++));
+    read.LoSampleNo = IntField(ListField(k++));
+    read.SetLotNo(TextField(ListField(k++)));
+    read.SetSampleName(TextField(ListField(k++)));
+    read.StrMoisture = TextField(ListField(k++));
+    read.StrCalcResult = TextField(ListField(k++));
+    read.MeasTime = DateField(ListField(k++));
+    read.StrDrift = TextField(ListField(k++));
+    read.StrTitrBurVol = TextField(ListField(k++));
+    read.StrDoseBurVol = TextField(ListField(k++));
+    read.StrFactor = TextField(ListField(k++));
+    read.StrSampleSize = TextField(ListField(k++));
     m_bPositionMoved = 0;
+    record = read;
     return 1;
   } catch (const CDaoException& e) {
     LogQueryFailure(e);
@@ -177,24 +205,32 @@ int CTitrResultFileCache::AddResultFile(const char* path) {
 }
 
 int CTitrResultFileCache::AddHC83ResultFile(const char* path) {
-  return AddKfRow(path, orv::cache::ReadHC83Row, orv::cache::BuildHC83InsertStatement);
+  if (!m_pHC83) m_pHC83 = std::make_unique<CTdocHC83TitrData>();
+  orv::cache::KfRowValues row;
+  const bool loaded =
+      orv::cache::ReadRecordRow(m_reader, *m_pHC83, path, row, orv::cache::KfRowFromHC83<CTdocHC83TitrData>);
+  return AddKfRow(path, loaded, row, orv::cache::kHC83InsertHead, orv::cache::HC83InsertValues);
 }
 
 int CTitrResultFileCache::AddHV83ResultFile(const char* path) {
-  return AddKfRow(path, orv::cache::ReadHV83Row, orv::cache::BuildHV83InsertStatement);
+  if (!m_pHV83) m_pHV83 = std::make_unique<CTdocHV83TitrData>();
+  orv::cache::KfRowValues row;
+  const bool loaded =
+      orv::cache::ReadRecordRow(m_reader, *m_pHV83, path, row, orv::cache::KfRowFromHV83<CTdocHV83TitrData>);
+  return AddKfRow(path, loaded, row, orv::cache::kHV83InsertHead, orv::cache::HV83InsertValues);
 }
 
-int CTitrResultFileCache::AddKfRow(const char* path, bool (*read)(const char*, orv::cache::KfRowValues&),
-                                   CString (*build)(const orv::cache::KfRowValues&)) {
-  orv::cache::KfRowValues row;
-  if (!read(path, row)) {
+int CTitrResultFileCache::AddKfRow(const char* path, bool loaded, const orv::cache::KfRowValues& row,
+                                   const char* head,
+                                   std::vector<CString> (*values)(const orv::cache::KfRowValues&)) {
+  if (!loaded) {
     LogPath(1, "Load Titration data failed : %s", path);
     return 0;
   }
   LogPath(2, "Load Titration data successed : %s", path);
-  const CString statement = build(row);
-  OutputDebugString(statement);
-  return ExecuteLogged(statement);
+  const std::vector<CString> statementValues = values(row);
+  OutputDebugString(orv::cache::InsertStatement(head, statementValues));
+  return ExecuteInsert(head, statementValues);
 }
 
 namespace orv::cache {

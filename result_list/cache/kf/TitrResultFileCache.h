@@ -2,10 +2,16 @@
 // in tblKFResultCache of Corla6KF.mdb.
 #pragma once
 
+#include <memory>
+
+#include "DocumentTag.h"
 #include "KfCacheRow.h"
 #include "ResultCacheBase.h"
 #include "ResultCacheRecord.h"
 #include "ResultDatabase.h"
+
+class CTdocHC83TitrData;
+class CTdocHV83TitrData;
 
 class CTitrResultFileCache : public orv::cache::ResultCacheBase {
  public:
@@ -39,8 +45,13 @@ class CTitrResultFileCache : public orv::cache::ResultCacheBase {
   CResultCacheRecord m_RememberedRow;
 
  private:
-  int AddKfRow(const char* path, bool (*read)(const char*, orv::cache::KfRowValues&),
-               CString (*build)(const orv::cache::KfRowValues&));
+  int AddKfRow(const char* path, bool loaded, const orv::cache::KfRowValues& row, const char* head,
+               std::vector<CString> (*values)(const orv::cache::KfRowValues&));
+
+  // Kept from one document of a refresh to the next.
+  orv::cache::DocumentReader m_reader;
+  std::unique_ptr<CTdocHC83TitrData> m_pHC83;
+  std::unique_ptr<CTdocHV83TitrData> m_pHV83;
 };
 
 namespace orv::cache {

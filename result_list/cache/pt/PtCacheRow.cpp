@@ -12,33 +12,39 @@ const char* const kPtInsertHead =
     "ResultVal4, ResultVal5, ResultFilename, ResultFilepath, ComPort, LoginName, Mode, Form, "
     "ReagentName, PreampCode, MachineName) VALUES (";
 
-CString BuildPtInsertStatement(const PtRowValues& row) {
-  auto text = [](const CString& value, int width) {
-    return QuotedText(CQVariant::MBLeft(value, width)) + ",";
+std::vector<CString> PtInsertValues(const PtRowValues& row) {
+  std::vector<CString> values;
+  values.reserve(26);
+  auto text = [&](const CString& value, int width, const char* column) {
+    values.push_back(QuotedText(CutToColumn(value, width, column, row.path)));
   };
-  auto number = [](int value) { return CQVariant::IntToStr(value) + ","; };
+  auto number = [&](int value) { values.push_back(CQVariant::IntToStr(value)); };
   CString machine = row.machineName;
   machine.TrimRight();
-  CString sql = kPtInsertHead;
-  sql += text(row.sampleName, 40);
-  sql += text(row.lotNo, 20);
-  sql += number(row.status);
-  sql += StartTimeValue(row.titrStartTime) + ",";
-  sql += number(row.hiSampleNo);
-  sql += number(row.loSampleNo);
-  sql += text(row.methodName, 255);
-  for (const CString& result : row.result) sql += text(result, 20);
-  for (int i = 0; i < 5; ++i) sql += "NULL,";
-  sql += text(CQFile::GetFilenameFromPath(row.path), 255);
-  sql += text(CQFile::GetFolderFromPath(row.path), 255);
-  sql += number(row.comPort);
-  sql += text(row.loginName, 30);
-  sql += number(row.mode);
-  sql += number(row.form);
-  sql += text(row.reagentName, 20);
-  sql += number(row.preampCode);
-  sql += QuotedText(CQVariant::MBLeft(machine, 8)) + ")";
-  return sql;
+  text(row.sampleName, 40, "SampleName");
+  text(row.lotNo, 20, "LotNo");
+  number(row.status);
+  values.push_back(StartTimeValue(row.titrStartTime));
+  number(row.hiSampleNo);
+  number(row.loSampleNo);
+  text(row.methodName, 255, "MethodName");
+  static const char* const kResults[] = {"Result1", "Result2", "Result3", "Result4", "Result5"};
+  for (int i = 0; i < 5; ++i) text(row.result[i], 20, kResults[i]);
+  for (int i = 0; i < 5; ++i) values.push_back("NULL");
+  text(CQFile::GetFilenameFromPath(row.path), 255, "ResultFilename");
+  text(CQFile::GetFolderFromPath(row.path), 255, "ResultFilepath");
+  number(row.comPort);
+  text(row.loginName, 30, "LoginName");
+  number(row.mode);
+  number(row.form);
+  text(row.reagentName, 20, "ReagentName");
+  number(row.preampCode);
+  text(machine, 8, "MachineName");
+  return values;
+}
+
+CString BuildPtInsertStatement(const PtRowValues& row) {
+  return InsertStatement(kPtInsertHead, PtInsertValues(row));
 }
 
 PtRowValues PtRowFromPT83(const CTdocPT83TitrData& record, const char* path) {

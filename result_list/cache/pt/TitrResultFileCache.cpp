@@ -13,12 +13,21 @@ namespace {
 using orv::cache::CacheBuild;
 
 CacheBuild PtBuild() {
-  return CacheBuild{"tblResultCache",
-                    CTitrResultFileCache::kListHead,
-                    4,
-                    {{1, "SampleName"}, {2, "LotNo"}, {6, "HiSampleNo"}, {8, "MethodName"},
-                     {17, "ComPort"}, {18, "LoginName"}},
-                    {".tda", ".tda7"}};
+  return CacheBuild{
+      "tblResultCache",
+      CTitrResultFileCache::kListHead,
+      4,
+      {{1, "SampleName"},
+       {2, "LotNo"},
+       {6, "HiSampleNo"},
+       {8, "MethodName"},
+       {17, "ComPort"},
+       {18, "LoginName"}},
+      {".tda", ".tda7"},
+      {"ID",         "SampleName",     "LotNo",          "Status",     "TitrStartTime", "HiSampleNo",
+       "LoSampleNo", "MethodName",     "Result1",        "Result2",    "Result3",       "Result4",
+       "Result5",    "ResultFilename", "ResultFilepath", "ComPort",    "LoginName",     "Mode",
+       "Form",       "ReagentName",    "PreampCode",     "MachineName"}};
 }
 
 bool EndsWith(const char* text, const char* suffix) {
@@ -141,30 +150,30 @@ int CTitrResultFileCache::ReadRow(int row, CResultCacheRecord& record, int id) {
       return 1;
     }
     m_rsList.SetAbsolutePosition(row);
-    CResultCacheRecord read;
-    auto field = [&](const char* name) { return m_rsList.GetFieldValue(name); };
-    read.ID = IntField(field("ID"));
-    read.SampleName = TextField(field("SampleName"));
-    read.LotNo = TextField(field("LotNo"));
-    read.Status = IntField(field("Status"));
-    read.TitrStartTime = DateField(field("TitrStartTime"));
-    read.HiSampleNo = IntField(field("HiSampleNo"));
-    read.LoSampleNo = IntField(field("LoSampleNo"));
-    read.MethodName = TextField(field("MethodName"));
-    static const char* const kResults[] = {"Result1", "Result2", "Result3", "Result4", "Result5"};
-    for (int i = 0; i < 5; ++i) read.Result[i] = TextField(field(kResults[i]));
-    read.ResultFilename = TextField(field("ResultFilename"));
-    read.ResultFilepath = TextField(field("ResultFilepath"));
-    read.ComPort = IntField(field("ComPort"));
-    read.LoginName = TextField(field("LoginName"));
-    read.Mode = IntField(field("Mode"));
-    read.Form = IntField(field("Form"));
-    read.ReagentName = TextField(field("ReagentName"));
-    read.PreampCode = IntField(field("PreampCode"));
-    read.MachineName = TextField(field("MachineName"));
-    record = read;
-    m_RememberedRow = read;
+    // Into the remembered row, which is served only once it is whole.
+    m_bPositionMoved = 1;
+    CResultCacheRecord& read = m_RememberedRow;
+    int k = 0;
+    read.ID = IntField(ListField(k++));
+    read.SampleName = TextField(ListField(k++));
+    read.LotNo = TextField(ListField(k++));
+    read.Status = IntField(ListField(k++));
+    read.TitrStartTime = DateField(ListField(k++));
+    read.HiSampleNo = IntField(ListField(k++));
+    read.LoSampleNo = IntField(ListField(k++));
+    read.MethodName = TextField(ListField(k++));
+    for (CString& result : read.Result) result = TextField(ListField(k++));
+    read.ResultFilename = TextField(ListField(k++));
+    read.ResultFilepath = TextField(ListField(k++));
+    read.ComPort = IntField(ListField(k++));
+    read.LoginName = TextField(ListField(k++));
+    read.Mode = IntField(ListField(k++));
+    read.Form = IntField(ListField(k++));
+    read.ReagentName = TextField(ListField(k++));
+    read.PreampCode = IntField(ListField(k++));
+    read.MachineName = TextField(ListField(k++));
     m_bPositionMoved = 0;
+    record = read;
     return 1;
   } catch (const CDaoException& e) {
     LogQueryFailure(e);
@@ -178,14 +187,21 @@ int CTitrResultFileCache::AddResultFile(const char* path) {
   orv::cache::PtRowValues row;
   // The model is chosen by the extension as written: X.TDA7 goes to the
   // PT-83 record, which then finds a document of another record.
-  const bool loaded =
-      EndsWith(path, ".tda7") ? orv::cache::ReadPT95Row(path, row) : orv::cache::ReadPT83Row(path, row);
+  bool loaded = false;
+  if (EndsWith(path, ".tda7")) {
+    if (!m_pPT95) m_pPT95 = std::make_unique<CTdocPT95TitrData>();
+    loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT95, path, row,
+                                       orv::cache::PtRowFromPT95<CTdocPT95TitrData>);
+  } else {
+    if (!m_pPT83) m_pPT83 = std::make_unique<CTdocPT83TitrData>();
+    loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT83, path, row, orv::cache::PtRowFromPT83);
+  }
   if (!loaded) {
     LogPath(1, "Load Titration data failed : %s", path);
     return 0;
   }
   LogPath(2, "Load Titration data successed : %s", path);
-  return ExecuteLogged(orv::cache::BuildPtInsertStatement(row));
+  return ExecuteInsert(orv::cache::kPtInsertHead, orv::cache::PtInsertValues(row));
 }
 
 namespace orv::cache {

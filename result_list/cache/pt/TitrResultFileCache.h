@@ -2,10 +2,16 @@
 // results in tblResultCache of Corla6PT.mdb.
 #pragma once
 
+#include <memory>
+
+#include "DocumentTag.h"
 #include "PtCacheRow.h"
 #include "ResultCacheBase.h"
 #include "ResultCacheRecord.h"
 #include "ResultDatabase.h"
+
+class CTdocPT83TitrData;
+class CTdocPT95TitrData;
 
 class CTitrResultFileCache : public orv::cache::ResultCacheBase {
  public:
@@ -34,6 +40,12 @@ class CTitrResultFileCache : public orv::cache::ResultCacheBase {
   CString SortKeyText(int id, bool descending) const override;
 
   CResultCacheRecord m_RememberedRow;
+
+ private:
+  // Kept from one document of a refresh to the next.
+  orv::cache::DocumentReader m_reader;
+  std::unique_ptr<CTdocPT83TitrData> m_pPT83;
+  std::unique_ptr<CTdocPT95TitrData> m_pPT95;
 };
 
 namespace orv::cache {
