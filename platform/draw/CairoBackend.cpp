@@ -545,20 +545,23 @@ void CairoBackend::ReturnPixels() {
                                        static_cast<int>(p.dirtyBottom - p.dirtyTop));
 }
 
-void CairoBackend::FlushLines() {
-  if (!pending_.empty()) {
-    DrawState state;
-    state.pen = pendingPen_;
-    // Taken out first: stroking must not see the list it is emptying. Both
-    // lists keep their room, so a curve drawn again gathers without growing.
-    stroking_.swap(pending_);
-    pending_.clear();
-    if (Ready() && !FillRectilinear(stroking_.data(), static_cast<int>(stroking_.size()), state.pen)) {
-      ReturnPixels();
-      StrokePath(stroking_.data(), static_cast<int>(stroking_.size()), state);
-    }
-    stroking_.clear();
+void CairoBackend::FlushPending() {
+  if (pending_.empty()) return;
+  DrawState state;
+  state.pen = pendingPen_;
+  // Taken out first: stroking must not see the list it is emptying. Both
+  // lists keep their room, so a curve drawn again gathers without growing.
+  stroking_.swap(pending_);
+  pending_.clear();
+  if (Ready() && !FillRectilinear(stroking_.data(), static_cast<int>(stroking_.size()), state.pen)) {
+    ReturnPixels();
+    StrokePath(stroking_.data(), static_cast<int>(stroking_.size()), state);
   }
+  stroking_.clear();
+}
+
+void CairoBackend::FlushLines() {
+  FlushPending();
   ReturnPixels();
 }
 
@@ -580,9 +583,10 @@ bool CairoBackend::ContinueLines(const POINT* points, int count, const LOGPEN& p
 void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
   if (!Ready() || !points || count < 2) return;
   if (count == 2 && ContinueLines(points, 2, state.pen, state.rop2)) return;
-  if (!pending_.empty()) FlushLines();
+  // Pixels written for lines stay open for the next lines (a grid's lines
+  // come one after another); cairo gets them back before it draws.
+  FlushPending();
   if (GatherDashes(points, count, state)) return;
-  FlushLines();
   // Only solid pens drawn over the picture gather: a dash pattern would
   // start again at each segment, and a mix mode depends on the overlaps.
   if (count == 2 && state.pen.lopnStyle == static_cast<UINT>(PS_SOLID) && state.rop2 == R2_COPYPEN) {
@@ -590,6 +594,7 @@ void CairoBackend::Polyline(const POINT* points, int count, const DrawState& sta
     pendingPen_ = state.pen;
     return;
   }
+  ReturnPixels();
   StrokePath(points, count, state);
 }
 

@@ -134,6 +134,9 @@ class CairoBackend : public DrawBackend {
   void WritePixels(long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel);
   // Hands pixels written behind cairo's back to it.
   void ReturnPixels();
+  // Strokes the gathered lines, or writes them into the picture's pixels,
+  // which then stay open.
+  void FlushPending();
   // Strokes the gathered lines, and hands written pixels back to cairo.
   void FlushLines();
   void Target(_cairo_surface* surface, double scaleX, double scaleY);
