@@ -85,11 +85,20 @@ inline double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// The middle value of a list (it is reordered).
+inline double Median(std::vector<double>& values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 // Runs `own` and `baseline` in alternate blocks of about a millisecond of
 // `own` each, as long as the benchmark's loop runs, and reports the
-// processor time of one call of each and their ratio, from the quickest
-// block of each side (own_us, bare_us, ratio_to_bare: the blocks that other
-// work on the machine disturbed least) and from all blocks (ratio_mean).
+// processor time of one call of each (own_us, bare_us: the medians over the
+// blocks) and their ratio (ratio_to_bare: the median of the ratios of
+// neighbouring blocks, which see the machine alike; ratio_mean: of the
+// totals).
 template <class Own, class Baseline>
 void CompareInBlocks(benchmark::State& state, Own own, Baseline baseline) {
   // Fonts, layouts and caches are made by the first drawing, not timed.
@@ -100,7 +109,7 @@ void CompareInBlocks(benchmark::State& state, Own own, Baseline baseline) {
   const double once = std::max(ThreadSeconds() - start, 1e-7);
   const long long block = std::max(1LL, static_cast<long long>(1e-3 / once));
   double ownSeconds = 0, baselineSeconds = 0;
-  double ownBest = 1e300, baselineBest = 1e300;
+  std::vector<double> owns, baselines, ratios;
   for (auto _ : state) {
     const double a = ThreadSeconds();
     for (long long i = 0; i < block; ++i) own();
@@ -109,12 +118,14 @@ void CompareInBlocks(benchmark::State& state, Own own, Baseline baseline) {
     const double c = ThreadSeconds();
     ownSeconds += b - a;
     baselineSeconds += c - b;
-    ownBest = std::min(ownBest, b - a);
-    baselineBest = std::min(baselineBest, c - b);
+    owns.push_back(b - a);
+    baselines.push_back(c - b);
+    ratios.push_back((b - a) / (c - b));
   }
-  state.counters["own_us"] = 1e6 * ownBest / static_cast<double>(block);
-  state.counters["bare_us"] = 1e6 * baselineBest / static_cast<double>(block);
-  state.counters["ratio_to_bare"] = ownBest / baselineBest;
+  const double calls = static_cast<double>(block);
+  state.counters["own_us"] = 1e6 * Median(owns) / calls;
+  state.counters["bare_us"] = 1e6 * Median(baselines) / calls;
+  state.counters["ratio_to_bare"] = Median(ratios);
   state.counters["ratio_mean"] = ownSeconds / baselineSeconds;
 }
 
