@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "OrvTypes.h"
 #include "Geometry.h"
+#include "OrvGraph.h"
+#include "OrvTypes.h"
 
 namespace orv::bench {
 
@@ -31,6 +32,21 @@ struct CurveStroke {
   int width = 1;
   COLORREF color = 0;
 };
+
+// A series of a graph as it drew it: its points through `at`, the graph's
+// own conversion to device pixels, and its pen.
+template <class At>
+CurveStroke StrokeOf(const CGraphDataCtrl& series, At at) {
+  CurveStroke curve;
+  curve.width = series.m_LineGraphStyle.GetWidth();
+  curve.color = series.m_LineGraphStyle.GetColor();
+  POSITION pos = series.m_DataList.GetHeadPosition();
+  while (pos) {
+    const CGraphData& p = series.m_DataList.GetNext(pos);
+    curve.points.push_back(at(p.GetXData(), p.GetYData()));
+  }
+  return curve;
+}
 
 // The baseline: every curve of a graph as one bare cairo path each, on an
 // RGB24 image of the graph's size, with the pen the drawing layer makes

@@ -90,17 +90,9 @@ class BenchGraph : public CPTXGraph {
     std::vector<orv::bench::CurveStroke> curves;
     for (int layer = 0; layer < orv::kGraphDataMax; ++layer) {
       if (GetGraphViewMode(layer) != 1 || DataCtrl[layer].m_DataList.GetCount() < 2) continue;
-      const CLineGraphStyle& style = DataCtrl[layer].m_LineGraphStyle;
-      orv::bench::CurveStroke curve;
-      curve.width = style.GetWidth();
-      curve.color = style.GetColor();
-      POSITION pos = DataCtrl[layer].m_DataList.GetHeadPosition();
-      while (pos) {
-        const CGraphData& p = DataCtrl[layer].m_DataList.GetNext(pos);
-        curve.points.push_back(POINT{DrawArea.left + DataToXPixel(p.GetXData(), layer),
-                                     DrawArea.top + DataToYPixel(p.GetYData(), layer)});
-      }
-      curves.push_back(std::move(curve));
+      curves.push_back(orv::bench::StrokeOf(DataCtrl[layer], [&](double x, double y) {
+        return POINT{DrawArea.left + DataToXPixel(x, layer), DrawArea.top + DataToYPixel(y, layer)};
+      }));
     }
     return curves;
   }

@@ -67,17 +67,9 @@ class BenchGraph : public CWDXGraph {
     std::vector<orv::bench::CurveStroke> curves;
     for (int set : {kTotalSet, kUnitSet}) {
       if (GetGraphViewMode(set) != 1) continue;
-      const CLineGraphStyle& style = DataCtrl[set].m_LineGraphStyle;
-      orv::bench::CurveStroke curve;
-      curve.width = style.GetWidth();
-      curve.color = style.GetColor();
-      POSITION pos = DataCtrl[set].m_DataList.GetHeadPosition();
-      while (pos) {
-        const CGraphData& p = DataCtrl[set].m_DataList.GetNext(pos);
-        curve.points.push_back(POINT{DrawArea.left + DataToXPixel(p.GetXData(), set),
-                                     DrawArea.top + DataToYPixel(p.GetYData(), set)});
-      }
-      curves.push_back(std::move(curve));
+      curves.push_back(orv::bench::StrokeOf(DataCtrl[set], [&](double x, double y) {
+        return POINT{DrawArea.left + DataToXPixel(x, set), DrawArea.top + DataToYPixel(y, set)};
+      }));
     }
     return curves;
   }
