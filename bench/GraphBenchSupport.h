@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "CairoBackend.h"
 #include "Geometry.h"
 #include "OrvGraph.h"
 #include "OrvTypes.h"
@@ -143,6 +144,17 @@ void CompareInBlocks(benchmark::State& state, Own own, Baseline baseline) {
   state.counters["bare_us"] = 1e6 * Median(baselines) / calls;
   state.counters["ratio_to_bare"] = Median(ratios);
   state.counters["ratio_mean"] = ownSeconds / baselineSeconds;
+}
+
+// A family graph (with Curves(): its curves as it drew them) drawn on an
+// image of the view's size against its curves stroked bare.
+template <class Graph>
+void GraphAgainstBareCairo(benchmark::State& state, Graph& graph) {
+  orv::ImageDC image(kGraphWidth, kGraphHeight);
+  graph.GraphDraw(&image, 0, 0);
+  BareCairoCurves bare(kGraphWidth, kGraphHeight, graph.Curves());
+  CompareInBlocks(
+      state, [&] { benchmark::DoNotOptimize(graph.GraphDraw(&image, 0, 0)); }, [&] { bare.Draw(); });
 }
 
 }  // namespace orv::bench

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "CairoBackend.h"
 #include "GraphBenchSupport.h"
 #include "ModuleState.h"
 #include "PTXGraph.h"
@@ -102,12 +101,7 @@ void BM_PTXGraphAgainstBareCairo(benchmark::State& state) {
   orv::SetProgramModuleState(&Program());
   const int count = static_cast<int>(state.range(0));
   auto graph = std::make_unique<BenchGraph>(count);
-  orv::ImageDC image(kGraphWidth, kGraphHeight);
-  graph->GraphDraw(&image, 0, 0);
-  orv::bench::BareCairoCurves bare(kGraphWidth, kGraphHeight, graph->Curves());
-  orv::bench::CompareInBlocks(
-      state, [&] { benchmark::DoNotOptimize(graph->GraphDraw(&image, 0, 0)); },
-      [&] { bare.Draw(); });
+  orv::bench::GraphAgainstBareCairo(state, *graph);
   orv::SetProgramModuleState(nullptr);
 }
 BENCHMARK(BM_PTXGraphAgainstBareCairo)->Apply(orv::bench::PointCounts)->Unit(benchmark::kMicrosecond);

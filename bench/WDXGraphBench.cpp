@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "CairoBackend.h"
 #include "GraphBenchSupport.h"
 #include "TdocHV83TitrData.h"
 #include "WDXGraph.h"
@@ -78,12 +77,7 @@ class BenchGraph : public CWDXGraph {
 void BM_WDXGraphAgainstBareCairo(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   auto graph = std::make_unique<BenchGraph>(count);
-  orv::ImageDC image(kGraphWidth, kGraphHeight);
-  graph->GraphDraw(&image, 0, 0);
-  orv::bench::BareCairoCurves bare(kGraphWidth, kGraphHeight, graph->Curves());
-  orv::bench::CompareInBlocks(
-      state, [&] { benchmark::DoNotOptimize(graph->GraphDraw(&image, 0, 0)); },
-      [&] { bare.Draw(); });
+  orv::bench::GraphAgainstBareCairo(state, *graph);
 }
 BENCHMARK(BM_WDXGraphAgainstBareCairo)->Apply(orv::bench::PointCounts)->Unit(benchmark::kMicrosecond);
 
