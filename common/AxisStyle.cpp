@@ -1,8 +1,12 @@
 #include "AxisStyle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 #include "QVariant.h"
 
@@ -15,6 +19,33 @@ constexpr long long kMaxLabelField = 1024;
 
 int LimitField(long long value) {
   return static_cast<int>(std::clamp(value, -kMaxLabelField, kMaxLabelField));
+}
+
+// printf's "%*.*f" (left-justified: "%-*.*f") of value: to_chars gives the
+// very digits of the C library's conversion, exact and locale-free, without
+// its cost on every label of every drawing.
+CString FixedField(double value, int width, int precision, bool left) {
+  // Widths and precisions are held to kMaxLabelField; the whole part of a
+  // double has at most 309 digits.
+  char digits[2 * kMaxLabelField];
+  const auto [end, error] = std::isfinite(value)
+                                ? std::to_chars(digits, digits + sizeof digits, value,
+                                                std::chars_format::fixed, precision)
+                                : std::to_chars_result{digits, std::errc::invalid_argument};
+  if (error != std::errc()) {
+    CString text;
+    text.Format(left ? "%-*.*f" : "%*.*f", width, precision, value);
+    return text;
+  }
+  if (width < 0) left = true;
+  const long long length = end - digits;
+  const long long pad = std::max(0LL, std::llabs(width) - length);
+  std::string text;
+  text.reserve(static_cast<size_t>(length + pad));
+  if (!left) text.append(static_cast<size_t>(pad), ' ');
+  text.append(digits, static_cast<size_t>(length));
+  if (left) text.append(static_cast<size_t>(pad), ' ');
+  return CString(std::move(text));
 }
 
 }  // namespace
@@ -65,14 +96,10 @@ CString CAxisStyle::GetFormattedValue(double value, int labelType, int position,
     // Truncated toward zero and printed whole, even beyond the 32-bit range;
     // adding 0.0 turns the -0 of a small negative value into 0.
     const double whole = std::trunc(value) + 0.0;
-    const int width = LimitField(digit);
-    text.Format(position == 0 ? "%*.0f" : "%-*.0f", width, whole);
-  } else {
-    const int width = LimitField(static_cast<long long>(digit) + decimal + 2);
-    const int precision = LimitField(decimal);
-    text.Format(position == 0 ? "%*.*f" : "%-*.*f", width, precision, value);
+    return FixedField(whole, LimitField(digit), 0, position == 1);
   }
-  return text;
+  const int width = LimitField(static_cast<long long>(digit) + decimal + 2);
+  return FixedField(value, width, LimitField(decimal), position == 1);
 }
 
 LOGFONTA orv::MakeLabelFont(const char* face, int height) {

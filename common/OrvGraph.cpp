@@ -19,6 +19,15 @@ int TruncToInt(double value) {
   return static_cast<int>(value);
 }
 
+void WidenLabelBands(CRect& bands, int viewMode, const CSize& size) {
+  switch (viewMode) {
+    case 1: bands.top = std::max<LONG>(bands.top, size.cy); break;
+    case 2: bands.bottom = std::max<LONG>(bands.bottom, size.cy); break;
+    case 3: bands.left = std::max<LONG>(bands.left, size.cx); break;
+    case 4: bands.right = std::max<LONG>(bands.right, size.cx); break;
+  }
+}
+
 }  // namespace orv
 
 namespace {
@@ -269,20 +278,15 @@ CRect COrvGraph::GetDrawAreaSub(CDC* dc) {
     for (CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
       const int mode = axis->GetViewMode();
       if (!orv::PlacesLabels(mode)) continue;
-      const CSize size = GetAxisViewSizeMax(dc, axis);
-      switch (mode) {
-        case 1: bands.top = std::max<LONG>(bands.top, size.cy); break;
-        case 2: bands.bottom = std::max<LONG>(bands.bottom, size.cy); break;
-        case 3: bands.left = std::max<LONG>(bands.left, size.cx); break;
-        case 4: bands.right = std::max<LONG>(bands.right, size.cx); break;
-      }
+      orv::WidenLabelBands(bands, mode, GetAxisViewSizeMax(dc, axis));
     }
   }
   return bands;
 }
 
-void COrvGraph::GetDrawArea(CDC* dc, int x, int y) {
-  const CRect bands = GetDrawAreaSub(dc);
+void COrvGraph::GetDrawArea(CDC* dc, int x, int y) { SetDrawArea(GetDrawAreaSub(dc), x, y); }
+
+void COrvGraph::SetDrawArea(const CRect& bands, int x, int y) {
   // Settings come from callers and documents: the sums are taken in 64 bits.
   const long long cx = DrawSize.cx;
   const long long cy = DrawSize.cy;

@@ -33,6 +33,11 @@ constexpr int kGraphPixelLimit = 65530;
 int TruncToInt(double value);
 // Axis view modes 1 to 4 place the axis's labels in a band beside the area.
 constexpr bool PlacesLabels(int viewMode) { return viewMode >= 1 && viewMode <= 4; }
+// Widens the label bands (left, top, right and bottom: the widths of the
+// left and right columns, the heights of the top and bottom bands) to take
+// the texts of an axis of that view mode, size the larger of its label and
+// dimension sizes.
+void WidenLabelBands(CRect& bands, int viewMode, const CSize& size);
 }  // namespace orv
 
 class COrvGraph {
@@ -221,6 +226,11 @@ class COrvGraph {
   };
   // Series index must be valid.
   PointMap MapOf(int index) const;
+  // The plot area of a drawing at (x, y) with label bands of these sizes.
+  void SetDrawArea(const CRect& bands, int x, int y);
+  // FrameDrawSub with the axis' label and dimension sizes measured already.
+  void PlaceAxisTexts(CDC* dc, CAxisStyle& axis, CRect* counters, CRect* totals, const CSize& label,
+                      const CSize& dim);
   // The line of a series; steps: each point is reached across, then up or
   // down.
   int SeriesLineDraw(CDC* dc, int index, bool steps);

@@ -194,26 +194,43 @@ void COrvGraph::DrawAxisDimStr(CDC* dc, CAxisStyle* axis, int x, int y) {
 // ---- labels ----
 
 void COrvGraph::FrameDraw(CDC* dc, int x, int y) {
+  // Each axis that places texts is measured once, for the plot area (as
+  // GetDrawArea measures it) and for placing its texts.
+  struct Measured {
+    CAxisStyle* axis;
+    CSize label, dim;
+  };
+  std::vector<Measured> measured;
   CRect totals(0, 0, 0, 0);
   for (CGraphDataCtrl& series : DataCtrl) {
-    for (const CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
-      if (axis->GetViewMode() == 3) ++totals.left;
-      if (axis->GetViewMode() == 4) ++totals.right;
-    }
-  }
-  GetDrawArea(dc, x, y);
-  CRect counters(0, 0, 0, 0);
-  for (CGraphDataCtrl& series : DataCtrl) {
     for (CAxisStyle* axis : {&series.m_XRangeStyle, &series.m_YRangeStyle}) {
-      if (orv::PlacesLabels(axis->GetViewMode())) FrameDrawSub(dc, *axis, &counters, &totals);
+      const int mode = axis->GetViewMode();
+      if (!orv::PlacesLabels(mode)) continue;
+      if (mode == 3) ++totals.left;
+      if (mode == 4) ++totals.right;
+      measured.push_back({axis, CSize(), CSize()});
     }
   }
+  CRect bands(0, 0, 0, 0);
+  for (Measured& m : measured) {
+    m.label = GetAxisLabelViewSize(dc, m.axis);
+    m.dim = GetAxisDimViewSize(dc, m.axis);
+    orv::WidenLabelBands(bands, m.axis->GetViewMode(),
+                         CSize(std::max(m.label.cx, m.dim.cx), std::max(m.label.cy, m.dim.cy)));
+  }
+  SetDrawArea(bands, x, y);
+  CRect counters(0, 0, 0, 0);
+  for (const Measured& m : measured) PlaceAxisTexts(dc, *m.axis, &counters, &totals, m.label, m.dim);
   AxisDraw(dc);
 }
 
 void COrvGraph::FrameDrawSub(CDC* dc, CAxisStyle& axis, CRect* counters, CRect* totals) {
-  const CSize label = GetAxisLabelViewSize(dc, &axis);
-  const CSize dim = GetAxisDimViewSize(dc, &axis);
+  PlaceAxisTexts(dc, axis, counters, totals, GetAxisLabelViewSize(dc, &axis),
+                 GetAxisDimViewSize(dc, &axis));
+}
+
+void COrvGraph::PlaceAxisTexts(CDC* dc, CAxisStyle& axis, CRect* counters, CRect* totals,
+                               const CSize& label, const CSize& dim) {
   const long long lx = label.cx, ly = label.cy, dx = dim.cx, dy = dim.cy;
   const long long mx = std::max(lx, dx), my = std::max(ly, dy);
   const long long L = DrawArea.left, T = DrawArea.top, R = DrawArea.right, B = DrawArea.bottom;

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <type_traits>
+#include <vector>
 
 #include "AxisStyle.h"
 #include "GraphDataCtrl.h"
@@ -152,6 +157,39 @@ TEST(GraphStyle, FormattedValueFollowsTypeWidthAndJustification) {
     const CString text =
         CAxisStyle::GetFormattedValue(c.value, c.labelType, c.position, c.digit, c.decimal);
     EXPECT_EQ(text.str(), c.text);
+  }
+}
+
+// The labels are the C library's own conversion of the value, whatever its
+// size, rounding, sign, width and justification.
+TEST(GraphStyle, FormattedValueIsThePrintfConversion) {
+  std::mt19937_64 random(50);
+  std::vector<double> values = {0.0, -0.0, 0.05, 0.15, 0.25, 2.5, -2.5, 1e-300, 9.995, -9.995,
+                                123456789.125, 1e22, -1.7976931348623157e308,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  for (int i = 0; i < 2000; ++i) {
+    const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-6, 12)(random));
+    values.push_back((i % 2 ? -1 : 1) * magnitude * std::uniform_real_distribution<double>(0, 1)(random));
+  }
+  for (double value : values) {
+    for (int position : {0, 1}) {
+      for (int digit : {-4, 0, 3, 9}) {
+        for (int decimal : {0, 1, 4, 17}) {
+          char expected[2048];
+          if (decimal < 1) {
+            std::snprintf(expected, sizeof expected, position == 0 ? "%*.0f" : "%-*.0f", digit,
+                          std::trunc(value) + 0.0);
+          } else {
+            std::snprintf(expected, sizeof expected, position == 0 ? "%*.*f" : "%-*.*f",
+                          digit + decimal + 2, decimal, value);
+          }
+          const CString text = CAxisStyle::GetFormattedValue(value, 0, position, digit, decimal);
+          ASSERT_EQ(text.str(), expected) << value << " " << position << " " << digit << " " << decimal;
+        }
+      }
+    }
   }
 }
 

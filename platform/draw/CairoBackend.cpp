@@ -499,16 +499,69 @@ bool CairoBackend::OpenPixels() {
   return true;
 }
 
-void CairoBackend::FlushLines() {
-  if (pixels_.data) {
-    // Tells cairo which pixels were written behind its back.
-    const Pixels p = pixels_;
-    pixels_ = Pixels{};
-    if (p.dirtyLeft < p.dirtyRight && p.dirtyTop < p.dirtyBottom)
-      cairo_surface_mark_dirty_rectangle(surface_, static_cast<int>(p.dirtyLeft), static_cast<int>(p.dirtyTop),
-                                         static_cast<int>(p.dirtyRight - p.dirtyLeft),
-                                         static_cast<int>(p.dirtyBottom - p.dirtyTop));
+bool CairoBackend::FillRectilinear(const POINT* points, int count, const LOGPEN& pen) {
+  if (count < 2 || !unscaled_ || PenWidth(pen) != 1 || pen.lopnStyle != static_cast<UINT>(PS_SOLID)) return false;
+  // Far-off corners (coordinates from a damaged file) are left to the
+  // stroke, which draws only what can be seen.
+  constexpr long long kMaxCoordinate = 1 << 20;
+  int previous = 0;  // 1 across, 2 down, sign in the high bit
+  for (int i = 0; i < count; ++i) {
+    if (std::llabs(points[i].x) > kMaxCoordinate || std::llabs(points[i].y) > kMaxCoordinate) return false;
+    if (i == 0) continue;
+    const long long dx = static_cast<long long>(points[i].x) - points[i - 1].x;
+    const long long dy = static_cast<long long>(points[i].y) - points[i - 1].y;
+    if ((dx == 0) == (dy == 0)) return false;  // slanting, or no length
+    const int direction = dx != 0 ? (dx > 0 ? 1 : 5) : (dy > 0 ? 2 : 6);
+    // A line that turns back on itself ends short of its corner pixel in
+    // the stroke; straight on and right angles ink it whole.
+    if (previous != 0 && (direction & 3) == (previous & 3) && direction != previous) return false;
+    previous = direction;
   }
+  if (!OpenPixels()) return false;
+  const COLORREF color = pen.lopnColor;
+  const std::uint32_t pixel = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+                              (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+  for (int i = 1; i < count; ++i) {
+    const POINT& a = points[i - 1];
+    const POINT& b = points[i];
+    WritePixels(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), pixel);
+  }
+  return true;
+}
+
+void CairoBackend::WritePixels(long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel) {
+  Pixels& p = pixels_;
+  x0 = std::max(x0, p.left);
+  y0 = std::max(y0, p.top);
+  x1 = std::min(x1, p.right - 1);
+  y1 = std::min(y1, p.bottom - 1);
+  if (x0 > x1 || y0 > y1) return;
+  std::uint32_t* at = reinterpret_cast<std::uint32_t*>(p.data + y0 * p.stride) + x0;
+  const long long pitch = p.stride / 4;
+  if (x0 == x1) {
+    // A line down: one pixel a row.
+    for (long long y = y0; y <= y1; ++y, at += pitch) *at = pixel;
+  } else {
+    for (long long y = y0; y <= y1; ++y, at += pitch) std::fill(at, at + (x1 - x0 + 1), pixel);
+  }
+  p.dirtyLeft = std::min(p.dirtyLeft, x0);
+  p.dirtyTop = std::min(p.dirtyTop, y0);
+  p.dirtyRight = std::max(p.dirtyRight, x1 + 1);
+  p.dirtyBottom = std::max(p.dirtyBottom, y1 + 1);
+}
+
+void CairoBackend::ReturnPixels() {
+  if (!pixels_.data) return;
+  // Tells cairo which pixels were written behind its back.
+  const Pixels p = pixels_;
+  pixels_ = Pixels{};
+  if (p.dirtyLeft < p.dirtyRight && p.dirtyTop < p.dirtyBottom)
+    cairo_surface_mark_dirty_rectangle(surface_, static_cast<int>(p.dirtyLeft), static_cast<int>(p.dirtyTop),
+                                       static_cast<int>(p.dirtyRight - p.dirtyLeft),
+                                       static_cast<int>(p.dirtyBottom - p.dirtyTop));
+}
+
+void CairoBackend::FlushPending() {
   if (pending_.empty()) return;
   DrawState state;
   state.pen = pendingPen_;
@@ -516,8 +569,16 @@ void CairoBackend::FlushLines() {
   // lists keep their room, so a curve drawn again gathers without growing.
   stroking_.swap(pending_);
   pending_.clear();
-  if (Ready()) StrokePath(stroking_.data(), static_cast<int>(stroking_.size()), state);
+  if (Ready() && !FillRectilinear(stroking_.data(), static_cast<int>(stroking_.size()), state.pen)) {
+    ReturnPixels();
+    StrokePath(stroking_.data(), static_cast<int>(stroking_.size()), state);
+  }
   stroking_.clear();
+}
+
+void CairoBackend::FlushLines() {
+  FlushPending();
+  ReturnPixels();
 }
 
 bool CairoBackend::ContinueLines(const POINT* points, int count, const LOGPEN& pen, int rop2) {
@@ -538,9 +599,10 @@ bool CairoBackend::ContinueLines(const POINT* points, int count, const LOGPEN& p
 void CairoBackend::Polyline(const POINT* points, int count, const DrawState& state) {
   if (!Ready() || !points || count < 2) return;
   if (count == 2 && ContinueLines(points, 2, state.pen, state.rop2)) return;
-  if (!pending_.empty()) FlushLines();
+  // Pixels written for lines stay open for the next lines (a grid's lines
+  // come one after another); cairo gets them back before it draws.
+  FlushPending();
   if (GatherDashes(points, count, state)) return;
-  FlushLines();
   // Only solid pens drawn over the picture gather: a dash pattern would
   // start again at each segment, and a mix mode depends on the overlaps.
   if (count == 2 && state.pen.lopnStyle == static_cast<UINT>(PS_SOLID) && state.rop2 == R2_COPYPEN) {
@@ -548,6 +610,7 @@ void CairoBackend::Polyline(const POINT* points, int count, const DrawState& sta
     pendingPen_ = state.pen;
     return;
   }
+  ReturnPixels();
   StrokePath(points, count, state);
 }
 

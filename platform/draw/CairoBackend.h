@@ -122,6 +122,21 @@ class CairoBackend : public DrawBackend {
   // Opens the picture's pixels for writing dashes; false when the target is
   // not a picture whose pixels can be written.
   bool OpenPixels();
+  // Gathered lines of a one-pixel solid pen that run only across and down,
+  // turning a right angle at each corner (a frame, a step plot), are
+  // written straight into the picture's pixels (within the clip): such a
+  // stroke, square ends and mitred corners, inks whole pixels, the pixels
+  // of each line from its first through its last. False, with nothing
+  // drawn, when the lines are not such lines.
+  bool FillRectilinear(const POINT* points, int count, const LOGPEN& pen);
+  // Writes the whole pixels (x0 .. x1, y0 .. y1 inclusive) within the open
+  // bounds in colour, and counts them in what cairo is told of.
+  void WritePixels(long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel);
+  // Hands pixels written behind cairo's back to it.
+  void ReturnPixels();
+  // Strokes the gathered lines, or writes them into the picture's pixels,
+  // which then stay open.
+  void FlushPending();
   // Strokes the gathered lines, and hands written pixels back to cairo.
   void FlushLines();
   void Target(_cairo_surface* surface, double scaleX, double scaleY);

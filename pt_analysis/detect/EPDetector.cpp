@@ -187,12 +187,13 @@ void CEPDetector::SetStatus(int n, short status) {
   if (n >= 1 && n <= kMaxPoints) m_Status[n] = status;
 }
 
-void CEPDetector::AddPoint(double volume, double level, double time, double subValue) {
-  int n = m_Count + 1;
+bool CEPDetector::AddPoint(double volume, double level, double time, double subValue) {
+  const int n = m_Count + 1;
   if (n > kMaxPoints) {
-    // The last slot takes every further point.
-    n = kMaxPoints;
+    // Writing it over the last point would end the curve with a jump to
+    // wherever the titration stopped.
     m_Overflow = true;
+    return false;
   }
   m_Count = n;
   m_Cursor = n;
@@ -212,6 +213,7 @@ void CEPDetector::AddPoint(double volume, double level, double time, double subV
   if (!std::isfinite(m_Diff[n]) || !std::isfinite(D(n - 2))) m_Damaged = true;
   m_Time[n] = time;
   m_Sub[n] = subValue;
+  return true;
 }
 
 void CEPDetector::SmoothDerivative(int n) {

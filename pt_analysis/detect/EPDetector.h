@@ -19,8 +19,9 @@
 // All state has fixed size and nothing is allocated. The program uses one
 // process-wide engine (Instance), from its user-interface thread only, one
 // re-detection at a time: Reset, SetPreampCode, SetParameters,
-// SetStartOffset, AddPoint for every point, the run of the titration form
-// (a second RunEPStop or RunIntersect with re-try flag 1 as re-try),
+// SetStartOffset, AddPoint for every point (at most kMaxPoints are taken),
+// the run of the titration form (a second RunEPStop or RunIntersect with
+// re-try flag 1 as re-try),
 // FinishBlank for a Blank titration, then the accessors.
 //
 // Points are numbered from 1; slot 0 of every point buffer is a guard that
@@ -129,7 +130,9 @@ class CEPDetector {
   void SetParameters(EPDETECT_PARAM param);
   // 0, or 1 when the first point is not a reference point of the searches.
   void SetStartOffset(short offset);
-  void AddPoint(double volume, double level, double time, double subValue);
+  // False, with nothing changed, for a point beyond the engine's
+  // kMaxPoints: a longer curve is searched as its first kMaxPoints points.
+  bool AddPoint(double volume, double level, double time, double subValue);
 
   void RunEPStop(short retry);
   void RunLevelStop();
@@ -148,6 +151,8 @@ class CEPDetector {
   EPDETECT_EP GetLevelEP(short index) const;
   short GetCandidateCount() const;
   EPDETECT_CANDIDATE GetCandidate(short index) const;
+  // Whether AddPoint refused a point since the last Reset.
+  bool Overflowed() const { return m_Overflow; }
   // The parameters as the engine holds them: separation and window levels
   // scaled, thresholds as a re-try re-tuned them.
   const EPDETECT_PARAM& GetParameters() const { return m_Param; }

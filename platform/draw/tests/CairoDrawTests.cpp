@@ -542,6 +542,61 @@ TEST(CairoDraw, StyledLinesKeepToTheClipAndThePicture) {
   }
 }
 
+// Solid one-pixel lines drawn one after another across and down (a frame, a
+// step plot) are written as whole pixels rather than stroked: with right
+// angles, straight runs, a turn back on itself, lines out of the picture and
+// under a clip, the pixels are those of cairo's stroke of the whole path.
+TEST(CairoDraw, SolidLinesAcrossAndDownGiveTheStrokesPixels) {
+  constexpr int kSize = 48;
+  const COLORREF kColor = RGB(190, 33, 7);
+  struct Case {
+    const char* name;
+    std::vector<POINT> path;
+  };
+  const Case cases[] = {
+      {"frame", {{4, 6}, {4, 40}, {41, 40}, {41, 6}, {4, 6}}},
+      {"steps", {{2, 44}, {9, 44}, {9, 30}, {20, 30}, {20, 31}, {35, 31}, {35, 3}}},
+      {"straight on", {{5, 20}, {12, 20}, {30, 20}, {30, 25}, {30, 33}}},
+      {"turning back", {{5, 10}, {30, 10}, {12, 10}, {12, 30}}},
+      {"out of the picture", {{-30, 12}, {60, 12}, {60, 47}, {20, 47}, {20, -9}}},
+      {"a single pixel step", {{10, 10}, {11, 10}, {11, 11}, {12, 11}}},
+  };
+  const RECT clip{7, 5, 31, 40};
+  for (const Case& c : cases) {
+    for (const bool clipped : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (clipped ? " clipped" : ""));
+      orv::ImageDC dc(kSize, kSize);
+      CRgn region;
+      region.CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+      if (clipped) dc.SelectClipRgn(&region);
+      CPen pen(PS_SOLID, 1, kColor);
+      CPen* old = dc.SelectObject(&pen);
+      dc.MoveTo(c.path[0]);
+      for (size_t i = 1; i < c.path.size(); ++i) dc.LineTo(c.path[i]);
+      dc.SelectObject(old);
+
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
+      cairo_t* cr = cairo_create(surface);
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_paint(cr);
+      if (clipped) {
+        cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+        cairo_clip(cr);
+      }
+      cairo_set_source_rgb(cr, GetRValue(kColor) / 255.0, GetGValue(kColor) / 255.0, GetBValue(kColor) / 255.0);
+      cairo_set_line_width(cr, 1);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+      cairo_move_to(cr, c.path[0].x + 0.5, c.path[0].y + 0.5);
+      for (size_t i = 1; i < c.path.size(); ++i) cairo_line_to(cr, c.path[i].x + 0.5, c.path[i].y + 0.5);
+      cairo_stroke(cr);
+      cairo_destroy(cr);
+      EXPECT_EQ(Differing(dc, TakePixels(surface), kSize, kSize), 0);
+      EXPECT_GE(InkIn(dc, CRect(0, 0, kSize, kSize)), 4);
+    }
+  }
+}
+
 // Small solid arcs are laid over the picture from a kept coverage mask of
 // cairo's own stroke: wherever the same shape comes again, at any centre
 // and under any clip, over any colour, the pixels are the stroke's.

@@ -128,7 +128,8 @@ TEST(DamagedInput, ManyMorePointsThanTheEngineHolds) {
   for (int i = 0; i < 40000; ++i)
     engine->AddPoint(0.01 * i, Jump(0.01 * i, 2.0, 0.2, 300.0), i, 0.0);
   engine->RunEPStop(0);
-  EXPECT_EQ(engine->GetPoint(511).Volume, 0.01 * 39999);
+  EXPECT_TRUE(engine->Overflowed());
+  EXPECT_EQ(engine->GetPoint(511).Volume, 0.01 * 511);
   EXPECT_EQ(engine->GetResultPointCount(), 510);
   EXPECT_EQ(engine->GetEPCount(), 1);
   ExpectBounded(*engine);

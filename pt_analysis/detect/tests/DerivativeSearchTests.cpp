@@ -1,6 +1,6 @@
 // The derivative search of the forms EP Stop and Full: one jump, dropped and
 // rejected peaks, direction, end-point count, end-point area, separation
-// level, the re-try on re-tuned thresholds, the point limit and the accessors.
+// level, the re-try on re-tuned thresholds and the accessors.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -400,19 +400,6 @@ TEST(DerivativeSearch, LearnModeSkipsTheThresholdsUntilTheRetry) {
   engine->RunEPStop(1);
   EXPECT_EQ(engine->GetParameters().TitrMode, 2);
   EXPECT_EQ(engine->GetCandidateCount(), 1);
-  EXPECT_EQ(engine->GetEPCount(), 1);
-}
-
-TEST(DerivativeSearch, PointsBeyond512OverwriteTheLastSlot) {
-  Curve curve = Sampled(0.0, 0.02, 600, [](double v) { return Jump(v, 5.0, 0.3, 300.0); });
-  auto engine = Detect(EPDETECT_PARAM{}, curve);
-  const EPDETECT_POINT last = engine->GetPoint(511);
-  EXPECT_EQ(last.Volume, curve.volume[599]);
-  EXPECT_EQ(last.Level, curve.level[599]);
-  EXPECT_EQ(last.Time, 0.5 * 599);
-  EXPECT_EQ(engine->GetPoint(510).Volume, curve.volume[510]);
-  // Point 512 is not evaluated; the write-back covers 510 points.
-  EXPECT_EQ(engine->GetResultPointCount(), 510);
   EXPECT_EQ(engine->GetEPCount(), 1);
 }
 

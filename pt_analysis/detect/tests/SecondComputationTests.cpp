@@ -94,8 +94,9 @@ class ReferenceSearch {
     der_.assign(514, 0.0);
     double smoothedSlope = 0.0;
     double lastSmoothed = 0.0;
-    for (int i = 0; i < curve.Size(); ++i) {
-      const int n = std::min(count_ + 1, 512);
+    // Points beyond the 512th are refused.
+    for (int i = 0; i < std::min(curve.Size(), 512); ++i) {
+      const int n = count_ + 1;
       count_ = n;
       lev_[n] = curve.level[i] * factor_;
       vol_[n] = curve.volume[i];
