@@ -11,6 +11,7 @@
 #include "RecalcPrintLayoutDlg.h"
 #include "MethodViewResources.h"
 #include "RecalcDialogTemplates.h"
+#include "ShellResources.h"
 
 ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
 
@@ -231,20 +232,6 @@ DialogTemplate AboutTemplate() {
   return t;
 }
 
-DialogTemplate OptionTemplate() {
-  DialogTemplate t;
-  t.caption = ByLanguage("Option", "オプション");
-  t.cx = 200;
-  t.cy = 58;
-  t.items = {
-      {ControlKind::Button, IDC_OPTION_WHITE, ByLanguage("Make the background color white", "背景色を白色にする"), 10,
-       10, 180, 12, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-      {ControlKind::Button, IDOK, "OK", 84, 36, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-      {ControlKind::Button, IDCANCEL, ByLanguage("Cancel", "キャンセル"), 140, 36, 50, 14, WS_VISIBLE | WS_TABSTOP},
-  };
-  return t;
-}
-
 }  // namespace
 
 std::vector<UINT> ToolbarButtons() {
@@ -263,7 +250,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterIcon(module, IDR_MAINFRAME, DrawProgramIcon);
   RegisterIcon(module, IDI_PROGRAM, DrawProgramIcon);
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
-  RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
+  shell::RegisterOptionDialog(module);
   RegisterRecalcDialogTemplates(module);
   RegisterEPEditDialogTemplates(module);
   RegisterPrintLayoutResources(module);

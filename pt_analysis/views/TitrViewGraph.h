@@ -8,9 +8,11 @@
 #pragma once
 
 #include "PTXGraph.h"
-#include "ViewPrinting.h"
+#include "AnalysisViews.h"
 
-class CTitrViewGraph : public orv::pt::ReportPrintingView<CView> {
+class CCorlaRecalcPTDoc;
+
+class CTitrViewGraph : public orv::shell::ReportPrintingView<CView, CCorlaRecalcPTDoc> {
  public:
   // The smallest size the curve is drawn at; a smaller pane shows its
   // top-left part.
