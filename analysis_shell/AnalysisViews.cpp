@@ -15,6 +15,14 @@ void AddPrintCommands(CView& view) {
   view.OnCommandId(ID_FILE_PRINT, [&view] { view.OnFilePrint(FALSE); });
   view.OnCommandId(ID_FILE_PRINT_DIRECT, [&view] { view.OnFilePrint(TRUE); });
   view.OnCommandId(ID_FILE_PRINT_PREVIEW, [&view] { view.OnFilePrintPreview(); });
+  // The document's update handler of a print command decides (it greys
+  // them without a result); without one the command is on.
+  for (UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+    view.OnUpdateCommandUI(id, [&view, id](CCmdUI* ui) {
+      CDocument* document = view.GetDocument();
+      if (!document || !document->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, ui)) ui->Enable(TRUE);
+    });
+  }
 }
 
 BOOL PrepareReportPrinting(CView& view, CAnalysisDoc* document, CPrintInfo* info) {
