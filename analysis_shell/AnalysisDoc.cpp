@@ -98,3 +98,33 @@ void CAnalysisDoc::ReportSaveFailure(LPCTSTR path) {
   const CFileException error(CFileException::accessDenied, -1, path);
   ReportSaveLoadException(path, &error, TRUE, 0);
 }
+
+BOOL CAnalysisDoc::SaveRecord(LPCTSTR path, const std::function<int()>& save) {
+  int answer = -1;
+  try {
+    answer = save();
+  } catch (const CException& e) {
+    ReportSaveLoadException(path, &e, TRUE, 0);
+    return FALSE;
+  }
+  if (answer != 0) {
+    ReportSaveFailure(path);
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+namespace orv::shell {
+
+void SetPrintPageRange(CPrintInfo* info, int pages) {
+  if (!info) return;
+  info->SetMaxPage(static_cast<UINT>(pages));
+  if (pages == 0) {
+    info->SetMinPage(0);
+    info->m_pPD->m_nFromPage = 0;
+    info->m_pPD->m_nToPage = 0;
+  }
+}
+
+}  // namespace orv::shell

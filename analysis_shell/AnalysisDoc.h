@@ -6,6 +6,8 @@
 // does the work).
 #pragma once
 
+#include <functional>
+
 #include "Document.h"
 #include "PrintInfo.h"
 
@@ -56,4 +58,13 @@ class CAnalysisDoc : public CDocument {
   void ReportOpenFailure(LPCTSTR path, bool cannotOpen);
   // The framework's save-failure message.
   void ReportSaveFailure(LPCTSTR path);
+  // Saves through the record's writer (0 when written): a failure is
+  // reported and keeps the document modified; success clears the flag.
+  BOOL SaveRecord(LPCTSTR path, const std::function<int()>& save);
 };
+
+namespace orv::shell {
+// The print dialog's pages: at most pages; none at all (0 to 0) without a
+// page.
+void SetPrintPageRange(CPrintInfo* info, int pages);
+}  // namespace orv::shell

@@ -118,6 +118,15 @@ class InformationView : public ReportPrintingView<CScrollView, Doc> {
 
 // --- Curve ------------------------------------------------------------------------
 
+// The sizes of the curve: a smaller pane shows the top-left part of the
+// smallest drawing; the clipboard's picture has one size.
+struct GraphSizes {
+  static constexpr int kMinDrawWidth = 250;
+  static constexpr int kMinDrawHeight = 200;
+  static constexpr int kClipboardWidth = 300;
+  static constexpr int kClipboardHeight = 240;
+};
+
 // The curve through a buffer of the client size on the paper of the colour
 // mode; draw gets the buffer and the drawing size (the client size, at
 // least minWidth x minHeight).

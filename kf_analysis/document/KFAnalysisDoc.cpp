@@ -106,19 +106,7 @@ BOOL CKFAnalysisDoc<Record>::OnOpenDocument(LPCTSTR path) {
 
 template <class Record>
 BOOL CKFAnalysisDoc<Record>::OnSaveDocument(LPCTSTR path) {
-  int answer = -1;
-  try {
-    answer = m_TitrData.SaveTitrDataFile(path);
-  } catch (const CException& e) {
-    ReportSaveLoadException(path, &e, TRUE, 0);
-    return FALSE;
-  }
-  if (answer != 0) {
-    ReportSaveFailure(path);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
+  return SaveRecord(path, [this, path] { return m_TitrData.SaveTitrDataFile(path); });
 }
 
 // --- Commands -------------------------------------------------------------------------
@@ -156,14 +144,7 @@ int CKFAnalysisDoc<Record>::PreparePrintPages(CPrintInfo* info) {
   // The pages built later follow these same switches.
   m_Switches = orv::kf::ReadPrintSwitches(orv::shell::ProgramIniPath());
   const int pages = m_Print.PageCount(&m_TitrData, m_Switches);
-  if (info) {
-    info->SetMaxPage(static_cast<UINT>(pages));
-    if (pages == 0) {
-      info->SetMinPage(0);
-      info->m_pPD->m_nFromPage = 0;
-      info->m_pPD->m_nToPage = 0;
-    }
-  }
+  orv::shell::SetPrintPageRange(info, pages);
   return pages > 0 ? 1 : 0;
 }
 

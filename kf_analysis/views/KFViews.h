@@ -11,15 +11,9 @@
 #include "WDXGraph.h"
 
 template <class Record>
-class CKFTitrViewGraph : public orv::shell::ReportPrintingView<CView, CKFAnalysisDoc<Record>> {
+class CKFTitrViewGraph : public orv::shell::ReportPrintingView<CView, CKFAnalysisDoc<Record>>,
+                       public orv::shell::GraphSizes {
  public:
-  // The smallest size the curve is drawn at; a smaller pane shows its
-  // top-left part.
-  static constexpr int kMinDrawWidth = 250;
-  static constexpr int kMinDrawHeight = 200;
-  // The picture put on the clipboard.
-  static constexpr int kClipboardWidth = 300;
-  static constexpr int kClipboardHeight = 240;
 
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;

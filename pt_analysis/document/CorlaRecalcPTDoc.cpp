@@ -128,19 +128,9 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
 }
 
 BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
-  int answer = -1;
-  try {
-    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
-  } catch (const CException& e) {
-    ReportSaveLoadException(path, &e, TRUE, 0);
-    return FALSE;
-  }
-  if (answer != 0) {
-    ReportSaveFailure(path);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
+  return SaveRecord(path, [this, path] {
+    return m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
+  });
 }
 
 void CCorlaRecalcPTDoc::Serialize(CArchive& ar) {

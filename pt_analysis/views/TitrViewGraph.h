@@ -12,15 +12,9 @@
 
 class CCorlaRecalcPTDoc;
 
-class CTitrViewGraph : public orv::shell::ReportPrintingView<CView, CCorlaRecalcPTDoc> {
+class CTitrViewGraph : public orv::shell::ReportPrintingView<CView, CCorlaRecalcPTDoc>,
+                       public orv::shell::GraphSizes {
  public:
-  // The smallest size the curve is drawn at; a smaller pane shows its
-  // top-left part.
-  static constexpr int kMinDrawWidth = 250;
-  static constexpr int kMinDrawHeight = 200;
-  // The picture put on the clipboard.
-  static constexpr int kClipboardWidth = 300;
-  static constexpr int kClipboardHeight = 240;
 
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
