@@ -1,9 +1,11 @@
 #include "AnalysisDoc.h"
 
+#include "AnalysisShell.h"
 #include "Archive.h"
 #include "File.h"
 #include "MessageBox.h"
 #include "OperatorCtrl.h"
+#include "PrivateProfile.h"
 #include "QFile.h"
 #include "ShellIds.h"
 #include "View.h"
@@ -97,6 +99,11 @@ void CAnalysisDoc::ReportOpenFailure(LPCTSTR path, bool cannotOpen) {
 void CAnalysisDoc::ReportSaveFailure(LPCTSTR path) {
   const CFileException error(CFileException::accessDenied, -1, path);
   ReportSaveLoadException(path, &error, TRUE, 0);
+}
+
+void CAnalysisDoc::RememberFolder(LPCTSTR path) {
+  CPrivateProfile ini(orv::shell::ProgramIniPath(), 0);
+  ini.Set("File", "Folder", CQFile::GetFolderFromPath(path));
 }
 
 BOOL CAnalysisDoc::SaveRecord(LPCTSTR path, const std::function<int()>& save) {

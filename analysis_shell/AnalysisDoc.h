@@ -58,6 +58,9 @@ class CAnalysisDoc : public CDocument {
   void ReportOpenFailure(LPCTSTR path, bool cannotOpen);
   // The framework's save-failure message.
   void ReportSaveFailure(LPCTSTR path);
+  // The folder of an opened document as the module ini's File/Folder (where
+  // the next Open starts).
+  void RememberFolder(LPCTSTR path);
   // Saves through the record's writer (0 when written): a failure is
   // reported and keeps the document modified; success clears the flag.
   BOOL SaveRecord(LPCTSTR path, const std::function<int()>& save);

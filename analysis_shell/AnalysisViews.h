@@ -66,6 +66,10 @@ class DataListView : public ReportPrintingView<CListView, Doc> {
  public:
   DataListView() { m_nColorMode = ReadColorMode(); }
 
+  // The text of a cell of the current record; false outside its rows and
+  // columns (the list's buffer stays as it is).
+  virtual bool CellText(int row, int column, CString& text) = 0;
+
   // The columns of the set whose first string is baseId.
   void SetHeader(UINT baseId);
   // The colour mode from the module ini.
@@ -79,6 +83,11 @@ class DataListView : public ReportPrintingView<CListView, Doc> {
   BOOL PreCreateWindow(CREATESTRUCT& cs) override {
     AddDataListStyles(cs);
     return CListView::PreCreateWindow(cs);
+  }
+  // The owner-data list asks each shown cell's text.
+  BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override {
+    return AnswerCellRequest(header, result,
+                             [this](int row, int column, CString& text) { return CellText(row, column, text); });
   }
 
   int m_nColorMode = 1;
@@ -125,6 +134,16 @@ struct GraphSizes {
   static constexpr int kMinDrawHeight = 200;
   static constexpr int kClipboardWidth = 300;
   static constexpr int kClipboardHeight = 240;
+};
+
+// The curve's view of the program's document, with its colour mode.
+template <typename Doc>
+class GraphView : public ReportPrintingView<CView, Doc>, public GraphSizes {
+ public:
+  int GetColorMode() const { return m_nColorMode; }
+
+ protected:
+  int m_nColorMode = 1;
 };
 
 // The curve through a buffer of the client size on the paper of the colour

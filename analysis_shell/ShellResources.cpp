@@ -24,6 +24,21 @@ DialogTemplate OptionTemplate() {
 
 }  // namespace
 
+DialogTemplate AboutTemplateHead(int iconControl, int programControl, int fileVersionControl,
+                                 int suiteVersionControl) {
+  DialogTemplate t;
+  t.caption = ByLanguage("About", "バージョン情報");
+  t.cx = 240;
+  const DWORD line = WS_VISIBLE | SS_NOPREFIX;
+  t.items = {
+      {ControlKind::Plain, iconControl, "", 10, 10, 22, 22, WS_VISIBLE},
+      {ControlKind::Static, programControl, "", 42, 10, 190, 10, line},
+      {ControlKind::Static, fileVersionControl, "", 42, 22, 190, 10, line},
+      {ControlKind::Static, suiteVersionControl, "", 42, 34, 190, 10, line},
+  };
+  return t;
+}
+
 MenuItem FileMenu(bool withOpen) {
   using Item = MenuItem;
   const bool ja = GetUILanguage() == UILanguage::Japanese;

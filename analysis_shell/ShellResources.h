@@ -3,12 +3,18 @@
 // View menus every program's menu bar begins with.
 #pragma once
 
+#include "DialogTemplate.h"
 #include "FrameResources.h"
 #include "ModuleState.h"
 
 namespace orv::shell {
 
 void RegisterOptionDialog(ModuleState& module);
+
+// The About box's first lines: the icon, the program's name, the file's and
+// the suite's versions; the program adds its own lines below them.
+DialogTemplate AboutTemplateHead(int iconControl, int programControl, int fileVersionControl,
+                                 int suiteVersionControl);
 
 // The File menu in the language in force: Save, the CSV and Word exports,
 // the print commands and Exit; withOpen puts Open at its top.

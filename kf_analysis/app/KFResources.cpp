@@ -130,19 +130,12 @@ void DrawButton(CDC& dc, UINT id, int size, const KFProgram& program) {
 }
 
 DialogTemplate AboutTemplate(const KFProgram& program) {
-  DialogTemplate t;
-  t.caption = ByLanguage("About", "バージョン情報");
-  t.cx = 240;
+  DialogTemplate t = shell::AboutTemplateHead(IDC_KF_ABOUT_ICON, IDC_KF_ABOUT_PROGRAM, IDC_KF_ABOUT_VERSION,
+                                              program.aboutSuiteControl);
   t.cy = 92;
-  t.items = {
-      {ControlKind::Plain, IDC_KF_ABOUT_ICON, "", 10, 10, 22, 22, WS_VISIBLE},
-      {ControlKind::Static, IDC_KF_ABOUT_PROGRAM, "", 42, 10, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_KF_ABOUT_VERSION, "", 42, 22, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, program.aboutSuiteControl, "", 42, 34, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, 0, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42, 52, 190, 10,
-       WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Button, IDOK, "OK", 182, 72, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-  };
+  t.items.push_back({ControlKind::Static, 0, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42, 52, 190, 10,
+                     WS_VISIBLE | SS_NOPREFIX});
+  t.items.push_back({ControlKind::Button, IDOK, "OK", 182, 72, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON});
   return t;
 }
 

@@ -98,8 +98,7 @@ BOOL CKFAnalysisDoc<Record>::OnOpenDocument(LPCTSTR path) {
   }
   SetModifiedFlag(FALSE);
   PrepareReportBuilder();
-  CPrivateProfile ini(orv::shell::ProgramIniPath(), 0);
-  ini.Set("File", "Folder", CQFile::GetFolderFromPath(path));
+  RememberFolder(path);
   UpdateAllViews(nullptr, KF_HINT_REDRAW);
   return TRUE;
 }

@@ -27,8 +27,8 @@ void CKFTitrViewGraph<Record>::InitializeParameter() {
 
 template <class Record>
 void CKFTitrViewGraph<Record>::Refresh() {
-  m_nColorMode = orv::shell::ReadColorMode();
-  m_Graph.SetBGColorMode(m_nColorMode);
+  this->m_nColorMode = orv::shell::ReadColorMode();
+  m_Graph.SetBGColorMode(this->m_nColorMode);
   InitializeParameter();
   if (auto* document = this->GetDocument()) m_Graph.SetData(document->GetTitrData(), 0);
 }
@@ -57,7 +57,7 @@ void CKFTitrViewGraph<Record>::OnUpdate(CView* sender, LPARAM hint, CObject* hin
 
 template <class Record>
 void CKFTitrViewGraph<Record>::OnDraw(CDC* dc) {
-  orv::shell::DrawGraphBuffered(*this, dc, m_nColorMode, kMinDrawWidth, kMinDrawHeight,
+  orv::shell::DrawGraphBuffered(*this, dc, this->m_nColorMode, this->kMinDrawWidth, this->kMinDrawHeight,
                                 [this](CDC& memory, int width, int height) {
                                   m_Graph.SetDrawSizeStyle(0);
                                   m_Graph.SetDrawSize(width, height);
@@ -71,15 +71,15 @@ LRESULT CKFTitrViewGraph<Record>::OnCopyGraphToClipboard() {
   if (!document) return 0;
   const Record* record = document->GetTitrData();
   const BOOL copied = orv::shell::CopyPictureToClipboard(
-      *this, kClipboardWidth, kClipboardHeight, [this, record](CDC& memory, int screenDpi) {
+      *this, this->kClipboardWidth, this->kClipboardHeight, [this, record](CDC& memory, int screenDpi) {
         m_Graph.SetBGColorMode(1);
         InitializeParameter();
         m_Graph.SetData(record, screenDpi);
         m_Graph.SetDrawSizeStyle(1);
-        m_Graph.SetDrawSize(kClipboardWidth, kClipboardHeight);
+        m_Graph.SetDrawSize(this->kClipboardWidth, this->kClipboardHeight);
         m_Graph.GraphDraw(&memory, 0, 0);
         // The screen's state again.
-        m_Graph.SetBGColorMode(m_nColorMode);
+        m_Graph.SetBGColorMode(this->m_nColorMode);
         InitializeParameter();
         m_Graph.SetData(record, 0);
       });
@@ -214,11 +214,9 @@ void CKFTitrViewDataList<Record>::OnUpdate(CView* sender, LPARAM hint, CObject* 
 }
 
 template <class Record>
-BOOL CKFTitrViewDataList<Record>::OnNotifyReflect(NMHDR* header, LRESULT* result) {
+bool CKFTitrViewDataList<Record>::CellText(int row, int column, CString& text) {
   auto* document = this->GetDocument();
-  return orv::shell::AnswerCellRequest(header, result, [document](int row, int column, CString& text) {
-    return document && orv::kf::DataListCell(*document->GetTitrData(), row, column, text);
-  });
+  return document && orv::kf::DataListCell(*document->GetTitrData(), row, column, text);
 }
 
 template class CKFTitrViewGraph<CTdocHV83TitrData>;

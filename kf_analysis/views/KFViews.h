@@ -11,15 +11,13 @@
 #include "WDXGraph.h"
 
 template <class Record>
-class CKFTitrViewGraph : public orv::shell::ReportPrintingView<CView, CKFAnalysisDoc<Record>>,
-                       public orv::shell::GraphSizes {
+class CKFTitrViewGraph : public orv::shell::GraphView<CKFAnalysisDoc<Record>> {
  public:
 
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
 
-  int GetColorMode() const { return m_nColorMode; }
   CWDXGraph& GetGraph() { return m_Graph; }
   // The copy message: the curve on white as a 300 x 240 picture on the
   // clipboard. Answers 0.
@@ -35,7 +33,6 @@ class CKFTitrViewGraph : public orv::shell::ReportPrintingView<CView, CKFAnalysi
   void Repaint();
 
   CWDXGraph m_Graph;
-  int m_nColorMode = 1;
 };
 
 template <class Record>
@@ -56,9 +53,8 @@ class CKFTitrViewDataList : public orv::shell::DataListView<CKFAnalysisDoc<Recor
  public:
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
-
- protected:
-  BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
+  // Row i shows the record's point i + 1.
+  bool CellText(int row, int column, CString& text) override;
 
  private:
   void SetRowCount();

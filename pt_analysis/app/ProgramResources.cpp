@@ -184,22 +184,16 @@ void DrawProgramIcon(CDC& dc, int size) {
 // --- Dialogs ---------------------------------------------------------------------------
 
 DialogTemplate AboutTemplate() {
-  DialogTemplate t;
-  t.caption = ByLanguage("About", "バージョン情報");
-  t.cx = 240;
+  DialogTemplate t =
+      shell::AboutTemplateHead(IDC_ABOUT_ICON, IDC_ABOUT_PROGRAM, IDC_ABOUT_FILE_VERSION, IDC_ABOUT_SUITE_VERSION);
   t.cy = 104;
-  t.items = {
-      {ControlKind::Plain, IDC_ABOUT_ICON, "", 10, 10, 22, 22, WS_VISIBLE},
-      {ControlKind::Static, IDC_ABOUT_PROGRAM, "", 42, 10, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_FILE_VERSION, "", 42, 22, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_SUITE_VERSION, "", 42, 34, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_DESCRIPTION, "Analysis Software for Titration Results", 42, 48, 190, 10,
-       WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_OWNER, "Orvane CO.,LTD.", 42, 62, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_RIGHTS, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42, 74, 190, 10,
-       WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Button, IDOK, "OK", 182, 86, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-  };
+  const DWORD line = WS_VISIBLE | SS_NOPREFIX;
+  t.items.push_back({ControlKind::Static, IDC_ABOUT_DESCRIPTION, "Analysis Software for Titration Results", 42, 48,
+                     190, 10, line});
+  t.items.push_back({ControlKind::Static, IDC_ABOUT_OWNER, "Orvane CO.,LTD.", 42, 62, 190, 10, line});
+  t.items.push_back({ControlKind::Static, IDC_ABOUT_RIGHTS, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42,
+                     74, 190, 10, line});
+  t.items.push_back({ControlKind::Button, IDOK, "OK", 182, 86, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON});
   return t;
 }
 

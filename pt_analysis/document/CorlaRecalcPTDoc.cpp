@@ -121,8 +121,7 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   if (pt95) m_PT95.UpdateCalcVarList();
   SetModifiedFlag(FALSE);
   PrepareReportBuilder();
-  CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
-  ini.Set("File", "Folder", CQFile::GetFolderFromPath(path));
+  RememberFolder(path);
   UpdateAllViews(nullptr, HINT_OPENED);
   return TRUE;
 }

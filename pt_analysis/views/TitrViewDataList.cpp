@@ -32,15 +32,13 @@ void CTitrViewDataList::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-BOOL CTitrViewDataList::OnNotifyReflect(NMHDR* header, LRESULT* result) {
+bool CTitrViewDataList::CellText(int row, int column, CString& text) {
   CCorlaRecalcPTDoc* document = GetDocument();
-  return orv::shell::AnswerCellRequest(header, result, [document](int row, int column, CString& text) {
-    if (!document || row < 0) return false;
-    if (document->GetTitrDataKind() == orv::pt::kTitrDataPT95) {
-      const CTdocPT95TitrData& record = *document->GetPT95TitrData();
-      return row < record.GetDataListCnt() && orv::pt::DataListCell(record, row, column, text);
-    }
-    const CTdocPT83TitrData& record = *document->GetPT83TitrData();
+  if (!document || row < 0) return false;
+  if (document->GetTitrDataKind() == orv::pt::kTitrDataPT95) {
+    const CTdocPT95TitrData& record = *document->GetPT95TitrData();
     return row < record.GetDataListCnt() && orv::pt::DataListCell(record, row, column, text);
-  });
+  }
+  const CTdocPT83TitrData& record = *document->GetPT83TitrData();
+  return row < record.GetDataListCnt() && orv::pt::DataListCell(record, row, column, text);
 }

@@ -13,8 +13,8 @@ class CTitrViewDataList : public orv::shell::DataListView<CCorlaRecalcPTDoc> {
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
- protected:
-  BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
+  // The cells of the record's kind.
+  bool CellText(int row, int column, CString& text) override;
 
  private:
   // Column set and row count of the current record.

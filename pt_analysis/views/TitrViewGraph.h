@@ -12,15 +12,13 @@
 
 class CCorlaRecalcPTDoc;
 
-class CTitrViewGraph : public orv::shell::ReportPrintingView<CView, CCorlaRecalcPTDoc>,
-                       public orv::shell::GraphSizes {
+class CTitrViewGraph : public orv::shell::GraphView<CCorlaRecalcPTDoc> {
  public:
 
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
 
-  int GetColorMode() const { return m_nColorMode; }
   CPTXGraph& GetGraph() { return m_Graph; }
 
   // The registered copy message: the curve as a 300 x 240 picture on a
@@ -46,5 +44,4 @@ class CTitrViewGraph : public orv::shell::ReportPrintingView<CView, CCorlaRecalc
   void ApplyParameter(int print);
 
   CPTXGraph m_Graph;
-  int m_nColorMode = 1;
 };
