@@ -196,31 +196,40 @@ TYPED_TEST(KFProgram, SaveCloseAndEndOfSessionAskInTheirOrderInBothLanguages) {
     this->Edit();
     CString question;
     question.Format(ProgramText(IDS_SAVE_QUESTION).GetString(), "Tanaka");
-    {
-      // The window stays: No, then No to dropping the changes.
-      orv::ScriptedPrompt prompt({IDNO, IDNO});
-      frame->SendMessage(WM_CLOSE);
+    const CString discard = ProgramText(IDS_DISCARD_QUESTION);
+    const CString any;  // the framework's own question
+    // Each step keeps the window, the session and the changes.
+    const struct {
+      const char* what;
+      UINT message;
+      bool saveFails;
+      std::vector<int> answers;
+      std::vector<CString> texts;
+    } steps[] = {
+        {"close: No, then No to dropping", WM_CLOSE, false, {IDNO, IDNO}, {question, discard}},
+        {"end of session: the framework's question, then No and No", WM_QUERYENDSESSION, false,
+         {IDNO, IDNO, IDNO}, {any, question, discard}},
+        {"end of session: Yes, and the save fails", WM_QUERYENDSESSION, true, {IDNO, IDYES, IDOK},
+         {any, question, any}},
+    };
+    const CString kept = this->Document()->GetPathName();
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.what);
+      if (step.saveFails) this->Document()->SetPathName(this->dir_.File("gone/result.tdv").c_str(), FALSE);
+      orv::ScriptedPrompt prompt(step.answers);
+      const LRESULT answer = frame->SendMessage(step.message);
       orv::test::Pump();
-      EXPECT_EQ(prompt.Texts(), (std::vector<CString>{question, ProgramText(IDS_DISCARD_QUESTION)}));
+      if (step.message == WM_QUERYENDSESSION) {
+        EXPECT_EQ(answer, 0);
+      }
+      const std::vector<CString> texts = prompt.Texts();
+      ASSERT_EQ(texts.size(), step.texts.size());
+      for (size_t i = 0; i < texts.size(); ++i) {
+        if (!step.texts[i].IsEmpty()) {
+          EXPECT_EQ(texts[i], step.texts[i]) << i;
+        }
+      }
       EXPECT_EQ(this->MainFrame(), frame);
-    }
-    {
-      // The framework's question first, then the program's two: the
-      // session may not end while the changes are kept.
-      orv::ScriptedPrompt prompt({IDNO, IDNO, IDNO});
-      EXPECT_EQ(frame->SendMessage(WM_QUERYENDSESSION), 0);
-      ASSERT_EQ(prompt.Texts().size(), 3u);
-      EXPECT_EQ(prompt.Texts()[1], question);
-      EXPECT_EQ(prompt.Texts()[2], ProgramText(IDS_DISCARD_QUESTION));
-      EXPECT_TRUE(this->Document()->IsModified());
-    }
-    {
-      // A save that fails keeps the session (and the changes).
-      const CString kept = this->Document()->GetPathName();
-      this->Document()->SetPathName(this->dir_.File("gone/result.tdv").c_str(), FALSE);
-      orv::ScriptedPrompt prompt({IDNO, IDYES, IDOK});
-      EXPECT_EQ(frame->SendMessage(WM_QUERYENDSESSION), 0);
-      EXPECT_EQ(prompt.Texts().size(), 3u);
       EXPECT_TRUE(this->Document()->IsModified());
       this->Document()->SetPathName(kept, FALSE);
     }
