@@ -1,11 +1,10 @@
-// CAboutDlg: the About box: the program's icon and name, the version of the
-// program file and of the installed suite.
+// CAboutDlg: the PT analysis program's About box: the shell's box with the
+// program's icon and name.
 #pragma once
 
-#include "Dialog.h"
+#include "AnalysisAboutDlg.h"
 
-class CAboutDlg : public CDialog {
+class CAboutDlg : public CAnalysisAboutDlg {
  public:
   explicit CAboutDlg(CWnd* parent = nullptr);
-  BOOL OnInitDialog() override;
 };

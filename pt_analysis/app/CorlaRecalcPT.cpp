@@ -6,7 +6,6 @@
 
 #include "AboutDlg.h"
 #include "AnalysisLogic.h"
-#include "App.h"
 #include "CorlaRecalcPTDoc.h"
 #include "DocTemplate.h"
 #include "MainFrame.h"
@@ -16,33 +15,15 @@
 #include "QFile.h"
 #include "TitrViewGraph.h"
 
-CCorlaRecalcPTApp::CCorlaRecalcPTApp() {
-  OnCommandId(ID_APP_ABOUT, [this] { OnAppAbout(); });
+CCorlaRecalcPTApp::CCorlaRecalcPTApp()
+    : CAnalysisApp(AppSettings{"Orvane\\CorlaRecalcPT", IDR_MAINFRAME,
+                               [] { orv::pt::RegisterProgramResources(orv::pt::ProgramModuleState()); },
+                               orv::DocumentClass<CCorlaRecalcPTDoc>(), orv::FrameClass<CMainFrame>(),
+                               orv::ViewClass<CTitrViewGraph>(), [](CWnd* parent) {
+                                 CAboutDlg about(parent);
+                                 about.DoModal();
+                               }}) {
   OnCommandId(ID_FILE_OPEN, [this] { OnFileOpenInFolder(); });
-  OnCommandId(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
-}
-
-BOOL CCorlaRecalcPTApp::InitInstance() {
-  orv::pt::RegisterProgramResources(orv::pt::ProgramModuleState());
-  CCommandLineInfo commandLine;
-  ParseCommandLine(commandLine);
-  Enable3dControls();
-  SetRegistryKey("Orvane\\CorlaRecalcPT");
-  LoadStdProfileSettings(4);
-  AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, orv::DocumentClass<CCorlaRecalcPTDoc>(),
-                                        orv::FrameClass<CMainFrame>(), orv::ViewClass<CTitrViewGraph>()));
-  if (!ProcessShellCommand(commandLine)) return FALSE;
-  if (!m_pMainWnd) return FALSE;
-  m_pMainWnd->ShowWindow(SW_SHOW);
-  m_pMainWnd->UpdateWindow();
-  return TRUE;
-}
-
-int CCorlaRecalcPTApp::ExitInstance() { return CDocWinApp::ExitInstance(); }
-
-void CCorlaRecalcPTApp::OnAppAbout() {
-  CAboutDlg about(m_pMainWnd);
-  about.DoModal();
 }
 
 void CCorlaRecalcPTApp::OnFileOpenInFolder() {

@@ -1,19 +1,13 @@
-// CCorlaRecalcPTApp: the application object of the PT analysis program.
-// It sets up the framework's profile, registers the single-document
-// template (document, main frame, curve view), opens the document named on
-// the command line (or an empty one) and shows the main window; it owns the
-// About box and the Open command that starts in the last data folder.
+// CCorlaRecalcPTApp: the application object of the PT analysis program: the
+// shell's application with the PT document template, and the Open command
+// that starts in the last data folder.
 #pragma once
 
-#include "DocWinApp.h"
+#include "AnalysisApp.h"
 
-class CCorlaRecalcPTApp : public CDocWinApp {
+class CCorlaRecalcPTApp : public CAnalysisApp {
  public:
   CCorlaRecalcPTApp();
 
-  BOOL InitInstance() override;
-  int ExitInstance() override;
-
-  void OnAppAbout();
   void OnFileOpenInFolder();
 };

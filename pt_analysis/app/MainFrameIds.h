@@ -1,17 +1,16 @@
-// Resource and command ids of the PT analysis program.
+// Resource and command ids of the PT analysis program (those every analysis
+// program shares are the shell's).
 #pragma once
 
-#include "FrameworkIds.h"
+#include "ShellIds.h"
 
 // Resources
 constexpr UINT IDR_MAINFRAME = 138;  // menu, icon and document template
 constexpr UINT IDR_TOOLBAR_SMALL = 135;
 constexpr UINT IDR_TOOLBAR_STANDARD = 136;
 constexpr UINT IDI_PROGRAM = 128;
-constexpr UINT IDD_ABOUTBOX = 100;
-constexpr UINT IDD_GRAPH_OPTION = 1288;
 
-// Controls of the About box and the Option dialog
+// Controls of the About box
 constexpr int IDC_ABOUT_ICON = 1409;
 constexpr int IDC_ABOUT_PROGRAM = 1411;
 constexpr int IDC_ABOUT_FILE_VERSION = 1412;
@@ -19,24 +18,11 @@ constexpr int IDC_ABOUT_SUITE_VERSION = 1177;
 constexpr int IDC_ABOUT_DESCRIPTION = 1176;
 constexpr int IDC_ABOUT_OWNER = 1410;
 constexpr int IDC_ABOUT_RIGHTS = 1413;
-constexpr int IDC_OPTION_WHITE = 1013;
 
 // Commands of the frame
-constexpr UINT ID_VIEW_TOOLBAR_NONE = 32810;
-constexpr UINT ID_VIEW_TOOLBAR_SMALL = ID_VIEW_TOOLBAR;  // 59392
-constexpr UINT ID_VIEW_TOOLBAR_STANDARD = 32708;
-constexpr UINT ID_VIEW_CLOSE_GRAPH = 32798;
-constexpr UINT ID_VIEW_CLOSE_INFORMATION = 32799;
-constexpr UINT ID_VIEW_CLOSE_DATALIST = 32700;
-constexpr UINT ID_VIEW_ALL = 32864;
-constexpr UINT ID_SETUP_OPTION = 32786;
 constexpr UINT ID_HELP_MANUAL = 32772;
 
 // Commands of the document
-constexpr UINT ID_SETUP_PERSON_RESPONSIBLE = 32775;
-constexpr UINT ID_FILE_CSV = 32865;
-constexpr UINT ID_FILE_WORD_REPORT = 32843;
-constexpr UINT ID_FILE_PRINT_LAYOUT = 32866;
 constexpr UINT ID_REDETECT_EP_CONDITIONS = 32875;
 constexpr UINT ID_REDETECT_PINPOINT = 32876;
 constexpr UINT ID_REDETECT_COMPULSIVE = 32878;
@@ -46,7 +32,6 @@ constexpr UINT ID_RECALC_REAGENT = 32873;
 constexpr UINT ID_RECALC_FORMULA = 32831;
 constexpr UINT ID_RECALC_CONSTANT = 32826;
 constexpr UINT ID_RECALC_ALL_CONSTANT = 32827;
-constexpr UINT ID_METHOD_VIEW = 32812;
 constexpr UINT ID_SETUP_DECIMAL = 32874;
 constexpr UINT ID_SETUP_TITRATION_CURVE = 32837;
 // Data-entry commands of the Japanese menu
@@ -56,9 +41,6 @@ constexpr UINT ID_DATA_ZOOM_DIFF = 32779;
 constexpr UINT ID_DATA_READ_LIST = 32780;
 
 // Strings
-constexpr UINT IDS_SAVE_QUESTION = 408;
-constexpr UINT IDS_SAVE_QUESTION_NO_OPERATOR = 409;
-constexpr UINT IDS_DISCARD_QUESTION = 410;
 constexpr UINT IDS_ABOUT_PROGRAM = 8205;
 constexpr UINT IDS_MANUAL_FAILED = 9814;
 constexpr UINT IDS_UNIT_ML = 8053;

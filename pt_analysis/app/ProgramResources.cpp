@@ -11,6 +11,7 @@
 #include "RecalcPrintLayoutDlg.h"
 #include "MethodViewResources.h"
 #include "RecalcDialogTemplates.h"
+#include "ShellResources.h"
 
 ORV_DEFINE_MODULE_STATE(pt::ProgramModuleState, "CorlaRecalcPT", CorlaRecalcPTStrings)
 
@@ -21,23 +22,9 @@ using Item = MenuItem;
 
 MenuTemplate EnglishMenu() {
   return {
-      Item::Popup("&File", {Item::Command(ID_FILE_SAVE, "&Save..."), Item::Separator(),
-                            Item::Command(ID_FILE_CSV, "&CSV format..."),
-                            Item::Command(ID_FILE_WORD_REPORT, "&Word report..."), Item::Separator(),
-                            Item::Command(ID_FILE_PRINT_LAYOUT, "Print &Layout..."),
-                            Item::Command(ID_FILE_PRINT, "&Print..."),
-                            Item::Command(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
-                            Item::Command(ID_FILE_PRINT_SETUP, "P&rinter setup..."), Item::Separator(),
-                            Item::Command(ID_APP_EXIT, "E&xit")}),
+      shell::FileMenu(false),
       Item::Popup("&Edit", {Item::Command(ID_EDIT_COPY, "&Copy titration curve\tCtrl+C")}),
-      Item::Popup("&View", {Item::Popup("&Toolbar", {Item::Check(ID_VIEW_TOOLBAR_NONE, "&None"),
-                                                     Item::Check(ID_VIEW_TOOLBAR_SMALL, "&Small"),
-                                                     Item::Check(ID_VIEW_TOOLBAR_STANDARD, "Stan&dard")}),
-                            Item::Separator(), Item::Command(ID_VIEW_CLOSE_GRAPH, "Close &Graph"),
-                            Item::Command(ID_VIEW_CLOSE_INFORMATION, "Close &Information"),
-                            Item::Command(ID_VIEW_CLOSE_DATALIST, "Close &Data List"),
-                            Item::Command(ID_VIEW_ALL, "View &All"), Item::Separator(),
-                            Item::Check(ID_VIEW_STATUS_BAR, "&Statusbar")}),
+      shell::ViewMenu(),
       Item::Popup("&Re-detection", {Item::Command(ID_REDETECT_EP_CONDITIONS, "&EP conditions..."),
                                     Item::Command(ID_REDETECT_PINPOINT, "&Pin-point EP..."),
                                     Item::Command(ID_REDETECT_COMPULSIVE, "&Compulsive intersection..."),
@@ -61,24 +48,9 @@ MenuTemplate EnglishMenu() {
 // File menu and the data-entry commands between Setup and Help.
 MenuTemplate JapaneseMenu() {
   return {
-      Item::Popup("ファイル(&F)", {Item::Command(ID_FILE_OPEN, "開く(&O)"),
-                                  Item::Command(ID_FILE_SAVE, "上書き保存(&S)..."), Item::Separator(),
-                                  Item::Command(ID_FILE_CSV, "CSV 形式(&C)..."),
-                                  Item::Command(ID_FILE_WORD_REPORT, "Word レポート(&W)..."), Item::Separator(),
-                                  Item::Command(ID_FILE_PRINT_LAYOUT, "印刷の設定(&L)..."),
-                                  Item::Command(ID_FILE_PRINT, "印刷(&P)..."),
-                                  Item::Command(ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)"),
-                                  Item::Command(ID_FILE_PRINT_SETUP, "プリンタの設定(&R)..."), Item::Separator(),
-                                  Item::Command(ID_APP_EXIT, "終了(&X)")}),
+      shell::FileMenu(true),
       Item::Popup("編集(&E)", {Item::Command(ID_EDIT_COPY, "滴定曲線のコピー(&C)\tCtrl+C")}),
-      Item::Popup("表示(&V)", {Item::Popup("ツールバー(&T)", {Item::Check(ID_VIEW_TOOLBAR_NONE, "なし(&N)"),
-                                                            Item::Check(ID_VIEW_TOOLBAR_SMALL, "小(&S)"),
-                                                            Item::Check(ID_VIEW_TOOLBAR_STANDARD, "標準(&D)")}),
-                              Item::Separator(), Item::Command(ID_VIEW_CLOSE_GRAPH, "グラフを閉じる(&G)"),
-                              Item::Command(ID_VIEW_CLOSE_INFORMATION, "情報を閉じる(&I)"),
-                              Item::Command(ID_VIEW_CLOSE_DATALIST, "データリストを閉じる(&D)"),
-                              Item::Command(ID_VIEW_ALL, "すべて表示(&A)"), Item::Separator(),
-                              Item::Check(ID_VIEW_STATUS_BAR, "ステータスバー(&S)")}),
+      shell::ViewMenu(),
       Item::Popup("再検出(&R)", {Item::Command(ID_REDETECT_EP_CONDITIONS, "終点条件の設定(&E)..."),
                                 Item::Command(ID_REDETECT_PINPOINT, "強制終点(&P)..."),
                                 Item::Command(ID_REDETECT_COMPULSIVE, "強制交点検出(&I)..."),
@@ -212,36 +184,16 @@ void DrawProgramIcon(CDC& dc, int size) {
 // --- Dialogs ---------------------------------------------------------------------------
 
 DialogTemplate AboutTemplate() {
-  DialogTemplate t;
-  t.caption = ByLanguage("About", "バージョン情報");
-  t.cx = 240;
+  DialogTemplate t =
+      shell::AboutTemplateHead(IDC_ABOUT_ICON, IDC_ABOUT_PROGRAM, IDC_ABOUT_FILE_VERSION, IDC_ABOUT_SUITE_VERSION);
   t.cy = 104;
-  t.items = {
-      {ControlKind::Plain, IDC_ABOUT_ICON, "", 10, 10, 22, 22, WS_VISIBLE},
-      {ControlKind::Static, IDC_ABOUT_PROGRAM, "", 42, 10, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_FILE_VERSION, "", 42, 22, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_SUITE_VERSION, "", 42, 34, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_DESCRIPTION, "Analysis Software for Titration Results", 42, 48, 190, 10,
-       WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_OWNER, "Orvane CO.,LTD.", 42, 62, 190, 10, WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Static, IDC_ABOUT_RIGHTS, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42, 74, 190, 10,
-       WS_VISIBLE | SS_NOPREFIX},
-      {ControlKind::Button, IDOK, "OK", 182, 86, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-  };
-  return t;
-}
-
-DialogTemplate OptionTemplate() {
-  DialogTemplate t;
-  t.caption = ByLanguage("Option", "オプション");
-  t.cx = 200;
-  t.cy = 58;
-  t.items = {
-      {ControlKind::Button, IDC_OPTION_WHITE, ByLanguage("Make the background color white", "背景色を白色にする"), 10,
-       10, 180, 12, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-      {ControlKind::Button, IDOK, "OK", 84, 36, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-      {ControlKind::Button, IDCANCEL, ByLanguage("Cancel", "キャンセル"), 140, 36, 50, 14, WS_VISIBLE | WS_TABSTOP},
-  };
+  const DWORD line = WS_VISIBLE | SS_NOPREFIX;
+  t.items.push_back({ControlKind::Static, IDC_ABOUT_DESCRIPTION, "Analysis Software for Titration Results", 42, 48,
+                     190, 10, line});
+  t.items.push_back({ControlKind::Static, IDC_ABOUT_OWNER, "Orvane CO.,LTD.", 42, 62, 190, 10, line});
+  t.items.push_back({ControlKind::Static, IDC_ABOUT_RIGHTS, "Copyright (C) Orvane CO.,LTD. All rights reserved.", 42,
+                     74, 190, 10, line});
+  t.items.push_back({ControlKind::Button, IDOK, "OK", 182, 86, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON});
   return t;
 }
 
@@ -263,7 +215,7 @@ void RegisterProgramResources(ModuleState& module) {
   RegisterIcon(module, IDR_MAINFRAME, DrawProgramIcon);
   RegisterIcon(module, IDI_PROGRAM, DrawProgramIcon);
   RegisterDialogTemplate(module, IDD_ABOUTBOX, AboutTemplate);
-  RegisterDialogTemplate(module, IDD_GRAPH_OPTION, OptionTemplate);
+  shell::RegisterOptionDialog(module);
   RegisterRecalcDialogTemplates(module);
   RegisterEPEditDialogTemplates(module);
   RegisterPrintLayoutResources(module);

@@ -6,7 +6,6 @@
 #include "MainFrameIds.h"
 #include "MessageBox.h"
 #include "MethodViewDlg.h"
-#include "OperatorCtrl.h"
 #include "PT9xMethodViewSheet.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
@@ -20,11 +19,8 @@ UINT CopyGraphMessage() {
 }  // namespace orv::pt
 
 CCorlaRecalcPTDoc::CCorlaRecalcPTDoc() {
-  OnCommandId(ID_FILE_SAVE, [this] { OnFileSaveConfirm(); });
-  OnUpdateCommandUI(ID_FILE_SAVE, [this](CCmdUI* ui) { OnUpdateFileSave(ui); });
   OnCommandId(ID_FILE_PRINT_LAYOUT, [this] { OnPrintLayout(); });
   OnCommandId(ID_EDIT_COPY, [this] { OnCopyTitrCurve(); });
-  OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
   OnCommandId(ID_METHOD_VIEW, [this] { OnViewMethod(); });
   AddRecalcCommands();
   AddEPEditCommands();
@@ -51,28 +47,7 @@ void CCorlaRecalcPTDoc::PrepareReportBuilder() {
 
 // --- Questions and the operator --------------------------------------------------
 
-int CCorlaRecalcPTDoc::AskSaveQuestion() {
-  COperatorCtrl op;
-  const CString name = op.GetNowOperator();
-  CString text;
-  if (name.IsEmpty()) {
-    text.LoadString(IDS_SAVE_QUESTION_NO_OPERATOR);
-  } else {
-    CString format;
-    format.LoadString(IDS_SAVE_QUESTION);
-    text.Format(format.GetString(), name.GetString());
-  }
-  return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-}
-
-int CCorlaRecalcPTDoc::AskDiscardQuestion() {
-  return AfxMessageBox(IDS_DISCARD_QUESTION, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-}
-
-void CCorlaRecalcPTDoc::StampOperator() {
-  COperatorCtrl op;
-  const CString name = op.GetNowOperator();
-  if (name.IsEmpty()) return;
+void CCorlaRecalcPTDoc::SetEditOperator(const CString& name) {
   if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {
     m_PT95.SetEditInfoEditOprator(name);
   } else {
@@ -94,8 +69,7 @@ void CCorlaRecalcPTDoc::CommitEdit(LPARAM hint, bool recalculate) {
 }
 
 void CCorlaRecalcPTDoc::CopyGraphToClipboard(int mode) {
-  const UINT message = orv::pt::CopyGraphMessage();
-  for (CView* view : GetViews()) view->SendMessage(message, static_cast<WPARAM>(mode), 0);
+  SendToViews(orv::pt::CopyGraphMessage(), static_cast<WPARAM>(mode));
 }
 
 // --- Framework steps -----------------------------------------------------------------
@@ -120,15 +94,12 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   orv::pt::DocumentHeader header;
   const int probe = orv::pt::ReadDocumentHeader(path, header);
   if (probe < 0) {
-    CFileException error(CQFile::IsExist(path) ? CFileException::sharingViolation : CFileException::fileNotFound, -1,
-                         path);
-    ReportSaveLoadException(path, &error, FALSE, 0);
+    ReportOpenFailure(path, true);
     return FALSE;
   }
   if (probe == 0 || !orv::pt::IsReadableHeader(m_nTitrDataKind, header)) {
     // The record would read nothing of it and answer it as read.
-    CArchiveException error(CArchiveException::badSchema, path);
-    ReportSaveLoadException(path, &error, FALSE, 0);
+    ReportOpenFailure(path, false);
     return FALSE;
   }
   const bool pt95 = m_nTitrDataKind == orv::pt::kTitrDataPT95;
@@ -150,41 +121,15 @@ BOOL CCorlaRecalcPTDoc::OnOpenDocument(LPCTSTR path) {
   if (pt95) m_PT95.UpdateCalcVarList();
   SetModifiedFlag(FALSE);
   PrepareReportBuilder();
-  CPrivateProfile ini(orv::pt::ProgramIniPath(), 0);
-  ini.Set("File", "Folder", CQFile::GetFolderFromPath(path));
+  RememberFolder(path);
   UpdateAllViews(nullptr, HINT_OPENED);
   return TRUE;
 }
 
 BOOL CCorlaRecalcPTDoc::OnSaveDocument(LPCTSTR path) {
-  int answer = -1;
-  try {
-    answer = m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
-  } catch (const CException& e) {
-    ReportSaveLoadException(path, &e, TRUE, 0);
-    return FALSE;
-  }
-  if (answer != 0) {
-    const CFileException error(CFileException::accessDenied, -1, path);
-    ReportSaveLoadException(path, &error, TRUE, 0);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
-}
-
-BOOL CCorlaRecalcPTDoc::CanCloseFrame(CFrameWnd* frame) {
-  FlushPrintOut();
-  if (IsModified()) {
-    if (AskSaveQuestion() == IDYES) {
-      DoFileSave();
-    } else {
-      if (AskDiscardQuestion() != IDYES) return FALSE;
-      SetModifiedFlag(FALSE);
-    }
-  }
-  // The framework asks its own question only when a save failed.
-  return CDocument::CanCloseFrame(frame);
+  return SaveRecord(path, [this, path] {
+    return m_nTitrDataKind == orv::pt::kTitrDataPT95 ? m_PT95.SaveTitrDataFile(path) : m_PT83.SaveTitrDataFile(path);
+  });
 }
 
 void CCorlaRecalcPTDoc::Serialize(CArchive& ar) {
@@ -197,18 +142,9 @@ void CCorlaRecalcPTDoc::Serialize(CArchive& ar) {
 
 // --- Commands -------------------------------------------------------------------------
 
-void CCorlaRecalcPTDoc::OnFileSaveConfirm() {
-  if (AskSaveQuestion() != IDNO) DoFileSave();
-}
-
 void CCorlaRecalcPTDoc::OnUpdateFileSave(CCmdUI* cmdUI) { cmdUI->Enable(IsModified() && !IsPinPointEPDlgVisible()); }
 
 void CCorlaRecalcPTDoc::OnCopyTitrCurve() { CopyGraphToClipboard(1); }
-
-void CCorlaRecalcPTDoc::OnPersonResponsible() {
-  COperatorCtrl op;
-  op.SelectOperator();
-}
 
 void CCorlaRecalcPTDoc::OnViewMethod() {
   if (m_nTitrDataKind == orv::pt::kTitrDataPT95) {

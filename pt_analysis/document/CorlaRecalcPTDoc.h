@@ -11,7 +11,7 @@
 
 #include "AnalysisLogic.h"
 #include "EPEditing.h"
-#include "Document.h"
+#include "AnalysisDoc.h"
 #include "PTXPrint.h"
 #include "PrintInfo.h"
 #include "ReportPrinting.h"
@@ -30,7 +30,7 @@ constexpr LPARAM HINT_COLOR = 6;
 constexpr LPARAM HINT_OPENED = 9;
 constexpr LPARAM HINT_NEW = 10;
 
-class CCorlaRecalcPTDoc : public CDocument {
+class CCorlaRecalcPTDoc : public CAnalysisDoc {
  public:
   CCorlaRecalcPTDoc();
   ~CCorlaRecalcPTDoc() override;
@@ -39,9 +39,6 @@ class CCorlaRecalcPTDoc : public CDocument {
   CTdocPT83TitrData* GetPT83TitrData() { return &m_PT83; }
   CTdocPT95TitrData* GetPT95TitrData() { return &m_PT95; }
 
-  // The current operator's name as the editing operator of the current
-  // record; nothing without a current operator.
-  void StampOperator();
   // Steps 2 to 5 of every accepted edit, after the change was written into
   // the record: recalculation when results depend on it, the operator
   // stamp, the modified flag and the views' update with hint.
@@ -49,13 +46,13 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Asks the views to put the titration curve on the clipboard.
   void CopyGraphToClipboard(int mode);
   // Prints what the report builder still holds; always 1.
-  int FlushPrintOut();
+  int FlushPrintOut() override;
 
   // Printing (the views hand their print steps here; CorlaRecalcPTDocPrint.cpp).
-  int PreparePrintPages(CPrintInfo* info);
-  void PrintPage(CDC* dc, CPrintInfo* info);
-  void OnPrint(CDC* dc, CPrintInfo* info);
-  void InitializePrint();
+  int PreparePrintPages(CPrintInfo* info) override;
+  void PrintPage(CDC* dc, CPrintInfo* info) override;
+  void OnPrint(CDC* dc, CPrintInfo* info) override;
+  void InitializePrint() override;
   // The Print Layout command: a sheet left part-filled is printed first.
   void OnPrintLayout();
   // The report builder the print steps call; null puts the document's own
@@ -71,23 +68,14 @@ class CCorlaRecalcPTDoc : public CDocument {
   // Where SetPinPointFromCurve hands the values (the pin-point dialog).
   std::function<void(int found, double volume, double potential)> m_PinPointCurveHandler;
 
-  // The question before a save or before changes are dropped: 408 with the
-  // current operator's name, 409 without one (Yes/No, No the default).
-  int AskSaveQuestion();
-  // 410: dropping the changes (Yes/No, No the default).
-  int AskDiscardQuestion();
-
   BOOL OnNewDocument() override;
   BOOL OnOpenDocument(LPCTSTR path) override;
   BOOL OnSaveDocument(LPCTSTR path) override;
-  BOOL CanCloseFrame(CFrameWnd* frame) override;
   void Serialize(CArchive& ar) override;
 
   // Command handlers.
-  void OnFileSaveConfirm();
-  void OnUpdateFileSave(CCmdUI* cmdUI);
+  void OnUpdateFileSave(CCmdUI* cmdUI) override;
   void OnCopyTitrCurve();
-  void OnPersonResponsible();
   // The method of the current result, read-only.
   void OnViewMethod();
   // What a result is computed from and how its curve is drawn
@@ -155,6 +143,9 @@ class CCorlaRecalcPTDoc : public CDocument {
  private:
   orv::pt::ReportBuilderOf<CPTXPrint> m_PrintCalls{m_Print};
   orv::pt::ReportBuilder* m_pReportBuilder = &m_PrintCalls;
+
+ protected:
+  void SetEditOperator(const CString& name) override;
 
  private:
   // Hands the module ini and its section "RecalMode" to the report builder.

@@ -1,5 +1,7 @@
 #include "ReportPrinting.h"
 
+#include "AnalysisDoc.h"
+
 #include "PrivateProfile.h"
 
 namespace orv::pt {
@@ -84,14 +86,7 @@ int PreparePrintPages(ReportBuilder& builder, const PrintRecord& record, const c
   } else if (layout == 3) {
     pages = builder.GetBlockCount() >= 3 ? 1 : 0;
   }
-  if (info) {
-    info->SetMaxPage(static_cast<UINT>(pages));
-    if (pages == 0) {
-      info->SetMinPage(0);
-      info->m_pPD->m_nFromPage = 0;
-      info->m_pPD->m_nToPage = 0;
-    }
-  }
+  shell::SetPrintPageRange(info, pages);
   return pages > 0 ? 1 : 0;
 }
 

@@ -165,16 +165,6 @@ InformationContent BuildInformation(const CTdocPT95TitrData& record) {
   return Build(record, PT95Reading{record});
 }
 
-InformationFonts ReadInformationFonts() {
-  CPrivateProfile ini(ProgramIniPath(), 0);
-  InformationFonts fonts;
-  fonts.bodyFace = ini.Get("Info", "DefaultFontName", Load(IDS_INFO_BODY_FONT_NAME));
-  fonts.bodySize = ini.Get("Info", "DefaultFontSize", CQVariant::StrToInt(Load(IDS_INFO_BODY_FONT_SIZE)));
-  fonts.titleFace = ini.Get("Info", "DefaultFontName", Load(IDS_INFO_TITLE_FONT_NAME));
-  fonts.titleSize = ini.Get("Info", "DefaultFontSize", CQVariant::StrToInt(Load(IDS_INFO_TITLE_FONT_SIZE)));
-  return fonts;
-}
-
 CRect InfoTitleRect() { return CRect(0, 0, 330, 40); }
 
 CRect InfoLabelRect(int row) { return CRect(20, RowTop(row), 100, RowTop(row) + 16); }

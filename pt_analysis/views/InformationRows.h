@@ -4,6 +4,8 @@
 // without a window.
 #pragma once
 
+#include "AnalysisShell.h"
+
 #include <vector>
 
 #include "OrvString.h"
@@ -57,16 +59,8 @@ CRect InfoUnitRect(int row);
 
 namespace orv::pt {
 
-// The fonts of the result information (face, size in tenths of a point):
-// both from Info/DefaultFontName and Info/DefaultFontSize of the module
-// ini, with the defaults of the program's string table (body 12501/12502,
-// title 12503/12504).
-struct InformationFonts {
-  CString bodyFace;
-  int bodySize = 0;
-  CString titleFace;
-  int titleSize = 0;
-};
-InformationFonts ReadInformationFonts();
+// The fonts of the result information are the shell's.
+using shell::InformationFonts;
+using shell::ReadInformationFonts;
 
 }  // namespace orv::pt

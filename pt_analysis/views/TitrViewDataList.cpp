@@ -2,27 +2,6 @@
 
 #include "CorlaRecalcPTDoc.h"
 #include "DataListCells.h"
-#include "QListCtrl.h"
-
-CTitrViewDataList::CTitrViewDataList() { m_nColorMode = orv::pt::ReadColorMode(); }
-
-BOOL CTitrViewDataList::PreCreateWindow(CREATESTRUCT& cs) {
-  cs.style |= WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS;
-  return CListView::PreCreateWindow(cs);
-}
-
-void CTitrViewDataList::SetHeader(UINT baseId) { orv::SetListHeader(GetListCtrl(), baseId); }
-
-void CTitrViewDataList::ApplyColorMode() {
-  m_nColorMode = orv::pt::ReadColorMode();
-  const COLORREF paper = m_nColorMode == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-  CListCtrl& list = GetListCtrl();
-  // The toolkit's list has one background for the texts and the empty area,
-  // so the dark mode fills the whole pane black.
-  list.SetTextBkColor(paper);
-  list.SetBkColor(paper);
-  list.SetTextColor(m_nColorMode == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255));
-}
 
 void CTitrViewDataList::Rebuild() {
   CCorlaRecalcPTDoc* document = GetDocument();
@@ -53,28 +32,13 @@ void CTitrViewDataList::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-BOOL CTitrViewDataList::OnNotifyReflect(NMHDR* header, LRESULT* result) {
-  *result = 0;
-  if (header->code == NM_DBLCLK) return TRUE;
-  if (header->code != LVN_GETDISPINFO) return FALSE;
-  LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(header)->item;
+bool CTitrViewDataList::CellText(int row, int column, CString& text) {
   CCorlaRecalcPTDoc* document = GetDocument();
-  if (!document || !(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return TRUE;
-  CString text;
-  bool known = false;
+  if (!document || row < 0) return false;
   if (document->GetTitrDataKind() == orv::pt::kTitrDataPT95) {
     const CTdocPT95TitrData& record = *document->GetPT95TitrData();
-    if (item.iItem >= 0 && item.iItem < record.GetDataListCnt())
-      known = orv::pt::DataListCell(record, item.iItem, item.iSubItem, text);
-  } else {
-    const CTdocPT83TitrData& record = *document->GetPT83TitrData();
-    if (item.iItem >= 0 && item.iItem < record.GetDataListCnt())
-      known = orv::pt::DataListCell(record, item.iItem, item.iSubItem, text);
+    return row < record.GetDataListCnt() && orv::pt::DataListCell(record, row, column, text);
   }
-  // A column outside the set leaves the buffer as it is.
-  if (known) {
-    orv::MbsNCopy(item.pszText, text, static_cast<size_t>(item.cchTextMax - 1));
-    item.pszText[item.cchTextMax - 1] = '\0';
-  }
-  return TRUE;
+  const CTdocPT83TitrData& record = *document->GetPT83TitrData();
+  return row < record.GetDataListCnt() && orv::pt::DataListCell(record, row, column, text);
 }

@@ -4,30 +4,19 @@
 // statistics) and whose cells are asked from the record as they are shown.
 #pragma once
 
-#include "ListView.h"
-#include "ViewPrinting.h"
+#include "AnalysisViews.h"
 
-class CTitrViewDataList : public orv::pt::ReportPrintingView<CListView> {
+class CCorlaRecalcPTDoc;
+
+class CTitrViewDataList : public orv::shell::DataListView<CCorlaRecalcPTDoc> {
  public:
-  CTitrViewDataList();
-
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
-  // The columns of the set whose first string is baseId.
-  void SetHeader(UINT baseId);
-  // The colour mode from the module ini: black on white (1) or white on
-  // black (0).
-  void ApplyColorMode();
-  int GetColorMode() const { return m_nColorMode; }
-
- protected:
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
+  // The cells of the record's kind.
+  bool CellText(int row, int column, CString& text) override;
 
  private:
   // Column set and row count of the current record.
   void Rebuild();
-
-  int m_nColorMode = 1;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "BackBufferDC.h"
-#include "Clipboard.h"
 #include "CorlaRecalcPTDoc.h"
 #include "QVariant.h"
 #include "WxDC.h"
@@ -34,7 +32,7 @@ PreviewPoint PreviewSlot(const CCorlaRecalcPTDoc& document, int i) {
 }  // namespace
 
 void CTitrViewGraph::Rebuild() {
-  m_nColorMode = orv::pt::ReadColorMode();
+  m_nColorMode = orv::shell::ReadColorMode();
   m_Graph.SetBGColorMode(m_nColorMode);
   CCorlaRecalcPTDoc* document = GetDocument();
   if (!document) return;
@@ -106,50 +104,32 @@ void CTitrViewGraph::DrawMarksAndCurve(CDC* dc) {
 }
 
 void CTitrViewGraph::OnDraw(CDC* dc) {
-  // Reports come from the document's report builder, never from the view.
-  if (dc->IsPrinting()) return;
-  CRect client;
-  GetClientRect(&client);
-  CBackBufferDC buffer;
-  if (!buffer.Create(client.Width(), client.Height(), dc->GetSafeHdc())) return;
-  CDC memory;
-  memory.Attach(buffer);
-  memory.DPtoLP(&client);
-  memory.FillSolidRect(&client, m_nColorMode == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0));
-  const int width = std::max(static_cast<int>(client.Width()), kMinDrawWidth);
-  const int height = std::max(static_cast<int>(client.Height()), kMinDrawHeight);
-  m_Graph.SetDrawSize(width, height);
-  m_Graph.SetDrawSizeStyle(0);
-  DrawMarksAndCurve(&memory);
-  dc->BitBlt(0, 0, width, height, &memory, 0, 0, SRCCOPY);
-  memory.Detach();
+  orv::shell::DrawGraphBuffered(*this, dc, m_nColorMode, kMinDrawWidth, kMinDrawHeight,
+                                [this](CDC& memory, int width, int height) {
+                                  m_Graph.SetDrawSize(width, height);
+                                  m_Graph.SetDrawSizeStyle(0);
+                                  DrawMarksAndCurve(&memory);
+                                });
 }
 
 LRESULT CTitrViewGraph::OnCopyGraphToClipboard(WPARAM mode, LPARAM unused) {
   (void)unused;
-  CClientDC screen(this);
-  CDC memory;
-  CBitmap bitmap;
-  if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, kClipboardWidth, kClipboardHeight))
-    return 0;
-  CBitmap* previous = memory.SelectObject(&bitmap);
-  if (mode) {
-    // The picture is for documents: white paper, lines as wide as on this
-    // screen.
-    m_Graph.SetPreviewMode(screen.GetDeviceCaps(LOGPIXELSX));
-    m_Graph.SetBGColorMode(1);
-    ApplyParameter(1);
-  }
-  m_Graph.SetDrawSizeStyle(1);
-  m_Graph.SetDrawSize(kClipboardWidth, kClipboardHeight);
-  memory.FillSolidRect(0, 0, kClipboardWidth, kClipboardHeight, RGB(255, 255, 255));
-  DrawMarksAndCurve(&memory);
-  if (mode) {
-    m_Graph.SetBGColorMode(m_nColorMode);
-    ApplyParameter(0);
-  }
-  memory.SelectObject(previous);
-  orv::SetClipboardBitmap(bitmap);
+  orv::shell::CopyPictureToClipboard(*this, kClipboardWidth, kClipboardHeight, [this, mode](CDC& memory, int screenDpi) {
+    if (mode) {
+      // The picture is for documents: white paper, lines as wide as on this
+      // screen.
+      m_Graph.SetPreviewMode(screenDpi);
+      m_Graph.SetBGColorMode(1);
+      ApplyParameter(1);
+    }
+    m_Graph.SetDrawSizeStyle(1);
+    m_Graph.SetDrawSize(kClipboardWidth, kClipboardHeight);
+    DrawMarksAndCurve(&memory);
+    if (mode) {
+      m_Graph.SetBGColorMode(m_nColorMode);
+      ApplyParameter(0);
+    }
+  });
   return 0;
 }
 

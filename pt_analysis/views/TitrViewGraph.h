@@ -8,23 +8,17 @@
 #pragma once
 
 #include "PTXGraph.h"
-#include "ViewPrinting.h"
+#include "AnalysisViews.h"
 
-class CTitrViewGraph : public orv::pt::ReportPrintingView<CView> {
+class CCorlaRecalcPTDoc;
+
+class CTitrViewGraph : public orv::shell::GraphView<CCorlaRecalcPTDoc> {
  public:
-  // The smallest size the curve is drawn at; a smaller pane shows its
-  // top-left part.
-  static constexpr int kMinDrawWidth = 250;
-  static constexpr int kMinDrawHeight = 200;
-  // The picture put on the clipboard.
-  static constexpr int kClipboardWidth = 300;
-  static constexpr int kClipboardHeight = 240;
 
   void OnInitialUpdate() override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
 
-  int GetColorMode() const { return m_nColorMode; }
   CPTXGraph& GetGraph() { return m_Graph; }
 
   // The registered copy message: the curve as a 300 x 240 picture on a
@@ -50,5 +44,4 @@ class CTitrViewGraph : public orv::pt::ReportPrintingView<CView> {
   void ApplyParameter(int print);
 
   CPTXGraph m_Graph;
-  int m_nColorMode = 1;
 };

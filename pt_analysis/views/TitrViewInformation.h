@@ -7,26 +7,17 @@
 #pragma once
 
 #include "InformationRows.h"
-#include "ScrollView.h"
-#include "ViewPrinting.h"
+#include "AnalysisViews.h"
 
-class CTitrViewInformation : public orv::pt::ReportPrintingView<CScrollView> {
+class CCorlaRecalcPTDoc;
+
+class CTitrViewInformation : public orv::shell::InformationView<CCorlaRecalcPTDoc> {
  public:
-  CTitrViewInformation();
-
   void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
   void OnDraw(CDC* dc) override;
   // Scrolling is done by the drawing: no origin shift here.
   void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;
 
-  int GetColorMode() const { return m_nColorMode; }
-  const CFont& GetBodyFont() const { return m_BodyFont; }
-  const CFont& GetTitleFont() const { return m_TitleFont; }
   // What the pane shows of the current record.
   orv::pt::InformationContent BuildContent();
-
- private:
-  CFont m_BodyFont;
-  CFont m_TitleFont;
-  int m_nColorMode = 1;
 };

@@ -2,13 +2,7 @@
 // information, data list) and of the print layout dialog.
 #pragma once
 
-#include "OrvTypes.h"
-
-// Fonts of the result information.
-constexpr UINT IDS_INFO_BODY_FONT_NAME = 12501;
-constexpr UINT IDS_INFO_BODY_FONT_SIZE = 12502;
-constexpr UINT IDS_INFO_TITLE_FONT_NAME = 12503;
-constexpr UINT IDS_INFO_TITLE_FONT_SIZE = 12504;
+#include "ShellIds.h"
 
 // Result information.
 constexpr UINT IDS_INFO_TITLE = 12601;

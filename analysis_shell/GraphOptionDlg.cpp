@@ -1,7 +1,7 @@
 #include "GraphOptionDlg.h"
 
 #include "DataExchange.h"
-#include "MainFrameIds.h"
+#include "ShellIds.h"
 
 CGraphOptionDlg::CGraphOptionDlg(CWnd* parent) : CDialog(IDD_GRAPH_OPTION, parent) {}
 
