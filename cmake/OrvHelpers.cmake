@@ -5,7 +5,9 @@
 # named <symbol> and adds it to <target>.
 function(orv_string_table target source symbol)
   get_filename_component(src "${source}" ABSOLUTE)
-  set(out "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp")
+  # One file per target: two targets of a folder sharing one table would
+  # otherwise run the same generation at once in a parallel build.
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${symbol}_${target}.cpp")
   add_custom_command(
     OUTPUT "${out}"
     COMMAND orv_rcgen "${src}" "${out}" "${symbol}"
