@@ -30,12 +30,14 @@ void SyncFolder(const std::string& folder) {
 
 constexpr size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
 
-// A lock no other process can take while this one lives; a file system
+// A writer holds a shared lock on its temporary file, so that it can still be
+// read back through the share modes; a cleaner takes the file for stale only
+// with the exclusive lock, which no live writer lets it have. A file system
 // without locks gives none (nothing is then taken for stale).
-bool TryLock(int fd) {
+bool TryLock(int fd, int operation) {
   int rc;
   do {
-    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    rc = ::flock(fd, operation | LOCK_NB);
   } while (rc != 0 && errno == EINTR);
   return rc == 0;
 }
@@ -56,7 +58,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
     if (fd < 0) continue;
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && TryLock(fd) &&
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && TryLock(fd, LOCK_EX) &&
         ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
       ::unlink(path.c_str());
     ::close(fd);
@@ -85,7 +87,7 @@ bool AtomicFileWriter::Open(const std::string& path) {
     // The lock tells other saves of the document that this file is alive.
     // A cleaner that took the file for stale in the moment before holds the
     // lock or has removed the name: then another name is made.
-    const bool locked = TryLock(fd);
+    const bool locked = TryLock(fd, LOCK_SH);
     const int lockError = errno;
     struct stat st {};
     const bool lost = (!locked && lockError == EWOULDBLOCK) || (::fstat(fd, &st) == 0 && st.st_nlink == 0);
