@@ -39,9 +39,11 @@ TEST_F(PtRefreshKillTest, KilledRefreshLeavesTheOldRowsOrTheNew) {
 
   std::mt19937 random(20261217);
   int kills = 0;
-  // A few hundred kills where the machine allows, never more than 20 s.
+  // A few hundred kills where the machine allows, within 20 s; a slow or busy
+  // machine goes on until it has its first 30, up to 120 s.
   const auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (kills < 300 && Clock::now() < deadline) {
+  const auto lastChance = Clock::now() + std::chrono::seconds(120);
+  while (kills < 300 && (Clock::now() < deadline || (kills < 30 && Clock::now() < lastChance))) {
     orv::test::PipeSignal started;
     const pid_t child = orv::test::ForkChild([&] {
       CDaoDatabase db;
