@@ -55,6 +55,8 @@ class ImportEngine : public CardImportEngine {
   void ReadDirInfo(const char* root) {
     m_DirInfo.Clear();
     m_pReader->SetRootPath(root);
+    // No card named: nothing to list (not the file system's own root).
+    if (m_pReader->GetDataRoot().empty()) return;
     if (m_pReader->ReadDirInfo(CDPUCardReader::kMeasData, m_DirInfo) != DPU_READ_OK)
       m_DirInfo.Clear();
   }
