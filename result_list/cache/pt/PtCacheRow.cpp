@@ -1,10 +1,28 @@
 #include "PtCacheRow.h"
 
+#include <cmath>
+
 #include "CacheSql.h"
+#include "NumText.h"
 #include "QVariant.h"
 #include "TdocPT83TitrData.h"
 
 namespace orv::cache {
+namespace {
+
+// The number of a result text; NULL for one without a number (an empty
+// text, a result in error).
+CString ResultNumber(const CString& text) {
+  CString trimmed = text;
+  trimmed.Trim();
+  if (trimmed.IsEmpty()) return "NULL";
+  const char* end = nullptr;
+  const double value = orv::StrToDoubleC(trimmed, &end);
+  if (!end || *end != '\0' || end == trimmed.GetString() || !std::isfinite(value)) return "NULL";
+  return CString(orv::FormatC("%.15g", value));
+}
+
+}  // namespace
 
 const char* const kPtInsertHead =
     "INSERT INTO tblResultCache(SampleName, LotNo, Status, TitrStartTime, HiSampleNo, LoSampleNo, "
@@ -28,7 +46,8 @@ CString BuildPtInsertStatement(const PtRowValues& row) {
   sql += number(row.loSampleNo);
   sql += text(row.methodName, 255);
   for (const CString& result : row.result) sql += text(result, 20);
-  for (int i = 0; i < 5; ++i) sql += "NULL,";
+  // The results' numbers, so that the result columns sort as numbers.
+  for (const CString& result : row.result) sql += ResultNumber(result) + ",";
   sql += text(CQFile::GetFilenameFromPath(row.path), 255);
   sql += text(CQFile::GetFolderFromPath(row.path), 255);
   sql += number(row.comPort);
