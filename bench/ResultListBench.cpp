@@ -18,6 +18,7 @@
 #include "ListColumns.h"
 #include "Log.h"
 #include "ResultListIds.h"
+#include "RowBlocks.h"
 #include "TitrResultFileCache.h"
 
 namespace {
@@ -119,12 +120,13 @@ void PlainQueryPass() {
 }
 
 // The cells of rows [first, first + count) as the list asks for them.
-long long ShowRows(CTitrResultFileCache& cache, int columns, int first, int count) {
+long long ShowRows(CTitrResultFileCache& cache, orv::list::RowBlocks& blocks, int columns, int first,
+                   int count) {
+  auto read = [&cache](int row, CResultCacheRecord& record) { return cache.ReadRow(row, record, -1); };
   long long bytes = 0;
   for (int row = first; row < first + count; ++row) {
     for (int field = 0; field < columns; ++field) {
-      CResultCacheRecord record;
-      cache.ReadRow(row, record, orv::list::ReadFieldOf(field));
+      const CResultCacheRecord& record = blocks.Row(row, read);
       CString text;
       if (orv::list::CellText(record, field, text)) bytes += text.GetLength();
     }
@@ -141,10 +143,11 @@ struct ListPass {
     cache.Requery(1);
     const int count = cache.GetCount();
     const int columns = static_cast<int>(orv::list::LoadColumnDefinitions(IDS_COLUMN_FIRST).size());
-    long long bytes = ShowRows(cache, columns, 0, kScreenRows);
+    orv::list::RowBlocks blocks;
+    long long bytes = ShowRows(cache, blocks, columns, 0, kScreenRows);
     if (toEnd)
       for (int first = kScreenRows; first < count; first += kScreenRows)
-        bytes += ShowRows(cache, columns, first, std::min(kScreenRows, count - first));
+        bytes += ShowRows(cache, blocks, columns, first, std::min(kScreenRows, count - first));
     benchmark::DoNotOptimize(bytes);
   }
 };

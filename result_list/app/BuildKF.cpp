@@ -54,8 +54,6 @@ CString MeasContentsText(const CResultCacheRecord& row) {
 
 }  // namespace
 
-int ReadFieldOf(int field) { return field == 6 ? -1 : field; }
-
 bool CellText(const CResultCacheRecord& row, int field, CString& text) {
   switch (field) {
     case 0: text = row.MachineName; break;

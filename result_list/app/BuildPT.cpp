@@ -36,8 +36,6 @@ const ListBuild& ThisBuild() {
 
 std::unique_ptr<CDocWinApp> MakeApp() { return std::make_unique<CCorlaAnalyzePTApp>(); }
 
-int ReadFieldOf(int field) { return field; }
-
 bool CellText(const CResultCacheRecord& row, int field, CString& text) {
   switch (field) {
     case 1: text = row.SampleName; break;

@@ -47,10 +47,6 @@ std::unique_ptr<CDocWinApp> MakeApp();
 // The text of one cell: field is the column's cache field. False for a
 // column without a text (the PT mark column).
 bool CellText(const CResultCacheRecord& row, int field, CString& text);
-// The field id a cell's row read asks for: the column's own, except where
-// the text needs another field of the row too (KF titration contents need
-// the machine name), which reads the whole row.
-int ReadFieldOf(int field);
 
 // The program's module ini; tests put one of their own in force (null:
 // the program's own again).

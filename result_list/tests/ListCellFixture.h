@@ -14,6 +14,7 @@
 #include "ListBuild.h"
 #include "ListColumns.h"
 #include "ResultListIds.h"
+#include "RowBlocks.h"
 #include "TitrResultFileCache.h"
 
 namespace orv::test {
@@ -40,11 +41,12 @@ class ListCellTest : public ::testing::Test {
     std::vector<std::vector<std::string>> rows;
     const int columns = static_cast<int>(list::LoadColumnDefinitions(IDS_COLUMN_FIRST).size());
     const int count = cache_.GetCount();
+    list::RowBlocks blocks;
+    auto read = [this](int row, CResultCacheRecord& record) { return cache_.ReadRow(row, record, -1); };
     for (int row = 0; row < count; ++row) {
       std::vector<std::string> cells;
       for (int field = 0; field < columns; ++field) {
-        CResultCacheRecord record;
-        cache_.ReadRow(row, record, list::ReadFieldOf(field));
+        const CResultCacheRecord& record = blocks.Row(row, read);
         CString text;
         cells.push_back(list::CellText(record, field, text) ? text.str() : "(none)");
       }

@@ -92,6 +92,7 @@ void ResultListView::SaveColumnLayout() {
 }
 
 void ResultListView::Reload() {
+  m_rows.Clear();
   ResultListDoc* document = Document();
   const int count = document ? document->GetCount() : -1;
   CListCtrl& list = GetListCtrl();
@@ -165,8 +166,10 @@ void ResultListView::FillCell(NMLVDISPINFO& info) {
   if (!(info.item.mask & LVIF_TEXT) || !info.item.pszText || info.item.cchTextMax < 1) return;
   ResultListDoc* document = Document();
   if (!document) return;
-  CResultCacheRecord record;
-  document->ReadRow(info.item.iItem, record, ReadFieldOf(info.item.iSubItem));
+  // Whole rows (field -1): a cell may need more than its own field (the KF
+  // titration contents need the machine name).
+  const CResultCacheRecord& record = m_rows.Row(
+      info.item.iItem, [document](int row, CResultCacheRecord& read) { return document->ReadRow(row, read, -1); });
   CString text;
   if (!CellText(record, info.item.iSubItem, text)) return;
   orv::MbsNCopy(info.item.pszText, text, static_cast<size_t>(info.item.cchTextMax - 1));

@@ -7,6 +7,7 @@
 
 #include "ListView.h"
 #include "ResultFindCondition.h"
+#include "RowBlocks.h"
 
 namespace orv::list {
 
@@ -51,6 +52,7 @@ class ResultListView : public CListView {
   CResultFindCondition m_filter;
   int m_nRowCount = 0;
   int m_bPrintAll = 1;
+  RowBlocks m_rows;
 };
 
 }  // namespace orv::list
