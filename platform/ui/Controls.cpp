@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "VirtualList.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -393,6 +395,14 @@ namespace {
 wxTextCtrl* Text(const CWnd* wnd) { return dynamic_cast<wxTextCtrl*>(wnd->GetWx()); }
 wxComboBox* Combo(const CWnd* wnd) { return dynamic_cast<wxComboBox*>(wnd->GetWx()); }
 wxListCtrl* List(const CWnd* wnd) { return dynamic_cast<wxListCtrl*>(wnd->GetWx()); }
+orv::detail::VirtualListWindow* VirtualList(const CWnd* wnd) {
+  return dynamic_cast<orv::detail::VirtualListWindow*>(wnd->GetWx());
+}
+// The toolkit's column of a column's creation index.
+int ColumnPosition(const CWnd* wnd, int col) {
+  const orv::detail::VirtualListWindow* list = VirtualList(wnd);
+  return list ? list->PositionOf(col) : col;
+}
 orv::detail::ProgressWindow* Progress(const CWnd* wnd) {
   return dynamic_cast<orv::detail::ProgressWindow*>(wnd->GetWx());
 }
@@ -687,13 +697,18 @@ int CListCtrl::InsertColumn(int col, LPCTSTR heading, int format, int width, int
   wxListCtrl* list = List(this);
   if (!list || col < 0) return -1;
   col = std::min(col, list->GetColumnCount());
-  return static_cast<int>(list->InsertColumn(col, orv::ToWx(heading), ColumnAlign(format), std::max(width, 0)));
+  const int made =
+      static_cast<int>(list->InsertColumn(col, orv::ToWx(heading), ColumnAlign(format), std::max(width, 0)));
+  if (orv::detail::VirtualListWindow* virtualList = VirtualList(this)) virtualList->ResetOrder();
+  return made;
 }
 
 BOOL CListCtrl::DeleteColumn(int col) {
   wxListCtrl* list = List(this);
   if (!list || col < 0 || col >= list->GetColumnCount()) return FALSE;
-  return list->DeleteColumn(col);
+  const BOOL deleted = list->DeleteColumn(ColumnPosition(this, col));
+  if (orv::detail::VirtualListWindow* virtualList = VirtualList(this)) virtualList->ResetOrder();
+  return deleted;
 }
 
 BOOL CListCtrl::GetColumn(int col, LVCOLUMN* column) const {
@@ -701,9 +716,10 @@ BOOL CListCtrl::GetColumn(int col, LVCOLUMN* column) const {
   if (!list || !column || col < 0 || col >= list->GetColumnCount()) return FALSE;
   wxListItem item;
   item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT | wxLIST_MASK_WIDTH);
-  if (!list->GetColumn(col, item)) return FALSE;
+  const int position = ColumnPosition(this, col);
+  if (!list->GetColumn(position, item)) return FALSE;
   if (column->mask & LVCF_FMT) column->fmt = ColumnFormat(item.GetAlign());
-  if (column->mask & LVCF_WIDTH) column->cx = list->GetColumnWidth(col);
+  if (column->mask & LVCF_WIDTH) column->cx = list->GetColumnWidth(position);
   if (column->mask & LVCF_TEXT) CopyText(orv::FromWx(item.GetText()), column->pszText, column->cchTextMax);
   if (column->mask & LVCF_SUBITEM) column->iSubItem = col;
   return TRUE;
@@ -711,7 +727,26 @@ BOOL CListCtrl::GetColumn(int col, LVCOLUMN* column) const {
 
 int CListCtrl::GetColumnWidth(int col) const {
   wxListCtrl* list = List(this);
-  return list && col >= 0 && col < list->GetColumnCount() ? list->GetColumnWidth(col) : 0;
+  return list && col >= 0 && col < list->GetColumnCount() ? list->GetColumnWidth(ColumnPosition(this, col)) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int col, int width) {
+  wxListCtrl* list = List(this);
+  if (!list || col < 0 || col >= list->GetColumnCount()) return FALSE;
+  return list->SetColumnWidth(ColumnPosition(this, col), std::max(width, 0));
+}
+
+BOOL CListCtrl::GetColumnOrderArray(int* order, int count) const {
+  const orv::detail::VirtualListWindow* list = VirtualList(this);
+  if (!list || !order || count != list->GetColumnCount()) return FALSE;
+  for (int col = 0; col < count; ++col) order[col] = list->SubItemAt(col);
+  return TRUE;
+}
+
+BOOL CListCtrl::SetColumnOrderArray(int count, const int* order) {
+  orv::detail::VirtualListWindow* list = VirtualList(this);
+  if (!list || !order || count < 0) return FALSE;
+  return list->SetOrder(std::vector<int>(order, order + count)) ? TRUE : FALSE;
 }
 
 int CListCtrl::GetColumnCount() const {
@@ -753,7 +788,7 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
   wxListCtrl* list = List(this);
   if (!list || item < 0 || item >= list->GetItemCount() || subItem < 0) return CString();
   if (subItem >= std::max(list->GetColumnCount(), 1)) return CString();
-  return orv::FromWx(list->GetItemText(item, subItem));
+  return orv::FromWx(list->GetItemText(item, ColumnPosition(this, subItem)));
 }
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {

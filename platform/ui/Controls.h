@@ -69,6 +69,7 @@ struct NMHDR {
 };
 constexpr int NM_DBLCLK = -3;
 constexpr int LVN_GETDISPINFO = -150;
+constexpr int LVN_COLUMNCLICK = -108;
 // SetItemCountEx: the rows shown are not repainted.
 constexpr DWORD LVSICF_NOINVALIDATEALL = 0x0001;
 
@@ -77,6 +78,17 @@ constexpr DWORD LVSICF_NOINVALIDATEALL = 0x0001;
 struct NMLVDISPINFO {
   NMHDR hdr;
   LVITEM item;
+};
+
+// LVN_COLUMNCLICK: iSubItem is the header's column (its creation index).
+struct NMLISTVIEW {
+  NMHDR hdr;
+  int iItem;
+  int iSubItem;
+  UINT uNewState;
+  UINT uOldState;
+  UINT uChanged;
+  LPARAM lParam;
 };
 
 class CStatic : public CWnd {
@@ -149,7 +161,13 @@ class CListCtrl : public CWnd {
   BOOL DeleteColumn(int col);
   BOOL GetColumn(int col, LVCOLUMN* column) const;
   int GetColumnWidth(int col) const;
+  BOOL SetColumnWidth(int col, int width);
   int GetColumnCount() const;
+  // The display position of every column (by creation index) from the
+  // left; an owner-data list only. Set answers FALSE for an order that is
+  // not a permutation of the columns.
+  BOOL GetColumnOrderArray(int* order, int count) const;
+  BOOL SetColumnOrderArray(int count, const int* order);
 
   int GetItemCount() const;
   // The rows of a list with LVS_OWNERDATA; their texts are asked for as

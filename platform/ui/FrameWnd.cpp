@@ -1,5 +1,7 @@
 #include "FrameWnd.h"
 
+#include <wx/accel.h>
+
 #include <algorithm>
 #include <string>
 
@@ -45,6 +47,20 @@ wxMenu* BuildMenu(const std::vector<orv::MenuItem>& items) {
     }
   }
   return menu;
+}
+
+// The toolkit's key code of a virtual key.
+int WxKeyOfVirtualKey(WORD key) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return key;
+  if (key >= VK_F1 && key < VK_F1 + 24) return WXK_F1 + (key - VK_F1);
+  switch (key) {
+    case VK_INSERT: return WXK_INSERT;
+    case VK_DELETE: return WXK_DELETE;
+    case VK_BACK: return WXK_BACK;
+    case VK_RETURN: return WXK_RETURN;
+    case VK_ESCAPE: return WXK_ESCAPE;
+    default: return 0;
+  }
 }
 
 // The update of a toolkit menu item or tool: a check mark only where the
@@ -336,6 +352,23 @@ void CFrameWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) {
     }
   }
   RecalcLayout();
+}
+
+BOOL CFrameWnd::LoadAccelTable(const ACCEL* table, int count) {
+  wxFrame* frame = GetFrameWx();
+  if (!frame || !table || count < 0) return FALSE;
+  std::vector<wxAcceleratorEntry> entries;
+  for (int k = 0; k < count; ++k) {
+    const int code = WxKeyOfVirtualKey(table[k].key);
+    if (!code) continue;
+    int flags = wxACCEL_NORMAL;
+    if (table[k].fVirt & FCONTROL) flags |= wxACCEL_CTRL;
+    if (table[k].fVirt & FSHIFT) flags |= wxACCEL_SHIFT;
+    if (table[k].fVirt & FALT) flags |= wxACCEL_ALT;
+    entries.emplace_back(flags, code, orv::detail::ToolkitCommandId(table[k].cmd));
+  }
+  frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+  return TRUE;
 }
 
 void CFrameWnd::SetMessageText(LPCTSTR text) {

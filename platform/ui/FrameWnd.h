@@ -19,6 +19,19 @@ class CStatusBar;
 class CDocument;
 class wxFrame;
 
+// One key of an accelerator table: key is a virtual key (letters and
+// digits as their capitals, VK_F1 ... for the function keys) with
+// FVIRTKEY and the modifiers FCONTROL, FSHIFT, FALT.
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+struct ACCEL {
+  BYTE fVirt;
+  WORD key;
+  WORD cmd;
+};
+
 // What the frame keeps of the print preview while it is shown.
 struct CPrintPreviewState {
   bool toolbarsShown[8] = {};
@@ -51,6 +64,8 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   // The framework's preview switch: bars hidden while preview is on,
   // shown again after it.
   virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
+  // The frame's keys: each runs its command as its menu item would.
+  BOOL LoadAccelTable(const ACCEL* table, int count);
   // Text of the status bar's message pane.
   void SetMessageText(LPCTSTR text);
 

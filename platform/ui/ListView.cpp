@@ -3,6 +3,7 @@
 #include <wx/listctrl.h>
 
 #include "Document.h"
+#include "VirtualList.h"
 #include "WxText.h"
 
 namespace {
@@ -10,34 +11,6 @@ namespace {
 // Text buffer a virtual list hands out for one cell, as the system's list
 // does.
 constexpr int kCellTextMax = 260;
-
-// A report list whose cells come from its object through LVN_GETDISPINFO.
-class VirtualListWindow : public wxListCtrl {
- public:
-  VirtualListWindow(wxWindow* parent, const wxRect& rect, long style)
-      : wxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), style) {}
-
-  wxString OnGetItemText(long item, long column) const override {
-    auto* self = const_cast<VirtualListWindow*>(this);
-    CWnd* owner = CWnd::FromHandlePermanent(self);
-    if (!owner) return wxString();
-    char text[kCellTextMax] = {};
-    NMLVDISPINFO info{};
-    info.hdr.hwndFrom = self;
-    info.hdr.idFrom = static_cast<UINT_PTR>(owner->GetDlgCtrlID());
-    info.hdr.code = LVN_GETDISPINFO;
-    info.item.mask = LVIF_TEXT;
-    info.item.iItem = static_cast<int>(item);
-    info.item.iSubItem = static_cast<int>(column);
-    info.item.pszText = text;
-    info.item.cchTextMax = kCellTextMax;
-    orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
-    // The owner may have pointed the item at a text of its own.
-    if (!info.item.pszText) return wxString();
-    text[kCellTextMax - 1] = '\0';
-    return orv::ToWx(info.item.pszText == text ? static_cast<const char*>(text) : info.item.pszText);
-  }
-};
 
 long WxListStyle(DWORD style) {
   long wxStyle = wxLC_REPORT;
@@ -49,6 +22,91 @@ long WxListStyle(DWORD style) {
 }
 
 }  // namespace
+
+namespace orv::detail {
+
+VirtualListWindow::VirtualListWindow(wxWindow* parent, const wxRect& rect, long style)
+    : wxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), style) {
+  Bind(wxEVT_LIST_COL_CLICK, &VirtualListWindow::OnColumnClick, this);
+}
+
+// A report list whose cells come from its object through LVN_GETDISPINFO.
+wxString VirtualListWindow::OnGetItemText(long item, long column) const {
+  auto* self = const_cast<VirtualListWindow*>(this);
+  CWnd* owner = CWnd::FromHandlePermanent(self);
+  if (!owner) return wxString();
+  char text[kCellTextMax] = {};
+  NMLVDISPINFO info{};
+  info.hdr.hwndFrom = self;
+  info.hdr.idFrom = static_cast<UINT_PTR>(owner->GetDlgCtrlID());
+  info.hdr.code = LVN_GETDISPINFO;
+  info.item.mask = LVIF_TEXT;
+  info.item.iItem = static_cast<int>(item);
+  info.item.iSubItem = SubItemAt(static_cast<int>(column));
+  info.item.pszText = text;
+  info.item.cchTextMax = kCellTextMax;
+  orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
+  // The owner may have pointed the item at a text of its own.
+  if (!info.item.pszText) return wxString();
+  text[kCellTextMax - 1] = '\0';
+  return orv::ToWx(info.item.pszText == text ? static_cast<const char*>(text) : info.item.pszText);
+}
+
+int VirtualListWindow::PositionOf(int subItem) const {
+  for (size_t p = 0; p < order_.size(); ++p)
+    if (order_[p] == subItem) return static_cast<int>(p);
+  return subItem >= 0 && subItem < GetColumnCount() ? subItem : -1;
+}
+
+int VirtualListWindow::SubItemAt(int position) const {
+  return position >= 0 && static_cast<size_t>(position) < order_.size() ? order_[position] : position;
+}
+
+void VirtualListWindow::ResetOrder() {
+  order_.resize(static_cast<size_t>(GetColumnCount()));
+  for (size_t p = 0; p < order_.size(); ++p) order_[p] = static_cast<int>(p);
+}
+
+bool VirtualListWindow::SetOrder(const std::vector<int>& order) {
+  const int count = GetColumnCount();
+  if (static_cast<int>(order.size()) != count) return false;
+  std::vector<bool> seen(order.size(), false);
+  for (int sub : order) {
+    if (sub < 0 || sub >= count || seen[static_cast<size_t>(sub)]) return false;
+    seen[static_cast<size_t>(sub)] = true;
+  }
+  // Each sub-item's header, alignment and width, wherever it stands now.
+  std::vector<wxListItem> columns(order.size());
+  for (int p = 0; p < count; ++p) {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT | wxLIST_MASK_WIDTH);
+    GetColumn(p, item);
+    item.SetWidth(GetColumnWidth(p));
+    columns[static_cast<size_t>(SubItemAt(p))] = item;
+  }
+  for (int p = 0; p < count; ++p) {
+    wxListItem item = columns[static_cast<size_t>(order[static_cast<size_t>(p)])];
+    SetColumn(p, item);
+    SetColumnWidth(p, item.GetWidth());
+  }
+  order_ = order;
+  Refresh();
+  return true;
+}
+
+void VirtualListWindow::OnColumnClick(wxListEvent& event) {
+  CWnd* owner = CWnd::FromHandlePermanent(this);
+  if (!owner) return;
+  NMLISTVIEW info{};
+  info.hdr.hwndFrom = this;
+  info.hdr.idFrom = static_cast<UINT_PTR>(owner->GetDlgCtrlID());
+  info.hdr.code = LVN_COLUMNCLICK;
+  info.iItem = -1;
+  info.iSubItem = SubItemAt(event.GetColumn());
+  orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
+}
+
+}  // namespace orv::detail
 
 CListView::CListView() = default;
 
@@ -66,7 +124,7 @@ BOOL CListView::Create(CWnd* parent, UINT id, CCreateContext* context, const REC
   if (!PreCreateWindow(cs)) return FALSE;
   const wxRect box(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   wxListCtrl* window = (cs.style & LVS_OWNERDATA)
-                           ? new VirtualListWindow(parent->GetWx(), box, WxListStyle(cs.style))
+                           ? new orv::detail::VirtualListWindow(parent->GetWx(), box, WxListStyle(cs.style))
                            : new wxListCtrl(parent->GetWx(), wxID_ANY, box.GetPosition(), box.GetSize(),
                                             WxListStyle(cs.style));
   if (!(cs.style & WS_VISIBLE)) window->Hide();

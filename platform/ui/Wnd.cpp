@@ -506,6 +506,29 @@ BOOL CWnd::ShowWindow(int cmdShow) {
   return wasVisible;
 }
 
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const {
+  auto* window = dynamic_cast<wxTopLevelWindow*>(GetWx());
+  if (!window || !placement) return FALSE;
+  *placement = WINDOWPLACEMENT{};
+  placement->length = sizeof(WINDOWPLACEMENT);
+  placement->showCmd = window->IsIconized()   ? SW_SHOWMINIMIZED
+                       : window->IsMaximized() ? SW_SHOWMAXIMIZED
+                                               : SW_SHOWNORMAL;
+  const wxRect box = window->GetRect();
+  placement->rcNormalPosition = RECT{box.x, box.y, box.x + box.width, box.y + box.height};
+  return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) {
+  auto* window = dynamic_cast<wxTopLevelWindow*>(GetWx());
+  if (!window || !placement) return FALSE;
+  const RECT& r = placement->rcNormalPosition;
+  if (r.right > r.left && r.bottom > r.top) window->SetSize(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (placement->showCmd == SW_SHOWMAXIMIZED) window->Maximize(true);
+  if (placement->showCmd == SW_SHOWMINIMIZED) window->Iconize(true);
+  return TRUE;
+}
+
 DWORD CWnd::GetStyle() const {
   wxWindow* window = GetWx();
   if (!window) return 0;

@@ -112,6 +112,12 @@ class CWnd {
   void ClientToScreen(LPPOINT point) const;
   void ClientToScreen(LPRECT rect) const;
 
+  // Top-level windows: the show state and the normal rectangle (screen
+  // coordinates). Setting moves the window there, then maximises or
+  // minimises it as the show state says.
+  BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+  BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+
   void Invalidate(BOOL erase = TRUE);
   void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
   void UpdateWindow();

@@ -46,13 +46,13 @@ TEST_F(PtFolderTest, PtDocumentsOfAllThreeModelsBecomeRows) {
   // their trailing blanks. The KF documents and d.txt give no row.
   EXPECT_EQ(Rows(kColumns),
             (Table{{"a.tda", data_, "Sample A", "LOT-83", "2", "3", "4", "PT Method", "12.35", "", "", "",
-                    "", "NULL", "NULL", "2", "Op83", "3", "1", "NaOH", "4", "PT-83"},
+                    "", "12.35", "NULL", "2", "Op83", "3", "1", "NaOH", "4", "PT-83"},
                    {"b.TDA", data_, "Sample B", "LOT-42", "0", "1", "1", "", "", "", "", "", "", "NULL",
                     "NULL", "1", "", "1", "0", "HCl", "3", "PT-42"},
                    {"c.tda7", data_, "Sample C", "", "2", "7", "8", "PT-95 Method", "1.2345", "",
-                    "-0.50", "", "", "NULL", "NULL", "2", "Op95", "5", "2", "", "6", "PT-95"},
+                    "-0.50", "", "", "1.2345", "NULL", "2", "Op95", "5", "2", "", "6", "PT-95"},
                    {"e.tda", sub, "Sample E", "LOT-83", "2", "3", "4", "PT Method", "12.35", "", "", "",
-                    "", "NULL", "NULL", "2", "Op83", "3", "1", "NaOH", "4", "PT-83"}}));
+                    "", "12.35", "NULL", "2", "Op83", "3", "1", "NaOH", "4", "PT-83"}}));
   for (const auto& line : log_.Lines())
     EXPECT_EQ(line.find("Load Titration data failed"), std::string::npos) << line;
 

@@ -72,7 +72,7 @@ TEST_F(PtRefreshTest, RowCarriesTheDocumentsValues) {
                  "ResultVal4, ResultVal5, ComPort, LoginName, Mode, Form, ReagentName, PreampCode, "
                  "MachineName FROM tblResultCache"),
             (Table{{"O'Brien", "LOT-1", "1", "NULL", "1", "2", "Method 1", "", "", "0.500", "", "",
-                   "NULL", "NULL", "NULL", "NULL", "NULL", "2", "Op1", "3", "1", "01234567890123456789",
+                   "NULL", "NULL", "0.5", "NULL", "NULL", "2", "Op1", "3", "1", "01234567890123456789",
                    "4", " PT-42"}}));
   const std::string path = data_ + "/quote.tda";
   EXPECT_TRUE(log_.Has("Load Titration data successed : " + path));

@@ -46,7 +46,7 @@ TEST(PtCacheRowTest, GoldenInsertStatement) {
   EXPECT_EQ(BuildPtInsertStatement(HandFilled()).str(),
             kHead +
                 "'Sample A','LOT-1',1,#2012/05/02 10:20:30#,1,2,'Method 1','12.35','','','-0.5','',"
-                "NULL,NULL,NULL,NULL,NULL,'a.tda','/data/sub',2,'Op1',3,1,'NaOH',4,'PT-83')");
+                "12.35,NULL,NULL,-0.5,NULL,'a.tda','/data/sub',2,'Op1',3,1,'NaOH',4,'PT-83')");
 }
 
 TEST(PtCacheRowTest, TextsAreQuotedCutAndTrimmed) {
@@ -90,7 +90,7 @@ TEST(PtCacheRowTest, Pt83RecordGivesItsValuesAndEmptyResultsInError) {
   const PtRowValues row = orv::cache::PtRowFromPT83(*record, "/d/x.tda");
   EXPECT_EQ(BuildPtInsertStatement(row).str(),
             kHead + "'S','ID7',3,#2011/01/02 03:04:05#,9,8,'M','1.235','','','','',"
-                    "NULL,NULL,NULL,NULL,NULL,'x.tda','/d',3,'Op',2,5,'HCl',6,'PT-83')");
+                    "1.235,NULL,NULL,NULL,NULL,'x.tda','/d',3,'Op',2,5,'HCl',6,'PT-83')");
 }
 
 // The getters of the PT-95 record that the row takes.
@@ -115,7 +115,7 @@ TEST(PtCacheRowTest, Pt95RecordHasNoSampleIdNorReagent) {
   const PtRowValues row = orv::cache::PtRowFromPT95(StubPT95(), "/d/y.tda7");
   EXPECT_EQ(BuildPtInsertStatement(row).str(),
             kHead + "'S95','',2,#2013/06/07 08:09:10#,4,5,'Method 95','','99.50','','','',"
-                    "NULL,NULL,NULL,NULL,NULL,'y.tda7','/d',3,'Op95',1,0,'',2,'PT-95')");
+                    "NULL,99.5,NULL,NULL,NULL,'y.tda7','/d',3,'Op95',1,0,'',2,'PT-95')");
 }
 
 }  // namespace

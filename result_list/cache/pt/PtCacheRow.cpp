@@ -1,10 +1,28 @@
 #include "PtCacheRow.h"
 
+#include <cmath>
+
 #include "CacheSql.h"
+#include "NumText.h"
 #include "QVariant.h"
 #include "TdocPT83TitrData.h"
 
 namespace orv::cache {
+namespace {
+
+// The number of a result text; NULL for one without a number (an empty
+// text, a result in error).
+CString ResultNumber(const CString& text) {
+  CString trimmed = text;
+  trimmed.Trim();
+  if (trimmed.IsEmpty()) return "NULL";
+  const char* end = nullptr;
+  const double value = orv::StrToDoubleC(trimmed, &end);
+  if (!end || *end != '\0' || end == trimmed.GetString() || !std::isfinite(value)) return "NULL";
+  return CString(orv::FormatC("%.15g", value));
+}
+
+}  // namespace
 
 const char* const kPtInsertHead =
     "INSERT INTO tblResultCache(SampleName, LotNo, Status, TitrStartTime, HiSampleNo, LoSampleNo, "
@@ -30,7 +48,8 @@ std::vector<CString> PtInsertValues(const PtRowValues& row) {
   text(row.methodName, 255, "MethodName");
   static const char* const kResults[] = {"Result1", "Result2", "Result3", "Result4", "Result5"};
   for (int i = 0; i < 5; ++i) text(row.result[i], 20, kResults[i]);
-  for (int i = 0; i < 5; ++i) values.push_back("NULL");
+  // The results' numbers, so that the result columns sort as numbers.
+  for (const CString& result : row.result) values.push_back(ResultNumber(result));
   text(CQFile::GetFilenameFromPath(row.path), 255, "ResultFilename");
   text(CQFile::GetFolderFromPath(row.path), 255, "ResultFilepath");
   number(row.comPort);

@@ -133,7 +133,10 @@ CString CTitrResultFileCache::SortKeyText(int id, bool descending) const {
   if (id >= 1 && id <= 6 && kColumns[id]) return kColumns[id];
   if (id == 5) return descending ? "HiSampleNo DESC , LoSampleNo" : "HiSampleNo, LoSampleNo";
   if (id >= 7 && id <= 11) {
-    text.Format(descending ? "ResultVal%d DESC, Result%d" : "ResultVal%d, Result%d", id - 6, id - 6);
+    // Results without a number after the numbers, in either direction.
+    const int n = id - 6;
+    text.Format(descending ? "ResultVal%d IS NULL, ResultVal%d DESC, Result%d" : "ResultVal%d IS NULL, ResultVal%d, Result%d",
+                n, n, n);
     return text;
   }
   if (id >= 12 && id <= 19) return kLater[id - 12];

@@ -1,0 +1,37 @@
+// The window of a report list in owner-data mode. The toolkit's report list
+// on this platform cannot reorder its columns, so the window keeps the
+// column order itself: its toolkit columns stand in display order, and
+// display position p shows the sub-item order[p]. Columns keep their
+// creation index (the sub-item) whatever their position, as the system's
+// list does.
+#pragma once
+
+#include <vector>
+
+#include <wx/listctrl.h>
+
+namespace orv::detail {
+
+class VirtualListWindow : public wxListCtrl {
+ public:
+  VirtualListWindow(wxWindow* parent, const wxRect& rect, long style);
+
+  wxString OnGetItemText(long item, long column) const override;
+
+  // Display position of a sub-item; -1 when there is none.
+  int PositionOf(int subItem) const;
+  int SubItemAt(int position) const;
+  // Back to creation order after columns were added or removed.
+  void ResetOrder();
+  const std::vector<int>& Order() const { return order_; }
+  // Rearranges the columns; false (nothing changed) when order is not a
+  // permutation of the sub-items.
+  bool SetOrder(const std::vector<int>& order);
+
+ private:
+  void OnColumnClick(wxListEvent& event);
+
+  std::vector<int> order_;
+};
+
+}  // namespace orv::detail
