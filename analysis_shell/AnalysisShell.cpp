@@ -1,7 +1,5 @@
 #include "AnalysisShell.h"
 
-#include <mutex>
-
 #include "Archive.h"
 #include "File.h"
 #include "PrivateProfile.h"
@@ -10,24 +8,6 @@
 #include "ShellIds.h"
 
 namespace orv::shell {
-
-namespace {
-std::mutex g_iniMutex;
-CString g_iniPath;
-}  // namespace
-
-CString ProgramIniPath() {
-  {
-    std::lock_guard<std::mutex> lock(g_iniMutex);
-    if (!g_iniPath.IsEmpty()) return g_iniPath;
-  }
-  return CQFile::GetModuleIniFile(nullptr);
-}
-
-void SetProgramIniPath(const char* path) {
-  std::lock_guard<std::mutex> lock(g_iniMutex);
-  g_iniPath = path;
-}
 
 int ReadDocumentHeader(const char* path, DocumentHeader& header) {
   CFile file;

@@ -6,13 +6,12 @@
 
 #include "OrvString.h"
 #include "OrvTypes.h"
+#include "ProgramIni.h"
 
 namespace orv::shell {
 
-// The program's module ini (the program path with ".ini"). Tests point the
-// program at a file of their own.
-CString ProgramIniPath();
-void SetProgramIniPath(const char* path);
+using orv::ProgramIniPath;
+using orv::SetProgramIniPath;
 
 // The first two texts of a document: the class tag and its version.
 struct DocumentHeader {

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,20 @@ inline int WaitChild(pid_t pid) {
   int status = 0;
   if (::waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs body in a child that sees folder as its file system's root (in a user
+// namespace of its own where plain chroot is refused); the body's answer, or
+// kNoChroot where the environment allows neither.
+constexpr int kNoChroot = 200;
+inline int RunWithRoot(const std::string& folder, const std::function<int()>& body) {
+  return WaitChild(ForkChild([&] {
+    if (::chroot(folder.c_str()) != 0) {
+      if (::unshare(CLONE_NEWUSER) != 0 || ::chroot(folder.c_str()) != 0) return kNoChroot;
+    }
+    if (::chdir("/") != 0) return kNoChroot;
+    return body();
+  }));
 }
 
 inline void KillChild(pid_t pid) {

@@ -3,9 +3,6 @@
 // or hostile card data they refuse.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,7 +13,7 @@
 #include "ImpDPUHV83Ext.h"
 #include "KFCardBuilder.h"
 #include "OverwriteScript.h"
-#include "ProcessTestSupport.h"
+#include "EmptyRootCount.h"
 #include "TdocHC83TitrData.h"
 #include "TdocHV83TitrData.h"
 #include "TestSupport.h"
@@ -101,33 +98,17 @@ using HVImport = KFImport<HV83Model, CImpDPUHV83Ext, CTdocHV83TitrData>;
 using HCImport = KFImport<HC83Model, CImpDPUHC83Ext, CTdocHC83TitrData>;
 
 // An empty or missing root names no card: the importer counts nothing, never
-// what lies under the file system's own root. The child sees the card as its
-// root, so a search there would find the results.
+// what lies under the file system's own root.
 template <class Import, class Importer>
 int CountsUnderNoRoot() {
   Import t;
   t.OneFolder({Sample<typename Import::Result>(u"A", 0), Sample<typename Import::Result>(u"A", 1)});
-  constexpr int kNoChroot = 200;
-  const std::string card = t.Root();
-  const pid_t child = orv::test::ForkChild([&card] {
-    if (::chroot(card.c_str()) != 0) {
-      if (::unshare(CLONE_NEWUSER) != 0 || ::chroot(card.c_str()) != 0) return kNoChroot;
-    }
-    if (::chdir("/") != 0) return kNoChroot;
-    Importer importer;
-    importer.GetTitrDataDirInfo("/");  // the card itself is seen
-    if (importer.GetTitrDataCount() != 2) return 100 + importer.GetTitrDataCount();
-    importer.GetTitrDataDirInfo("");
-    const int empty = importer.GetTitrDataCount();
-    importer.GetTitrDataDirInfo(nullptr);
-    return empty * 10 + importer.GetTitrDataCount();
-  });
-  return orv::test::WaitChild(child);
+  return orv::test::CountsUnderNoRoot<Importer>(t.Root(), 2);
 }
 
 TEST(KFImporterRoot, AnEmptyRootNamesNoCard) {
   for (const int status : {CountsUnderNoRoot<HVImport, CImpDPUHV83Ext>(), CountsUnderNoRoot<HCImport, CImpDPUHC83Ext>()}) {
-    if (status == 200) GTEST_SKIP() << "no chroot in this environment";
+    if (status == orv::test::kNoChroot) GTEST_SKIP() << "no chroot in this environment";
     EXPECT_EQ(status, 0) << "counts under an empty root (tens) and no root (units)";
   }
 }

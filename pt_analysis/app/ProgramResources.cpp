@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ButtonCanvas.h"
 #include "CodePage.h"
 #include "DialogTemplate.h"
 #include "EPEditDialogTemplates.h"
@@ -76,50 +77,7 @@ MenuTemplate JapaneseMenu() {
 // --- Pictures -------------------------------------------------------------------------
 
 // Coordinates of a 16-unit square scaled to the picture.
-struct Canvas {
-  CDC& dc;
-  int size;
-  int At(int units) const { return units * size / 16; }
-  void Box(int l, int t, int r, int b, COLORREF fill, COLORREF edge) {
-    CPen pen(PS_SOLID, std::max(1, size / 16), edge);
-    CBrush brush(fill);
-    CPen* oldPen = dc.SelectObject(&pen);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    dc.Rectangle(At(l), At(t), At(r), At(b));
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldBrush);
-  }
-  void Round(int l, int t, int r, int b, COLORREF fill, COLORREF edge) {
-    CPen pen(PS_SOLID, std::max(1, size / 16), edge);
-    CBrush brush(fill);
-    CPen* oldPen = dc.SelectObject(&pen);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    dc.Ellipse(At(l), At(t), At(r), At(b));
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldBrush);
-  }
-  void Line(int x1, int y1, int x2, int y2, COLORREF color, int width = 1) {
-    CPen pen(PS_SOLID, std::max(1, width * size / 16), color);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(At(x1), At(y1));
-    dc.LineTo(At(x2), At(y2));
-    dc.SelectObject(old);
-  }
-  void Label(const char* text, COLORREF color, bool bold) {
-    LOGFONT lf{};
-    std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Liberation Serif");
-    lf.lfHeight = -At(11);
-    lf.lfWeight = bold ? 700 : 400;
-    lf.lfItalic = bold ? 0 : 1;
-    CFont font;
-    font.CreateFontIndirect(&lf);
-    CFont* old = dc.SelectObject(&font);
-    dc.SetTextColor(color);
-    dc.SetBkMode(TRANSPARENT);
-    CRect box(0, 0, size, size);
-    dc.DrawText(text, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    dc.SelectObject(old);
-  }
+struct Canvas : draw::ButtonCanvas {
   // An S-shaped titration curve over axes.
   void Curve(COLORREF color) {
     Line(2, 2, 2, 14, RGB(64, 64, 64));
@@ -130,7 +88,7 @@ struct Canvas {
 };
 
 void DrawButton(CDC& dc, UINT id, int size) {
-  Canvas c{dc, size};
+  Canvas c{{dc, size}};
   switch (id) {
     case ID_FILE_OPEN:
       c.Box(1, 4, 15, 14, RGB(240, 200, 80), RGB(150, 110, 20));
@@ -176,7 +134,7 @@ void DrawButton(CDC& dc, UINT id, int size) {
 }
 
 void DrawProgramIcon(CDC& dc, int size) {
-  Canvas c{dc, size};
+  Canvas c{{dc, size}};
   c.Box(0, 0, 16, 16, RGB(255, 255, 254), RGB(0, 70, 160));
   c.Curve(RGB(0, 70, 200));
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "DPUPT83ImportTestSupport.h"
+#include "EmptyRootCount.h"
 #include "OverwriteScript.h"
 #include "ProcessTestSupport.h"
 
@@ -114,23 +115,8 @@ TEST_F(DPUPT83Importer, WithoutACardNothingIsCounted) {
 // as its root shows it).
 TEST_F(DPUPT83Importer, AnEmptyRootNamesNoCard) {
   OneFolder({Result(u"A", kMay2, u"x"), Result(u"A", kMay2 + 1, u"y")});
-  constexpr int kNoChroot = 200;
-  const std::string card = Root();
-  const pid_t child = orv::test::ForkChild([&card] {
-    if (::chroot(card.c_str()) != 0) {
-      if (::unshare(CLONE_NEWUSER) != 0 || ::chroot(card.c_str()) != 0) return kNoChroot;
-    }
-    if (::chdir("/") != 0) return kNoChroot;
-    CImpDPUPT83Ext importer;
-    importer.GetTitrDataDirInfo("/");  // the card itself is seen
-    if (importer.GetTitrDataCount() != 2) return 100 + importer.GetTitrDataCount();
-    importer.GetTitrDataDirInfo("");
-    const int empty = importer.GetTitrDataCount();
-    importer.GetTitrDataDirInfo(nullptr);
-    return empty * 10 + importer.GetTitrDataCount();
-  });
-  const int status = orv::test::WaitChild(child);
-  if (status == kNoChroot) GTEST_SKIP() << "no chroot in this environment";
+  const int status = orv::test::CountsUnderNoRoot<CImpDPUPT83Ext>(Root(), 2);
+  if (status == orv::test::kNoChroot) GTEST_SKIP() << "no chroot in this environment";
   EXPECT_EQ(status, 0) << "counts under an empty root (tens) and no root (units)";
 }
 

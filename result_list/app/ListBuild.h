@@ -9,6 +9,7 @@
 
 #include "ModuleState.h"
 #include "OrvString.h"
+#include "ProgramIni.h"
 #include "ResultCacheRecord.h"
 
 class CDocument;
@@ -48,9 +49,7 @@ std::unique_ptr<CDocWinApp> MakeApp();
 // column without a text (the PT mark column).
 bool CellText(const CResultCacheRecord& row, int field, CString& text);
 
-// The program's module ini; tests put one of their own in force (null:
-// the program's own again).
-CString ProgramIniPath();
-void SetProgramIniPath(const char* path);
+using orv::ProgramIniPath;
+using orv::SetProgramIniPath;
 
 }  // namespace orv::list

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ButtonCanvas.h"
 #include "CodePage.h"
 #include "DialogTemplate.h"
 #include "MessageBox.h"
@@ -64,26 +65,7 @@ MenuTemplate Menu(bool ja) {
 
 // --- Pictures -------------------------------------------------------------------------
 
-struct Canvas {
-  CDC& dc;
-  int size;
-  int At(int units) const { return units * size / 16; }
-  void Box(int l, int t, int r, int b, COLORREF fill, COLORREF edge) {
-    CPen pen(PS_SOLID, std::max(1, size / 16), edge);
-    CBrush brush(fill);
-    CPen* oldPen = dc.SelectObject(&pen);
-    CBrush* oldBrush = dc.SelectObject(&brush);
-    dc.Rectangle(At(l), At(t), At(r), At(b));
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldBrush);
-  }
-  void Line(int x1, int y1, int x2, int y2, COLORREF color, int width = 1) {
-    CPen pen(PS_SOLID, std::max(1, width * size / 16), color);
-    CPen* old = dc.SelectObject(&pen);
-    dc.MoveTo(At(x1), At(y1));
-    dc.LineTo(At(x2), At(y2));
-    dc.SelectObject(old);
-  }
+struct Canvas : draw::ButtonCanvas {
   // Rows of a list.
   void Rows(COLORREF color) {
     Box(1, 2, 15, 14, RGB(255, 255, 254), RGB(80, 80, 80));
@@ -92,7 +74,7 @@ struct Canvas {
 };
 
 void DrawButton(CDC& dc, UINT id, int size) {
-  Canvas c{dc, size};
+  Canvas c{{dc, size}};
   switch (id) {
     case ID_FILE_OPEN:
       c.Box(1, 4, 15, 14, RGB(240, 200, 80), RGB(150, 110, 20));
@@ -141,7 +123,7 @@ void DrawButton(CDC& dc, UINT id, int size) {
 }
 
 void DrawProgramIcon(CDC& dc, int size) {
-  Canvas c{dc, size};
+  Canvas c{{dc, size}};
   c.Rows(ThisBuild().kf ? RGB(0, 130, 110) : RGB(0, 70, 200));
 }
 

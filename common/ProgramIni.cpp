@@ -1,9 +1,10 @@
+#include "ProgramIni.h"
+
 #include <mutex>
 
-#include "ListBuild.h"
 #include "QFile.h"
 
-namespace orv::list {
+namespace orv {
 namespace {
 std::mutex g_iniMutex;
 CString g_iniPath;
@@ -22,4 +23,4 @@ void SetProgramIniPath(const char* path) {
   g_iniPath = path ? path : "";
 }
 
-}  // namespace orv::list
+}  // namespace orv
