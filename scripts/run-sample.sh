@@ -23,6 +23,8 @@ preset=${ORV_PRESET:-default}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 cd "$root"
+# The system packages the build needs (installed when missing, as root).
+scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j4 --target "$program"
 
