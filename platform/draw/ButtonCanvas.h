@@ -39,6 +39,16 @@ struct ButtonCanvas {
     dc.LineTo(At(x2), At(y2));
     dc.SelectObject(old);
   }
+  // The pictures every program's toolbar shares.
+  void OpenFolder() {
+    Box(1, 4, 15, 14, RGB(240, 200, 80), RGB(150, 110, 20));
+    Box(1, 3, 7, 5, RGB(240, 200, 80), RGB(150, 110, 20));
+  }
+  void Printer() {
+    Box(4, 1, 12, 7, RGB(255, 255, 254), RGB(80, 80, 80));
+    Box(1, 6, 15, 12, RGB(150, 150, 150), RGB(60, 60, 60));
+    Box(4, 10, 12, 15, RGB(255, 255, 254), RGB(80, 80, 80));
+  }
   // A letter or two centred on the button.
   void Label(const char* text, COLORREF color, bool bold) {
     LOGFONT lf{};

@@ -91,8 +91,7 @@ void DrawButton(CDC& dc, UINT id, int size) {
   Canvas c{{dc, size}};
   switch (id) {
     case ID_FILE_OPEN:
-      c.Box(1, 4, 15, 14, RGB(240, 200, 80), RGB(150, 110, 20));
-      c.Box(1, 3, 7, 5, RGB(240, 200, 80), RGB(150, 110, 20));
+      c.OpenFolder();
       break;
     case ID_FILE_SAVE:
       c.Box(2, 2, 14, 14, RGB(60, 90, 170), RGB(30, 45, 100));
@@ -100,9 +99,7 @@ void DrawButton(CDC& dc, UINT id, int size) {
       c.Box(5, 10, 11, 14, RGB(200, 200, 200), RGB(30, 45, 100));
       break;
     case ID_FILE_PRINT:
-      c.Box(4, 1, 12, 7, RGB(255, 255, 254), RGB(80, 80, 80));
-      c.Box(1, 6, 15, 12, RGB(150, 150, 150), RGB(60, 60, 60));
-      c.Box(4, 10, 12, 15, RGB(255, 255, 254), RGB(80, 80, 80));
+      c.Printer();
       break;
     case ID_RECALC_SAMPLE:
       c.Line(6, 1, 6, 6, RGB(40, 40, 40));

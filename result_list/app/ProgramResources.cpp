@@ -77,13 +77,10 @@ void DrawButton(CDC& dc, UINT id, int size) {
   Canvas c{{dc, size}};
   switch (id) {
     case ID_FILE_OPEN:
-      c.Box(1, 4, 15, 14, RGB(240, 200, 80), RGB(150, 110, 20));
-      c.Box(1, 3, 7, 5, RGB(240, 200, 80), RGB(150, 110, 20));
+      c.OpenFolder();
       break;
     case ID_FILE_PRINT:
-      c.Box(4, 1, 12, 7, RGB(255, 255, 254), RGB(80, 80, 80));
-      c.Box(1, 6, 15, 12, RGB(190, 190, 190), RGB(80, 80, 80));
-      c.Box(4, 10, 12, 15, RGB(255, 255, 254), RGB(80, 80, 80));
+      c.Printer();
       break;
     case ID_VIEW_REFRESH:
       c.Line(3, 8, 8, 3, RGB(0, 130, 60), 2);
