@@ -17,6 +17,37 @@ function(orv_string_table target source symbol)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
+# orv_merged_string_table(<target> <symbol> <files...>): one string table
+# made of several files (each group of a program keeps its own strings), so
+# that groups added side by side never edit one file.
+function(orv_merged_string_table target symbol)
+  set(merged "")
+  foreach(f ${ARGN})
+    file(READ "${f}" text)
+    string(APPEND merged "${text}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${f}")
+  endforeach()
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.strings")
+  file(WRITE "${out}.tmp" "${merged}")
+  configure_file("${out}.tmp" "${out}" COPYONLY)
+  orv_string_table(${target} "${out}" ${symbol})
+endfunction()
+
+# orv_program_groups(<dir> <var>): the role folders of a program (app/,
+# document/, views/, dialogs/ ...): every subfolder but tests/ and those
+# named after the call.
+function(orv_program_groups dir var)
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")
+  set(groups)
+  foreach(e ${entries})
+    if(IS_DIRECTORY "${dir}/${e}" AND NOT e STREQUAL "tests" AND NOT e IN_LIST ARGN)
+      list(APPEND groups ${e})
+    endif()
+  endforeach()
+  list(SORT groups)
+  set(${var} ${groups} PARENT_SCOPE)
+endfunction()
+
 # orv_add_tests(<name> [CUSTOM_MAIN] [GUI] [LIBS <libs...>] SOURCES <files...>)
 # One GoogleTest program for a subsystem's tests folder; its tests are run by CTest.
 # CUSTOM_MAIN: the sources bring their own main().
