@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "DialogTemplate.h"
+#include "KFResultDialogs.h"
 #include "MessageBox.h"
 #include "ShellIds.h"
 #include "ShellResources.h"
@@ -162,6 +163,7 @@ void RegisterProgramResources(const KFProgram& program) {
   RegisterIcon(module, IDI_KF_PROGRAM, [accent](CDC& dc, int size) { DrawProgramIcon(dc, size, accent); });
   RegisterDialogTemplate(module, IDD_ABOUTBOX, [p] { return AboutTemplate(*p); });
   shell::RegisterOptionDialog(module);
+  RegisterResultDialogs(program);
 }
 
 }  // namespace orv::kf

@@ -4,6 +4,10 @@
 #include "EPEditIds.h"
 
 namespace orv::pt {
+
+using shell::Layout;
+using shell::Numbered;
+using shell::Text;
 namespace {
 
 constexpr DWORD kNumberEdit = ES_NUMBER | ES_RIGHT;

@@ -12,6 +12,10 @@
 #include "RecalcIds.h"
 
 namespace orv::pt {
+
+using shell::Layout;
+using shell::Numbered;
+using shell::Text;
 namespace {
 
 // --- Sample, reagent ---------------------------------------------------------------------
