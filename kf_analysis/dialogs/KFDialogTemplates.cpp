@@ -10,7 +10,7 @@ using shell::Text;
 
 DialogTemplate CalcParaTemplate(KFModel model) {
   const bool volumetric = model == KFModel::Volumetric;
-  Layout l("Calculation parameter", "計算パラメータ", 316, 236);
+  Layout l("Calculation parameter", "計算パラメータ", 316, 244);
   const int x = 100;
   l.Label(IDC_STATIC, Text("Titration contents", "滴定内容"), 10, 10, 88).Edit(IDC_KF_CALC_CONTENTS, x, 10, 90, ES_READONLY);
   l.Label(IDC_STATIC, Text("Calc. No.", "計算式番号"), 10, 27, 88).Combo(IDC_KF_CALC_NO, x, 27, 40);
@@ -26,7 +26,7 @@ DialogTemplate CalcParaTemplate(KFModel model) {
   l.Label(IDC_STATIC, "+/-", 166, 129, 16).Edit(IDC_KF_CALC_CRITERION, 184, 129, 60);
   l.Label(IDC_STATIC, Text("Decimal", "小数点以下桁数"), 10, 146, 88).Combo(IDC_KF_CALC_DECIMAL, x, 146, 40);
   l.Label(IDC_STATIC, Text("Rounding", "丸め方法"), 10, 163, 88).Combo(IDC_KF_CALC_ROUNDING, x, 163, 80);
-  l.Group(IDC_STATIC, Text("< Cautions >", "< 注意 >"), 10, 180, 296, 50);
+  l.Group(IDC_STATIC, Text("< Cautions >", "< 注意 >"), 10, 180, 296, 56);
   l.Label(IDC_STATIC, Text("SIZE: sample weight | Wt1 - Wt2 |", "SIZE: 試料量 | Wt1 - Wt2 |"), 16, 190, 140);
   l.Label(IDC_STATIC,
           Text("H2O can be obtained from the following formula", "H2O は次の式で求められます"), 16, 200, 170);
