@@ -44,7 +44,7 @@ DialogTemplate CalcParaTemplate(KFModel model) {
 
 DialogTemplate SampleSetupTemplate(KFModel model) {
   const bool volumetric = model == KFModel::Volumetric;
-  Layout l("Sample setup", "サンプル設定", 262, volumetric ? 262 : 279);
+  Layout l("Sample setup", "サンプル設定", 262, volumetric ? 270 : 287);
   const int x = 110;
   const int unitX = 176;
   l.Label(IDC_STATIC, Text("Sample No.", "サンプル番号"), 10, 10, 96)
@@ -77,6 +77,8 @@ DialogTemplate SampleSetupTemplate(KFModel model) {
     l.Label(IDC_STATIC, Text(row.english, row.japanese), 10, y, 96)
         .Edit(row.id, x, y, 60, row.id == IDC_KF_SAMPLE_NET ? ES_READONLY : 0)
         .Label(IDC_STATIC, row.unit, unitX, y, 30);
+    // Calculate beside the net weight it recomputes.
+    if (row.id == IDC_KF_SAMPLE_NET) l.Button(IDC_KF_SAMPLE_CALCULATE, Text("Calculate", "計算"), 206, y - 1, 50);
     y += 17;
   }
   if (volumetric) {
@@ -87,7 +89,6 @@ DialogTemplate SampleSetupTemplate(KFModel model) {
     y += 17;
     l.Label(IDC_STATIC, Text("Revision coef.(FA)", "補正係数(FA)"), 10, y, 96).Edit(IDC_KF_SAMPLE_FA, x, y, 60);
   }
-  l.Button(IDC_KF_SAMPLE_CALCULATE, Text("Calculate", "計算"), x, y + 20, 60);
   l.Button(IDOK, Text("Re-Calc.", "再計算"), 206, 10, 50, BS_DEFPUSHBUTTON);
   l.Button(IDCANCEL, Text("Cancel", "キャンセル"), 206, 27, 50);
   return l.t;
