@@ -22,10 +22,10 @@ CKFAnalysisDoc<Record>::CKFAnalysisDoc() {
     if (Dialogs().printLayout) Dialogs().printLayout();
   });
   OnCommandId(ID_FILE_CSV, [this] {
-    if (Dialogs().csv) Dialogs().csv(m_TitrData);
+    if (Dialogs().csv) Dialogs().csv(*this);
   });
   OnCommandId(ID_FILE_WORD_REPORT, [this] {
-    if (Dialogs().word) Dialogs().word(m_TitrData);
+    if (Dialogs().word) Dialogs().word(*this);
   });
   OnCommandId(ID_KF_COPY_GRAPH, [this] { CopyGraphToClipboard(); });
   for (UINT id : {ID_KF_SAMPLE, ID_KF_CALC_PARAMETER, program.reagentCommand, ID_METHOD_VIEW, ID_FILE_WORD_REPORT,

@@ -17,6 +17,9 @@
 #include "TdocHC83TitrData.h"
 #include "TdocHV83TitrData.h"
 
+template <class Record>
+class CKFAnalysisDoc;
+
 // The dialogs behind the document's commands. A record dialog loads copies
 // of the record's parts, runs modally and, on IDOK only, writes its values
 // back into the record; it answers the dialog's result. Unset: the command
@@ -30,8 +33,9 @@ struct RecordDialogs {
   std::function<int(Record& record)> graph;
   std::function<void(Record& record)> viewMethod;
   std::function<void()> printLayout;
-  std::function<void(Record& record)> csv;
-  std::function<void(Record& record)> word;
+  // The exports take the document: its path and its graph go out too.
+  std::function<void(CKFAnalysisDoc<Record>& document)> csv;
+  std::function<void(CKFAnalysisDoc<Record>& document)> word;
 };
 
 template <class Record>

@@ -6,10 +6,8 @@
 // path added as one argument.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "OrvString.h"
+#include "WordProcessorStart.h"
 
 class CTdocPT83TitrData;
 class CTdocPT95TitrData;
@@ -17,7 +15,6 @@ class CTdocPT95TitrData;
 namespace orv::pt {
 
 inline constexpr const char* kWordHandOffKey = "HKEY_CURRENT_USER\\Software\\Orvane\\Corla6PT\\DataConvert\\To Word7";
-inline constexpr const char* kWordCommandKey = "HKEY_CLASSES_ROOT\\Word.Document.8\\shell\\open\\command";
 
 // Writes the values of the result, in their fixed order, into the hand-off
 // key; values a record kind does not write keep what an earlier hand-off
@@ -25,14 +22,11 @@ inline constexpr const char* kWordCommandKey = "HKEY_CLASSES_ROOT\\Word.Document
 void WriteWordHandOff(const CTdocPT83TitrData& record, const char* documentPath);
 void WriteWordHandOff(const CTdocPT95TitrData& record, const char* documentPath);
 
-// The program and its arguments from the registered command: every "%1"
-// placeholder (quoted or not) taken out, the template path appended as the
-// last argument. Empty when the command names no program.
-std::vector<std::string> WordProcessorArguments(const CString& command, const CString& templatePath);
-
-enum class WordStart { NotRegistered, Failed, Started };
-// Reads the registered command and starts it with the template, without
-// waiting for it.
-WordStart StartWordProcessor(const CString& templatePath);
+// The start of the registered word processor, shared by the analysis
+// programs.
+using shell::kWordCommandKey;
+using shell::StartWordProcessor;
+using shell::WordProcessorArguments;
+using shell::WordStart;
 
 }  // namespace orv::pt
