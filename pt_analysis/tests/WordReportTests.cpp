@@ -25,6 +25,7 @@
 #include "Process.h"
 #include "Registry.h"
 #include "ResultOutputIds.h"
+#include "WordProcessorStandIn.h"
 #include "WordReport.h"
 
 using orv::test::AnalysisTest;
@@ -34,27 +35,7 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 namespace {
 
 // Every value of the hand-off key, in the key's order.
-Values HandOffValues() {
-  Values values;
-  HKEY key = nullptr;
-  if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Orvane\\Corla6PT\\DataConvert\\To Word7", 0, KEY_READ, &key) !=
-      ERROR_SUCCESS)
-    return values;
-  for (DWORD i = 0;; ++i) {
-    char name[256];
-    DWORD nameSize = sizeof name;
-    BYTE data[1024];
-    DWORD dataSize = sizeof data;
-    DWORD type = 0;
-    if (RegEnumValue(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
-    EXPECT_EQ(type, REG_SZ) << name;
-    std::string text(reinterpret_cast<const char*>(data), dataSize);
-    while (!text.empty() && text.back() == '\0') text.pop_back();
-    values.emplace_back(name, text);
-  }
-  RegCloseKey(key);
-  return values;
-}
+Values HandOffValues() { return orv::test::CurrentUserValues("Software\\Orvane\\Corla6PT\\DataConvert\\To Word7"); }
 
 Values EndPointsAndResults(const std::vector<std::pair<std::string, std::string>>& eps,
                            const std::vector<std::vector<std::string>>& results) {
@@ -157,41 +138,16 @@ Values Expected95(const CTdocPT95TitrData& r) {
 
 class WordReportTest : public AnalysisTest {
  protected:
-  void SetUp() override {
-    AnalysisTest::SetUp();
-    record_ = dir_.File("arguments.txt");
-  }
   void TearDown() override {
     orv::SetFileDialogHandler({});
     AnalysisTest::TearDown();
   }
 
-  // A stand-in word processor (its name has a blank) that writes each
-  // argument on a line of its own.
-  std::string StandIn() {
-    const std::string path = dir_.File("word stand-in.sh");
-    std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << record_ << ".part\"\n"
-                        << "mv \"" << record_ << ".part\" \"" << record_ << "\"\n";
-    ::chmod(path.c_str(), 0755);
-    return path;
-  }
-  static void Register(const std::string& command) {
-    CPrivateProfile(orv::pt::kWordCommandKey, 1).Set(nullptr, "", command.c_str());
-  }
-  // The arguments the stand-in received, once it has run.
-  std::vector<std::string> Received() {
-    for (int waited = 0; waited < 5000 && !std::filesystem::exists(record_); waited += 10) {
-      orv::ReapEndedProcesses();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::vector<std::string> lines;
-    std::ifstream in(record_);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    std::filesystem::remove(record_);
-    return lines;
-  }
+  std::string StandIn() { return standIn_.Program(); }
+  static void Register(const std::string& command) { orv::test::WordProcessorStandIn::Register(command); }
+  std::vector<std::string> Received() { return standIn_.Received(); }
 
-  std::string record_;
+  orv::test::WordProcessorStandIn standIn_{dir_};
 };
 
 }  // namespace
