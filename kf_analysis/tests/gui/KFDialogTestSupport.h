@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "DialogUser.h"
+#include "HintSpy.h"
 #include "KFSampleDocuments.h"
 #include "KFTestSupport.h"
 #include "OperatorCtrl.h"
-#include "View.h"
 
 namespace orv::test {
-
-class KFHintSpy : public CView {
- public:
-  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
-  void OnDraw(CDC*) override {}
-  std::vector<LPARAM> hints;
-};
 
 template <class Record>
 class KFDialogTest : public KFTest {
@@ -60,7 +53,7 @@ class KFDialogTest : public KFTest {
   }
 
   std::unique_ptr<Doc> document_;
-  KFHintSpy spy_;  // after the document: it leaves the document before that goes
+  HintSpy spy_;  // after the document: it leaves the document before that goes
 };
 
 // Clicks into the edit, deletes its text and types text, as a user does.

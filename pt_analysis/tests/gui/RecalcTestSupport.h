@@ -20,20 +20,13 @@
 #include "CorlaRecalcPTDoc.h"
 #include "DialogUser.h"
 #include "GuiTest.h"
+#include "HintSpy.h"
 #include "OperatorCtrl.h"
 #include "Tda7DocumentBuilder.h"
 #include "View.h"
 #include "WxText.h"
 
 namespace orv::test {
-
-// Records the hints of the document's updates.
-class HintSpy : public CView {
- public:
-  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
-  void OnDraw(CDC*) override {}
-  std::vector<LPARAM> hints;
-};
 
 // A PT-95 result that recalculates: one end point at 7.40 mL and the first
 // formula EP1*TF1*C1/S with the sample size 2.0000 (two decimals, half up).
