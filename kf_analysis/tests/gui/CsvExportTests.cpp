@@ -86,6 +86,13 @@ TEST_F(HCCsvExport, CommaAndTabFiles) {
   EXPECT_EQ(ini.Get("ReCalcCsv", "Delimiter", -1), 0);
   EXPECT_EQ(ini.Get("ReCalcCsv", "Const", -1), 0);
   EXPECT_EQ(ini.Get("ReCalcCsv", "RLife", -1), 1);
+
+  UseLanguage(orv::UILanguage::Japanese);
+  WhenDialogShows("CSV形式で保存", [](CWnd& dialog) {
+    Screenshot(dialog, "CorlaRecalcHC-csv-format-ja");
+    Click(dialog, IDCANCEL);
+  });
+  document.RouteCommand(ID_FILE_CSV);
 }
 
 TEST_F(HVCsvExport, NothingChosenACancelledNameAndCancelWriteNothing) {
