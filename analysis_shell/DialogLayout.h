@@ -9,7 +9,7 @@
 #include "DialogTemplate.h"
 #include "MessageBox.h"
 
-namespace orv::pt {
+namespace orv::shell {
 
 // Builds a template's items; positions and sizes in dialog units.
 class Layout {
@@ -57,4 +57,4 @@ inline std::string Numbered(const char* english, const char* japanese, int n, co
   return ByLanguage(english, japanese) + std::to_string(n) + tail;
 }
 
-}  // namespace orv::pt
+}  // namespace orv::shell

@@ -1,0 +1,39 @@
+#include "DisplayDialogs.h"
+
+#include "AnalysisShell.h"
+#include "KFAnalysisDoc.h"
+#include "KFDecimalDlg.h"
+#include "KFGraphSetupDlg.h"
+#include "KFPrintLayoutDlg.h"
+#include "SetupDialogTemplates.h"
+
+namespace orv::kf {
+
+template <class Record>
+void RegisterDisplayDialogs() {
+  RegisterSetupDialogTemplates(ProgramOf<Record>().module());
+  RecordDialogs<Record>& dialogs = CKFAnalysisDoc<Record>::Dialogs();
+  dialogs.decimal = [](Record& record) {
+    CKFDecimalDlg<typename Record::TDecimal> dialog(AfxGetMainWnd());
+    dialog.m_Decimal = record.GetDecimal();
+    const INT_PTR answer = dialog.DoModal();
+    if (answer == IDOK) record.SetDecimal(dialog.m_Decimal);
+    return static_cast<int>(answer);
+  };
+  dialogs.graph = [](Record& record) {
+    CKFGraphSetupDlg<typename Record::TGraph> dialog(AfxGetMainWnd());
+    dialog.m_Graph = record.GetGraph();
+    const INT_PTR answer = dialog.DoModal();
+    if (answer == IDOK) record.SetGraph(dialog.m_Graph);
+    return static_cast<int>(answer);
+  };
+  dialogs.printLayout = [] {
+    CKFPrintLayoutDlg dialog(AfxGetMainWnd());
+    dialog.Run(shell::ProgramIniPath());
+  };
+}
+
+template void RegisterDisplayDialogs<CTdocHV83TitrData>();
+template void RegisterDisplayDialogs<CTdocHC83TitrData>();
+
+}  // namespace orv::kf
