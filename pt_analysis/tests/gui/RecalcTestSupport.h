@@ -18,6 +18,7 @@
 #include "AnalysisTestSupport.h"
 #include "Controls.h"
 #include "CorlaRecalcPTDoc.h"
+#include "DialogUser.h"
 #include "GuiTest.h"
 #include "OperatorCtrl.h"
 #include "Tda7DocumentBuilder.h"
@@ -25,14 +26,6 @@
 #include "WxText.h"
 
 namespace orv::test {
-
-// Records the hints of the document's updates.
-class HintSpy : public CView {
- public:
-  void OnUpdate(CView*, LPARAM hint, CObject*) override { hints.push_back(hint); }
-  void OnDraw(CDC*) override {}
-  std::vector<LPARAM> hints;
-};
 
 // A PT-95 result that recalculates: one end point at 7.40 mL and the first
 // formula EP1*TF1*C1/S with the sample size 2.0000 (two decimals, half up).
@@ -102,86 +95,5 @@ class RecalcDialogTest : public AnalysisTest {
   std::unique_ptr<CCorlaRecalcPTDoc> document_;
   HintSpy spy_;  // after the document: it leaves the document before that goes
 };
-
-// --- A user in a dialog ------------------------------------------------------------------
-
-inline wxDialog* ShownDialog(const std::string& caption) {
-  for (wxWindow* top : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(top);
-    if (dialog && dialog->IsShown() && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(caption))
-      return dialog;
-  }
-  return nullptr;
-}
-
-// Runs steps once the modal dialog with the caption (UTF-8) shows. A
-// dialog that does not come fails the test; one the steps left open is
-// cancelled, so no test waits for ever.
-inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&)> steps) {
-  wxTheApp->CallAfter([caption, steps] {
-    wxDialog* dialog = nullptr;
-    if (!WaitFor([&] { return (dialog = ShownDialog(caption)) != nullptr; }, 5000)) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
-      return;
-    }
-    Pump(20);
-    steps(*CWnd::FromHandle(dialog));
-    if (ShownDialog(caption) == dialog) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" was left open";
-      dialog->EndModal(wxID_CANCEL);
-    }
-  });
-}
-
-inline CString TextOf(CWnd& dialog, int id) {
-  CString text;
-  dialog.GetDlgItem(id)->GetWindowText(text);
-  return text;
-}
-inline void Type(CWnd& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
-// A click on a button: its command goes to the dialog.
-inline void Click(CWnd& dialog, int id) {
-  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->m_hWnd));
-}
-// A click on a check box: it changes, then tells the dialog.
-inline void Toggle(CWnd& dialog, int id) {
-  auto* box = dynamic_cast<CButton*>(dialog.GetDlgItem(id));
-  box->SetCheck(box->GetCheck() ? 0 : 1);
-  Click(dialog, id);
-}
-// An item chosen in a combo box.
-inline void Choose(CWnd& dialog, int id, int index) {
-  auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(id));
-  combo->SetCurSel(index);
-  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(combo->m_hWnd));
-}
-inline int Selection(CWnd& dialog, int id) { return dynamic_cast<CComboBox*>(dialog.GetDlgItem(id))->GetCurSel(); }
-inline CString SelectedText(CWnd& dialog, int id) {
-  auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(id));
-  CString text;
-  if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), text);
-  return text;
-}
-inline bool Enabled(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-inline bool Shown(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->GetWx()->IsShown(); }
-inline bool IsOpen(CWnd& dialog) { return dialog.GetWx()->IsShown(); }
-
-// What a user does to an up-down control and its edit, through the X
-// server: a click on the upper (direction 1) or lower arrow; the focused
-// edit's text deleted with Backspace from its end and text typed instead.
-inline void ClickArrow(CWnd& dialog, int spinId, int direction) {
-  wxWindow* spin = dialog.GetDlgItem(spinId)->GetWx();
-  const wxSize size = spin->GetClientSize();
-  ClickAt(spin, size.x / 2, direction > 0 ? size.y / 4 : size.y * 3 / 4);
-}
-inline void RetypeFocused(const char* text) {
-  PressKey(WXK_END);
-  auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
-  for (long n = edit ? edit->GetLastPosition() : 0; n > 0; --n) PressKey(WXK_BACK);
-  TypeText(text);
-}
-inline bool HasFocus(CWnd& dialog, int id) { return wxWindow::FindFocus() == dialog.GetDlgItem(id)->GetWx(); }
 
 }  // namespace orv::test
