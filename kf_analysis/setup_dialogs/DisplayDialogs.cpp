@@ -1,17 +1,23 @@
 #include "DisplayDialogs.h"
 
+#include <type_traits>
+
 #include "AnalysisShell.h"
 #include "KFAnalysisDoc.h"
 #include "KFDecimalDlg.h"
 #include "KFGraphSetupDlg.h"
+#include "KFMethodViewDlg.h"
 #include "KFPrintLayoutDlg.h"
+#include "MethodViewTemplates.h"
 #include "SetupDialogTemplates.h"
 
 namespace orv::kf {
 
 template <class Record>
 void RegisterDisplayDialogs() {
+  constexpr bool volumetric = std::is_same_v<Record, CTdocHV83TitrData>;
   RegisterSetupDialogTemplates(ProgramOf<Record>().module());
+  RegisterMethodViewTemplates(ProgramOf<Record>().module(), volumetric);
   RecordDialogs<Record>& dialogs = CKFAnalysisDoc<Record>::Dialogs();
   dialogs.decimal = [](Record& record) {
     CKFDecimalDlg<typename Record::TDecimal> dialog(AfxGetMainWnd());
@@ -26,6 +32,11 @@ void RegisterDisplayDialogs() {
     const INT_PTR answer = dialog.DoModal();
     if (answer == IDOK) record.SetGraph(dialog.m_Graph);
     return static_cast<int>(answer);
+  };
+  dialogs.viewMethod = [](Record& record) {
+    std::conditional_t<volumetric, CKFMethodViewDlg, CKFMethodViewHCDlg> dialog(AfxGetMainWnd());
+    dialog.m_pTitrData = &record;
+    dialog.DoModal();
   };
   dialogs.printLayout = [] {
     CKFPrintLayoutDlg dialog(AfxGetMainWnd());
