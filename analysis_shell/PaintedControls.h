@@ -31,3 +31,26 @@ class CPaintedArea : public CWnd {
  private:
   Painter m_painter;
 };
+
+namespace orv::shell {
+
+// The area filled with one colour, its edge included.
+void FillArea(CDC& dc, const CRect& area, COLORREF color);
+
+// A sample page of A4 proportions in the middle of a box, drawn white with
+// a grey edge; places on it are given in thousandths of its width and
+// height.
+class PageSketch {
+ public:
+  PageSketch(CDC& dc, const CRect& box);
+  int X(int permille) const { return m_left + m_width * permille / 1000; }
+  int Y(int permille) const { return m_top + m_height * permille / 1000; }
+
+ private:
+  int m_left;
+  int m_top;
+  int m_width;
+  int m_height;
+};
+
+}  // namespace orv::shell

@@ -2,6 +2,7 @@
 
 #include "DataExchange.h"
 #include "MethodViewIds.h"
+#include "TabPages.h"
 #include "TdocHC83TitrData.h"
 #include "TdocHV83TitrData.h"
 
@@ -73,27 +74,11 @@ BOOL CKFMethodViewDlg::OnInitDialog() {
   m_pCtrlParaPage->m_pTitrData = m_pTitrData;
   AddPage(m_pCtrlParaPage, 1, IDS_KF_TAB_CTRL_PARA);
 
-  // Both pages over the tab control's client area, 1 pixel in, below the
-  // row of tabs.
-  CRect client;
-  CRect item;
-  m_tabCtrl.GetClientRect(&client);
-  m_tabCtrl.GetItemRect(0, &item);
-  for (CKFMethodPane* page : {static_cast<CKFMethodPane*>(m_pTitrParaPage), static_cast<CKFMethodPane*>(m_pCtrlParaPage)}) {
-    if (page->m_hWnd)
-      page->MoveWindow(client.left + 1, item.bottom + 1, client.Width() - 2, client.bottom - item.bottom - 2);
-  }
+  orv::shell::PlaceTabPages(m_tabCtrl, {m_pTitrParaPage, m_pCtrlParaPage});
   OnSelchangeTab();
   return TRUE;
 }
 
 void CKFMethodViewDlg::OnSelchangeTab() {
-  const int selected = m_tabCtrl.GetCurSel();
-  if (selected < 0) return;
-  TCITEM item{};
-  item.mask = TCIF_PARAM;
-  m_tabCtrl.GetItem(selected, &item);
-  for (CKFMethodPane* page : {static_cast<CKFMethodPane*>(m_pTitrParaPage), static_cast<CKFMethodPane*>(m_pCtrlParaPage)}) {
-    if (page && page->m_hWnd) page->ShowWindow(reinterpret_cast<LPARAM>(page) == item.lParam ? SW_SHOW : SW_HIDE);
-  }
+  orv::shell::ShowSelectedTabPage(m_tabCtrl, {m_pTitrParaPage, m_pCtrlParaPage});
 }

@@ -196,14 +196,7 @@ void CKFGraphSetupDlg<Graph>::Redraw() {
 
 template <class Graph>
 void CKFGraphSetupDlg<Graph>::PaintPreview(CDC& dc, const CRect& area) {
-  const COLORREF back = m_bPreviewWhite ? RGB(255, 255, 255) : RGB(0, 0, 0);
-  CPen border(PS_SOLID, 1, back);
-  CBrush fill(back);
-  CPen* oldPen = dc.SelectObject(&border);
-  CBrush* oldBrush = dc.SelectObject(&fill);
-  dc.Rectangle(area.left, area.top, area.right, area.bottom);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+  orv::shell::FillArea(dc, area, m_bPreviewWhite ? RGB(255, 255, 255) : RGB(0, 0, 0));
   // Drawn with what the dialog holds now, never the result's own points.
   Graph shown = m_Graph;
   SaveGraphSetupFields(m_Fields, shown);

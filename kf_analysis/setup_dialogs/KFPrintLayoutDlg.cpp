@@ -47,21 +47,13 @@ namespace orv::kf {
 void DrawPrintLayoutPicture(CDC& dc, const CRect& box) {
   // A page of A4 proportions: the title, the result lines with the curve
   // beside them, and the data list's table below.
-  const int height = box.Height() - 8;
-  const int width = height * 210 / 297;
-  const int left = box.left + (box.Width() - width) / 2;
-  const int top = box.top + 4;
-  auto x = [&](int permille) { return left + width * permille / 1000; };
-  auto y = [&](int permille) { return top + height * permille / 1000; };
-  CPen edge(PS_SOLID, 1, RGB(96, 96, 96));
-  CBrush paper(RGB(255, 255, 255));
-  CPen* oldPen = dc.SelectObject(&edge);
-  CBrush* oldBrush = dc.SelectObject(&paper);
-  dc.Rectangle(left, top, left + width, top + height);
+  const shell::PageSketch page(dc, box);
+  auto x = [&page](int permille) { return page.X(permille); };
+  auto y = [&page](int permille) { return page.Y(permille); };
   CPen ink(PS_SOLID, 1, RGB(40, 40, 40));
   CPen unit(PS_SOLID, 1, RGB(0, 0, 255));
   CPen total(PS_SOLID, 1, RGB(0, 128, 0));
-  dc.SelectObject(&ink);
+  CPen* oldPen = dc.SelectObject(&ink);
   auto rule = [&](int l, int r, int at) {
     dc.MoveTo(x(l), y(at));
     dc.LineTo(x(r), y(at));
@@ -95,7 +87,6 @@ void DrawPrintLayoutPicture(CDC& dc, const CRect& box) {
     dc.LineTo(x(column), y(920));
   }
   dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
 }
 
 }  // namespace orv::kf

@@ -289,14 +289,7 @@ void CTitrCurveSetupDlg::RepaintPreview() {
 }
 
 void CTitrCurveSetupDlg::PaintPreview(CDC& dc, const CRect& area) {
-  const COLORREF back = m_nColorMode == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-  CPen border(PS_SOLID, 1, back);
-  CBrush fill(back);
-  CPen* oldPen = dc.SelectObject(&border);
-  CBrush* oldBrush = dc.SelectObject(&fill);
-  dc.Rectangle(area.left, area.top, area.right, area.bottom);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+  orv::shell::FillArea(dc, area, m_nColorMode == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0));
   dc.SetBkMode(TRANSPARENT);
   m_pPreview->SetDrawSize(area.Width(), area.Height());
   m_pPreview->GraphDraw(&dc, area.left, area.top);
