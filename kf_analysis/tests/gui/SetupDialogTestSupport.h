@@ -1,4 +1,5 @@
-// The KF display dialogs under test: a document of either program opened
+// The KF display dialogs under test: each program's names and commands, a
+// document of either program opened
 // from a copy of its sample, with its dialogs registered as at program
 // start, a view that records the update hints, and the current operator.
 #pragma once
@@ -10,6 +11,7 @@
 #include "DialogUser.h"
 #include "DisplayDialogs.h"
 #include "KFAnalysisDoc.h"
+#include "KFApp.h"
 #include "KFTestSupport.h"
 #include "OperatorCtrl.h"
 #include "UiModule.h"
@@ -20,6 +22,7 @@ template <class Record>
 struct KFModel;
 template <>
 struct KFModel<CTdocHV83TitrData> {
+  using App = CCorlaRecalcHVApp;
   using Doc = CCorlaRecalcHVDoc;
   static constexpr const char* kSample = "hv83-toluene.tdv";
   static constexpr const char* kTag = "CorlaRecalcHV";
@@ -28,6 +31,7 @@ struct KFModel<CTdocHV83TitrData> {
 };
 template <>
 struct KFModel<CTdocHC83TitrData> {
+  using App = CCorlaRecalcHCApp;
   using Doc = CCorlaRecalcHCDoc;
   static constexpr const char* kSample = "hc83-transformer-oil.tdc";
   static constexpr const char* kTag = "CorlaRecalcHC";

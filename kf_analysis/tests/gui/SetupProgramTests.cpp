@@ -4,36 +4,20 @@
 
 #include "DialogUser.h"
 #include "KFProgramTestSupport.h"
+#include "SetupDialogTestSupport.h"
 #include "ShellIds.h"
 
 namespace {
 
 template <class Record>
-struct Program;
-template <>
-struct Program<CTdocHV83TitrData> {
-  using App = CCorlaRecalcHVApp;
-  static constexpr const char* kSample = "hv83-toluene.tdv";
-  static constexpr UINT kDecimal = ID_HV_DECIMAL;
-  static constexpr UINT kGraph = ID_HV_GRAPH;
-};
-template <>
-struct Program<CTdocHC83TitrData> {
-  using App = CCorlaRecalcHCApp;
-  static constexpr const char* kSample = "hc83-transformer-oil.tdc";
-  static constexpr UINT kDecimal = ID_HC_DECIMAL;
-  static constexpr UINT kGraph = ID_HC_GRAPH;
-};
-
-template <class Record>
-class SetupProgram : public orv::test::KFProgramTest<typename Program<Record>::App, Record> {};
+class SetupProgram : public orv::test::KFProgramTest<typename orv::test::KFModel<Record>::App, Record> {};
 using Records = ::testing::Types<CTdocHV83TitrData, CTdocHC83TitrData>;
 TYPED_TEST_SUITE(SetupProgram, Records);
 
 }  // namespace
 
 TYPED_TEST(SetupProgram, TheMenuCommandsOpenTheirDialogs) {
-  using P = Program<TypeParam>;
+  using P = orv::test::KFModel<TypeParam>;
   const std::string sample = this->Copy(std::string(ORV_TESTDATA_DIR) + "/sample/" + P::kSample, P::kSample);
   auto* frame = this->Start({sample});
   ASSERT_NE(frame, nullptr);
