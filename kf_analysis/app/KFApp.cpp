@@ -1,6 +1,7 @@
 #include "KFApp.h"
 
 #include "AnalysisShell.h"
+#include "DisplayDialogs.h"
 #include "DocTemplate.h"
 #include "KFAnalysisDoc.h"
 #include "KFMainFrame.h"
@@ -14,7 +15,10 @@ AppSettings KFAppSettings() {
   const orv::kf::KFProgram& program = orv::kf::ProgramOf<Record>();
   return AppSettings{program.registryKey,
                      IDR_KF_MAINFRAME,
-                     [&program] { orv::kf::RegisterProgramResources(program); },
+                     [&program] {
+                       orv::kf::RegisterProgramResources(program);
+                       orv::kf::RegisterDisplayDialogs<Record>();
+                     },
                      orv::DocumentClass<Document>(),
                      orv::FrameClass<CKFMainFrame<Record>>(),
                      orv::ViewClass<CKFTitrViewGraph<Record>>(),

@@ -1,27 +1,25 @@
 // CDecimalDlg: how many decimals the sample size of the current result is
-// shown and rounded with, and how it is rounded.
+// shown and rounded with, and how it is rounded, for a PT-83/PT-42 or a
+// PT-95 result.
 #pragma once
 
-#include "Controls.h"
-#include "Dialog.h"
 #include "RecalcFields.h"
+#include "SampleDecimalDlg.h"
 #include "TdocPT83Decimal.h"
 #include "TdocPT95Decimal.h"
 
-class CDecimalDlg : public CDialog {
+class CDecimalDlg : public CSampleDecimalDlg {
  public:
   // kind: 0 a PT-83/PT-42 result, 1 a PT-95 result.
   explicit CDecimalDlg(int kind, CWnd* parent = nullptr);
 
   CTdocPT83Decimal m_Decimal83;
   CTdocPT95Decimal m_Decimal95;
-  orv::pt::DecimalFields m_Fields;
 
  protected:
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
+  void LoadFields() override;
+  void SaveFields() override;
 
  private:
   int m_nKind;
-  CSpinButtonCtrl m_Spin;
 };

@@ -10,6 +10,10 @@ using shell::Numbered;
 using shell::Text;
 namespace {
 
+using shell::Layout;
+using shell::Numbered;
+using shell::Text;
+
 constexpr DWORD kNumberEdit = ES_NUMBER | ES_RIGHT;
 constexpr DWORD kSpinStyle = WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
 

@@ -10,6 +10,7 @@
 #include "FormulaFields.h"
 #include "RecalcFields.h"
 #include "RecalcIds.h"
+#include "SampleDecimalDlg.h"
 
 namespace orv::pt {
 
@@ -17,6 +18,10 @@ using shell::Layout;
 using shell::Numbered;
 using shell::Text;
 namespace {
+
+using shell::Layout;
+using shell::Numbered;
+using shell::Text;
 
 // --- Sample, reagent ---------------------------------------------------------------------
 
@@ -188,17 +193,6 @@ DialogTemplate ConstantListTemplate() {
   return l.t;
 }
 
-DialogTemplate DecimalTemplate() {
-  Layout l("Decimal", "小数点以下桁数の設定", 200, 58);
-  l.Label(IDC_STATIC, Text("Sample size", "サンプル量"), 8, 10, 55)
-      .Edit(IDC_DECIMAL_DIGITS, 65, 10, 24, ES_NUMBER | ES_RIGHT)
-      .Add(ControlKind::Spin, IDC_DECIMAL_SPIN, "", 90, 8, 30, 16,
-           WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT)
-      .Combo(IDC_DECIMAL_FRACTION, 126, 10, 66);
-  l.OkCancel("OK", 87, 38);
-  return l.t;
-}
-
 // --- Titration curve setup ------------------------------------------------------------------
 
 DialogTemplate TitrCurveSetupTemplate() {
@@ -285,7 +279,7 @@ void RegisterRecalcDialogTemplates(ModuleState& module) {
   RegisterDialogTemplate(module, IDD_LIQUID_COMPENSATION, LiquidCompensationTemplate);
   RegisterDialogTemplate(module, IDD_FORMULA, FormulaTemplate);
   RegisterDialogTemplate(module, IDD_CONSTANT_LIST, ConstantListTemplate);
-  RegisterDialogTemplate(module, IDD_DECIMAL, DecimalTemplate);
+  shell::RegisterDecimalDialog(module);
   RegisterDialogTemplate(module, IDD_TITR_CURVE_SETUP, TitrCurveSetupTemplate);
 }
 

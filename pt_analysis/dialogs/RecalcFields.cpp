@@ -220,25 +220,9 @@ LiquidCompensationEnabling LiquidCompensationEnablingFor(int modeIndex) {
 
 // --- Decimals ----------------------------------------------------------------------
 
-namespace {
-
-template <class Decimal>
-void LoadDecimal(const Decimal& decimal, DecimalFields& fields) {
-  fields.digits = decimal.GetSampDigit();
-  fields.fractionIndex = decimal.GetSampFraction() + 1;
-}
-
-template <class Decimal>
-void SaveDecimal(const DecimalFields& fields, Decimal& decimal) {
-  decimal.SetSampDigit(static_cast<short>(fields.digits));
-  decimal.SetSampFraction(static_cast<short>(fields.fractionIndex - 1));
-}
-
-}  // namespace
-
-void LoadDecimalFields(const CTdocPT83Decimal& decimal, DecimalFields& fields) { LoadDecimal(decimal, fields); }
-void SaveDecimalFields(const DecimalFields& fields, CTdocPT83Decimal& decimal) { SaveDecimal(fields, decimal); }
-void LoadDecimalFields(const CTdocPT95Decimal& decimal, DecimalFields& fields) { LoadDecimal(decimal, fields); }
-void SaveDecimalFields(const DecimalFields& fields, CTdocPT95Decimal& decimal) { SaveDecimal(fields, decimal); }
+void LoadDecimalFields(const CTdocPT83Decimal& decimal, DecimalFields& fields) { shell::LoadDecimalFields(decimal, fields); }
+void SaveDecimalFields(const DecimalFields& fields, CTdocPT83Decimal& decimal) { shell::SaveDecimalFields(fields, decimal); }
+void LoadDecimalFields(const CTdocPT95Decimal& decimal, DecimalFields& fields) { shell::LoadDecimalFields(decimal, fields); }
+void SaveDecimalFields(const DecimalFields& fields, CTdocPT95Decimal& decimal) { shell::SaveDecimalFields(fields, decimal); }
 
 }  // namespace orv::pt

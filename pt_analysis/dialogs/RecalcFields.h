@@ -6,6 +6,7 @@
 // result (texts kept as typed).
 #pragma once
 
+#include "DecimalFields.h"
 #include "OrvString.h"
 #include "TdocPT83Decimal.h"
 #include "TdocPT83MethodCalcPara.h"
@@ -130,10 +131,7 @@ LiquidCompensationEnabling LiquidCompensationEnablingFor(int modeIndex);
 
 // --- Decimals ----------------------------------------------------------------------
 
-struct DecimalFields {
-  int digits = 0;
-  int fractionIndex = -1;  // round off, half adjust, round up
-};
+using shell::DecimalFields;
 
 // The sample-size settings only; the statistics settings stay.
 void LoadDecimalFields(const CTdocPT83Decimal& decimal, DecimalFields& fields);

@@ -3,6 +3,7 @@
 // constant lists, decimals and the titration curve setup.
 #pragma once
 
+#include "DecimalFields.h"
 #include "OrvTypes.h"
 
 // --- Dialogs ------------------------------------------------------------------------
@@ -14,7 +15,6 @@ constexpr UINT IDD_FACTOR = 1318;
 constexpr UINT IDD_LIQUID_COMPENSATION = 1283;
 constexpr UINT IDD_FORMULA = 1280;
 constexpr UINT IDD_CONSTANT_LIST = 265;
-constexpr UINT IDD_DECIMAL = 1287;
 constexpr UINT IDD_TITR_CURVE_SETUP = 1286;
 
 // --- Sample setup ---------------------------------------------------------------------
@@ -89,9 +89,6 @@ constexpr int IDC_FORMULA_TEMP_COMP = 5;
 constexpr int IDC_CONSTANT_LIST = 1309;
 
 // --- Decimal --------------------------------------------------------------------------------
-constexpr int IDC_DECIMAL_DIGITS = 1022;
-constexpr int IDC_DECIMAL_SPIN = 1099;
-constexpr int IDC_DECIMAL_FRACTION = 1024;
 
 // --- Titration curve setup -----------------------------------------------------------------
 constexpr int IDC_CURVE_PREVIEW = 1033;

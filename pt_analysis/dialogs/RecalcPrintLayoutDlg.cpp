@@ -4,6 +4,7 @@
 #include "DataExchange.h"
 #include "DialogTemplate.h"
 #include "MessageBox.h"
+#include "PaintedControls.h"
 #include "ViewIds.h"
 #include "WxDC.h"
 
@@ -163,21 +164,12 @@ void RegisterPrintLayoutResources(ModuleState& module) {
 }
 
 void DrawPrintSample(CDC& dc, UINT bitmapId, const CRect& box) {
-  // A page of A4 proportions in the middle of the box.
-  const int height = box.Height() - 8;
-  const int width = height * 210 / 297;
-  const int left = box.left + (box.Width() - width) / 2;
-  const int top = box.top + 4;
-  auto x = [&](int permille) { return left + width * permille / 1000; };
-  auto y = [&](int permille) { return top + height * permille / 1000; };
-  CPen edge(PS_SOLID, 1, RGB(96, 96, 96));
-  CBrush paper(RGB(255, 255, 255));
-  CPen* oldPen = dc.SelectObject(&edge);
-  CBrush* oldBrush = dc.SelectObject(&paper);
-  dc.Rectangle(left, top, left + width, top + height);
+  const orv::shell::PageSketch page(dc, box);
+  auto x = [&page](int permille) { return page.X(permille); };
+  auto y = [&page](int permille) { return page.Y(permille); };
   CPen text(PS_SOLID, 1, RGB(40, 40, 40));
   CPen curve(PS_SOLID, 1, RGB(200, 0, 0));
-  dc.SelectObject(&text);
+  CPen* oldPen = dc.SelectObject(&text);
   auto lines = [&](int l, int r, int from, int to, int step) {
     for (int t = from; t <= to; t += step) {
       dc.MoveTo(x(l), y(t));
@@ -209,7 +201,6 @@ void DrawPrintSample(CDC& dc, UINT bitmapId, const CRect& box) {
     graph(120, 660, 880, 930);      // the curve below
   }
   dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
 }
 
 }  // namespace orv::pt

@@ -4,6 +4,7 @@
 
 #include "ColorDialog.h"
 #include "NumText.h"
+#include "PaintedControls.h"
 #include "QVariant.h"
 #include "RecalcDialogSupport.h"
 #include "RecalcIds.h"
@@ -12,39 +13,17 @@
 
 using namespace orv::pt;
 
-// A colour swatch: a static control filled with the colour of one style.
-class CTitrCurveSetupDlg::Swatch : public CStatic {
+// A colour swatch: filled with the colour of one style.
+class CTitrCurveSetupDlg::Swatch : public CColorSwatch {
  public:
-  explicit Swatch(const COLORREF* color) : m_color(color) {}
-  HBRUSH CtlColor(CDC* dc, UINT ctlColor) override {
-    (void)dc;
-    (void)ctlColor;
-    m_brush.DeleteObject();
-    m_brush.CreateSolidBrush(*m_color);
-    return m_brush;
-  }
-
- private:
-  const COLORREF* m_color;
-  CBrush m_brush;
+  using CColorSwatch::CColorSwatch;
 };
 
 // The preview control: its painting is the dialog's.
-class CTitrCurveSetupDlg::PreviewArea : public CWnd {
+class CTitrCurveSetupDlg::PreviewArea : public CPaintedArea {
  public:
-  explicit PreviewArea(CTitrCurveSetupDlg& dialog) : m_dialog(dialog) {}
-
- protected:
-  void OnPaint() override {
-    CPaintDC dc(this);
-    if (!dc.GetSafeHdc()) return;
-    CRect client;
-    GetClientRect(&client);
-    m_dialog.PaintPreview(dc, client);
-  }
-
- private:
-  CTitrCurveSetupDlg& m_dialog;
+  explicit PreviewArea(CTitrCurveSetupDlg& dialog)
+      : CPaintedArea([&dialog](CDC& dc, const CRect& client) { dialog.PaintPreview(dc, client); }) {}
 };
 
 namespace {
@@ -310,14 +289,7 @@ void CTitrCurveSetupDlg::RepaintPreview() {
 }
 
 void CTitrCurveSetupDlg::PaintPreview(CDC& dc, const CRect& area) {
-  const COLORREF back = m_nColorMode == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-  CPen border(PS_SOLID, 1, back);
-  CBrush fill(back);
-  CPen* oldPen = dc.SelectObject(&border);
-  CBrush* oldBrush = dc.SelectObject(&fill);
-  dc.Rectangle(area.left, area.top, area.right, area.bottom);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
+  orv::shell::FillArea(dc, area, m_nColorMode == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0));
   dc.SetBkMode(TRANSPARENT);
   m_pPreview->SetDrawSize(area.Width(), area.Height());
   m_pPreview->GraphDraw(&dc, area.left, area.top);

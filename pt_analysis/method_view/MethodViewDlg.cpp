@@ -4,6 +4,7 @@
 #include "MethodCtrlPage.h"
 #include "MethodPreDosePage.h"
 #include "MethodTitrPage.h"
+#include "TabPages.h"
 #include "TdocPT83TitrData.h"
 
 CMethodViewDlg::CMethodViewDlg(CWnd* parent) : CMethodViewPane(IDD_METHOD_VIEW) {
@@ -50,26 +51,11 @@ BOOL CMethodViewDlg::OnInitDialog() {
   if (m_pCtrlPage) AddPage(m_pCtrlPage, 2, titles[2]);
 
   // Each page fills the display area below the row of tabs.
-  CRect client;
-  CRect item;
-  m_tabCtrl.GetClientRect(&client);
-  m_tabCtrl.GetItemRect(0, &item);
-  for (CMethodViewPane* page : {m_pPreDosePage, m_pTitrPage, m_pCtrlPage}) {
-    if (page && page->m_hWnd)
-      page->MoveWindow(client.left + 1, item.bottom + 1, client.Width() - 2, client.bottom - item.bottom - 2);
-  }
+  orv::shell::PlaceTabPages(m_tabCtrl, {m_pPreDosePage, m_pTitrPage, m_pCtrlPage});
   OnSelchangeTab();
   return TRUE;
 }
 
 void CMethodViewDlg::OnSelchangeTab() {
-  const int selected = m_tabCtrl.GetCurSel();
-  if (selected < 0) return;
-  TCITEM item{};
-  item.mask = TCIF_PARAM;
-  m_tabCtrl.GetItem(selected, &item);
-  for (CMethodViewPane* page : {m_pPreDosePage, m_pTitrPage, m_pCtrlPage}) {
-    if (page && page->m_hWnd)
-      page->ShowWindow(reinterpret_cast<LPARAM>(page) == item.lParam ? SW_SHOW : SW_HIDE);
-  }
+  orv::shell::ShowSelectedTabPage(m_tabCtrl, {m_pPreDosePage, m_pTitrPage, m_pCtrlPage});
 }
