@@ -28,6 +28,7 @@ namespace orv::detail {
 VirtualListWindow::VirtualListWindow(wxWindow* parent, const wxRect& rect, long style)
     : wxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), style) {
   Bind(wxEVT_LIST_COL_CLICK, &VirtualListWindow::OnColumnClick, this);
+  Bind(wxEVT_LIST_ITEM_ACTIVATED, &VirtualListWindow::OnItemActivated, this);
 }
 
 // A report list whose cells come from its object through LVN_GETDISPINFO.
@@ -103,6 +104,20 @@ void VirtualListWindow::OnColumnClick(wxListEvent& event) {
   info.hdr.code = LVN_COLUMNCLICK;
   info.iItem = -1;
   info.iSubItem = SubItemAt(event.GetColumn());
+  orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
+}
+
+// The toolkit reports a double click on a row (and Enter) as an activation;
+// the owner gets it as the system's list sends a double click.
+void VirtualListWindow::OnItemActivated(wxListEvent& event) {
+  CWnd* owner = CWnd::FromHandlePermanent(this);
+  if (!owner) return;
+  NMLISTVIEW info{};
+  info.hdr.hwndFrom = this;
+  info.hdr.idFrom = static_cast<UINT_PTR>(owner->GetDlgCtrlID());
+  info.hdr.code = NM_DBLCLK;
+  info.iItem = static_cast<int>(event.GetIndex());
+  info.iSubItem = -1;
   orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
 }
 

@@ -30,6 +30,7 @@ class VirtualListWindow : public wxListCtrl {
 
  private:
   void OnColumnClick(wxListEvent& event);
+  void OnItemActivated(wxListEvent& event);
 
   std::vector<int> order_;
 };
