@@ -14,8 +14,9 @@ enum class RunEnd { Done, Cancelled };
 
 RunEnd Convert(CardImporter& importer, int count, std::vector<char>& root, const CString& outputFolder,
                ImportWindows& windows) {
-  if (count < 1) return RunEnd::Done;
+  // An importer without results still opens its progress window, briefly.
   const std::unique_ptr<ImportProgress> progress = windows.Progress(importer.CaptionId(), count);
+  if (count < 1) return RunEnd::Done;
   for (int call = 1; call <= count + kMaxExtraCalls; ++call) {
     CString status;
     status.Format(IDS_CONVERTING, std::min(call, count), count);
