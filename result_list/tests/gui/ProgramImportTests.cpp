@@ -1,0 +1,158 @@
+// The import of the running list through its real windows, in both
+// languages: the drive dialog (the card preselected, Enter), the question
+// with the total, one progress window per importer, the overwrite question
+// answered Overwrite, then Keep, the too-new message, and the list refreshed
+// with the new rows. Pictures of the drive dialog and of a progress window.
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+
+#include "DialogTemplate.h"
+#include "ImportDriveDlg.h"
+#include "KFImportCard.h"
+#include "ListImportFolders.h"
+#include "ListImportScript.h"
+#include "ListProgramTest.h"
+#include "ModalDialogTest.h"
+#include "OverwriteConfirmDlg.h"
+#include "PTImportCard.h"
+
+namespace orv::test {
+namespace {
+
+const bool kKf = list::ThisBuild().kf;
+
+// Runs steps on the first shown dialog that match accepts, once it shows.
+void WhenDialogShows(std::function<bool(CWnd&)> match, std::function<void(CWnd&)> steps) {
+  wxTheApp->CallAfter([match, steps] {
+    CWnd* found = nullptr;
+    WaitFor(
+        [&] {
+          for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            CWnd* wnd = dialog && dialog->IsShown() ? CWnd::FromHandle(dialog) : nullptr;
+            if (wnd && match(*wnd)) {
+              found = wnd;
+              return true;
+            }
+          }
+          return false;
+        },
+        10000);
+    ASSERT_NE(found, nullptr);
+    steps(*found);
+  });
+}
+
+bool HasControl(CWnd& dialog, int id) { return dialog.GetDlgItem(id) != nullptr; }
+
+// The overwrite question of the result with that sample name.
+std::function<bool(CWnd&)> OverwriteOf(const std::string& sample) {
+  return [sample](CWnd& dialog) {
+    return HasControl(dialog, COverwriteConfirmDlg::IDC_SAMPLE_NAME) &&
+           ControlText(dialog, COverwriteConfirmDlg::IDC_SAMPLE_NAME).str() == sample;
+  };
+}
+
+class ProgramImport : public ListProgramTest {
+ protected:
+  void SetUp() override {
+    ListProgramTest::SetUp();
+    // The results imported before, then the card as it is now.
+    {
+      TempFolder first("orv-card");
+      kKf ? kfimport::WriteFirstCard(first.Path()) : ptimport::WriteFirstCard(first.Path());
+      Journal journal;
+      ScriptedWindows windows(journal);
+      windows.driveRoot = first.Path().c_str();
+      list::CardImporters importers = list::MakeBuildImporters();
+      list::RunCardImport(dir_.File("first.ini").c_str(), data_.c_str(), importers, windows);
+    }
+    before_ = ReadFolder(data_);
+    for (auto& [name, bytes] : before_)
+      if (std::filesystem::is_regular_file(data_ + "/" + name) && name != "d.txt" &&
+          name.find(kKf ? "HC83" : "PT83") == 0)
+        overwritten_ = name;
+    kKf ? kfimport::WriteFullCard(card_.Path()) : ptimport::WriteFullCard(card_.Path());
+    CImportDriveDlg::SetVolumeSource([this] {
+      return std::vector<list::DriveItem>{{ItemText().c_str(), card_.Path().c_str(), list::kImageRemovable}};
+    });
+  }
+  void TearDown() override {
+    CImportDriveDlg::SetVolumeSource(nullptr);
+    SetPrompt(nullptr);
+    ListProgramTest::TearDown();
+  }
+  std::string ItemText() const { return FromUtf8(ByLanguage("Removable Disk", "リムーバブル ディスク")) + "  (" + card_.Path() + ")"; }
+
+  void ImportThroughTheWindows(const std::string& language) {
+    CPrivateProfile(ini_.c_str(), 0).Set("CFConvert", "SelDriveStr", ItemText().c_str());
+    ASSERT_NE(Start(), nullptr);
+    Frame()->MoveWindow(0, 0, 900, 500);
+    Pump(100);
+    const int rowsBefore = List().GetItemCount();
+
+    std::vector<std::string> asked;
+    SetPrompt([&](const MessageBoxRequest& request) {
+      asked.push_back(request.text.GetString());
+      if (request.type & MB_YESNO) return IDYES;
+      // The progress window stands behind the too-new message.
+      SaveScreenshot(Picture("import-progress-" + std::string(kKf ? "kf-" : "pt-") + language + ".png"));
+      return IDOK;
+    });
+    std::string presetChoice;
+    WhenDialogShows([](CWnd& d) { return HasControl(d, CImportDriveDlg::IDC_DRIVE); }, [&](CWnd& drive) {
+      Pump(200);
+      SaveScreenshot(Picture("import-drive-" + std::string(kKf ? "kf-" : "pt-") + language + ".png"));
+      CString chosen;
+      auto* combo = static_cast<CComboBox*>(drive.GetDlgItem(CImportDriveDlg::IDC_DRIVE));
+      if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), chosen);
+      presetChoice = chosen.GetString();
+      WhenDialogShows(OverwriteOf(kKf ? "Present HC" : "Present 83"), [&](CWnd& first) {
+        ClickControl(first, COverwriteConfirmDlg::IDC_OVERWRITE);
+        WhenDialogShows(OverwriteOf(kKf ? "Present HV" : "Present 95"), [](CWnd& second) {
+          ClickControl(second, COverwriteConfirmDlg::IDC_KEEP);
+          ClickControl(second, IDOK);
+        });
+        ClickControl(first, IDOK);
+      });
+      Focus(combo->GetWx());
+      PressKey(WXK_RETURN);
+    });
+    Frame()->RouteCommand(list::ThisBuild().importCommand);
+    Pump(100);
+
+    EXPECT_EQ(presetChoice, ItemText());
+    CString question, tooNew;
+    question.Format(17002, kKf ? 7 : 9);
+    tooNew.LoadString(17004);
+    EXPECT_EQ(asked, (std::vector<std::string>{question.GetString(), tooNew.GetString()}));
+    const FolderImage after = ReadFolder(data_);
+    EXPECT_EQ(Added(before_, after).size(), kKf ? 2u : 4u);
+    ASSERT_FALSE(overwritten_.empty());
+    for (const auto& [name, bytes] : before_) {
+      if (name == "sub") continue;
+      EXPECT_EQ(after.at(name) == bytes, name != overwritten_) << name;
+    }
+    EXPECT_EQ(List().GetItemCount(), rowsBefore + (kKf ? 2 : 4));
+    CPrivateProfile ini(ini_.c_str(), 0);
+    EXPECT_EQ(ini.Get("CFConvert", "SelDrivePos", -9), 0);
+    EXPECT_EQ(ini.Get("CFConvert", "SelDriveStr", "").str(), ItemText());
+  }
+
+  TempFolder card_{"orv-card"};
+  FolderImage before_;
+  std::string overwritten_;
+};
+
+TEST_F(ProgramImport, ACardIntoTheListThroughTheWindows) { ImportThroughTheWindows("en"); }
+
+TEST_F(ProgramImport, ACardIntoTheListThroughTheJapaneseWindows) {
+  UseLanguage(UILanguage::Japanese);
+  ImportThroughTheWindows("ja");
+}
+
+}  // namespace
+}  // namespace orv::test
