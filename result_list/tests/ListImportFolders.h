@@ -1,5 +1,5 @@
 // What both families' card-import tests look at in a data folder: its
-// documents with their bytes, so that a test can tell what an import wrote,
+// files with their bytes (not its folders), so that a test can tell what an import wrote,
 // replaced, kept or left alone.
 #pragma once
 
@@ -17,6 +17,7 @@ inline FolderImage ReadFolder(const std::string& folder) {
   FolderImage image;
   if (!std::filesystem::exists(folder)) return image;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     image[entry.path().filename().string()] =
         std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
