@@ -28,6 +28,7 @@ namespace orv::detail {
 VirtualListWindow::VirtualListWindow(wxWindow* parent, const wxRect& rect, long style)
     : wxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), style) {
   Bind(wxEVT_LIST_COL_CLICK, &VirtualListWindow::OnColumnClick, this);
+  Bind(wxEVT_LIST_ITEM_ACTIVATED, &VirtualListWindow::OnItemActivated, this);
 }
 
 // A report list whose cells come from its object through LVN_GETDISPINFO.
@@ -94,16 +95,26 @@ bool VirtualListWindow::SetOrder(const std::vector<int>& order) {
   return true;
 }
 
-void VirtualListWindow::OnColumnClick(wxListEvent& event) {
+void VirtualListWindow::NotifyOwner(int code, int item, int subItem) {
   CWnd* owner = CWnd::FromHandlePermanent(this);
   if (!owner) return;
   NMLISTVIEW info{};
   info.hdr.hwndFrom = this;
   info.hdr.idFrom = static_cast<UINT_PTR>(owner->GetDlgCtrlID());
-  info.hdr.code = LVN_COLUMNCLICK;
-  info.iItem = -1;
-  info.iSubItem = SubItemAt(event.GetColumn());
+  info.hdr.code = code;
+  info.iItem = item;
+  info.iSubItem = subItem;
   orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
+}
+
+void VirtualListWindow::OnColumnClick(wxListEvent& event) {
+  NotifyOwner(LVN_COLUMNCLICK, -1, SubItemAt(event.GetColumn()));
+}
+
+// The toolkit reports a double click on a row (and Enter) as an activation;
+// the owner gets it as the system's list sends a double click.
+void VirtualListWindow::OnItemActivated(wxListEvent& event) {
+  NotifyOwner(NM_DBLCLK, static_cast<int>(event.GetIndex()), -1);
 }
 
 }  // namespace orv::detail

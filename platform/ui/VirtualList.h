@@ -29,7 +29,10 @@ class VirtualListWindow : public wxListCtrl {
   bool SetOrder(const std::vector<int>& order);
 
  private:
+  // The owner's notification code about a row (item) and column (subItem).
+  void NotifyOwner(int code, int item, int subItem);
   void OnColumnClick(wxListEvent& event);
+  void OnItemActivated(wxListEvent& event);
 
   std::vector<int> order_;
 };

@@ -5,8 +5,10 @@
 #include "Controls.h"
 #include "ListBuild.h"
 #include "ListColumns.h"
+#include "ImportCommand.h"
 #include "ListLogic.h"
 #include "MessageBox.h"
+#include "OpenSelected.h"
 #include "OperatorCtrl.h"
 #include "PrivateProfile.h"
 #include "ResultListDoc.h"
@@ -22,10 +24,12 @@ ResultListView::ResultListView() {
   OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnPrint(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
   OnCommandId(ID_VIEW_CUSTOMIZE, [this] { SaveColumnLayout(); });
+  OnCommandId(ID_FILE_OPEN, [this] { OnOpen(); });
+  OnCommandId(ThisBuild().importCommand, [this] { ImportFromCard(this, [this] { OnRefresh(); }); });
   // Opening, import, printing, export and the list's dialogs come later;
   // their commands answer here so that the framework's own stay unused.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST, ID_DATA_CONDITION,
-                  ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_SETUP_OPTION, ThisBuild().importCommand})
+  for (UINT id : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST, ID_DATA_CONDITION,
+                  ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_SETUP_OPTION})
     OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
@@ -143,6 +147,10 @@ int ResultListView::SelectedCount() const {
   return count;
 }
 
+void ResultListView::OnOpen() {
+  if (ResultListDoc* document = Document()) OpenSelectedResults(GetListCtrl(), *document);
+}
+
 void ResultListView::OnPersonResponsible() {
   COperatorCtrl control;
   control.SelectOperator(this);
@@ -151,6 +159,11 @@ void ResultListView::OnPersonResponsible() {
 BOOL ResultListView::OnNotifyReflect(NMHDR* header, LRESULT* result) {
   if (header->code == LVN_GETDISPINFO) {
     FillCell(*reinterpret_cast<NMLVDISPINFO*>(header));
+    *result = 0;
+    return TRUE;
+  }
+  if (header->code == NM_DBLCLK) {
+    OnOpen();
     *result = 0;
     return TRUE;
   }

@@ -33,6 +33,8 @@ class ResultListView : public CListView {
   void OnSelectAll();
   // Print and print preview ask first which rows; nothing prints yet.
   void OnPrint();
+  // Every selected row in its analysis program.
+  void OnOpen();
 
   int SelectedCount() const;
   // The condition the filter dialog edits; the switch applies it.

@@ -1,0 +1,188 @@
+// The import of the running list through its real windows, in both
+// languages: the drive dialog (the card preselected, OK clicked), the question
+// with the total, one progress window per importer, the overwrite question
+// answered Overwrite, then Keep, the too-new message, and the list refreshed
+// with the new rows. Pictures of the drive dialog and of a progress window.
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include "DialogTemplate.h"
+#include "ImportDriveDlg.h"
+#include "KFImportCard.h"
+#include "ListImportFolders.h"
+#include "ListImportScript.h"
+#include "ListProgramTest.h"
+#include "ModalDialogTest.h"
+#include "OverwriteConfirmDlg.h"
+#include "PTImportCard.h"
+
+namespace orv::test {
+namespace {
+
+const bool kKf = list::ThisBuild().kf;
+
+// Runs steps on the first shown dialog that match accepts, once it shows.
+// A timer looks every 20 ms without waiting in between, so a modal run
+// that is about to end (the caller's own dialog) can end, and a dialog that
+// opens only after it (the next modal run) is found too.
+class DialogWatch : public wxTimer {
+ public:
+  DialogWatch(std::function<bool(CWnd&)> match, std::function<void(CWnd&)> steps)
+      : m_match(std::move(match)), m_steps(std::move(steps)) {
+    StartOnce(20);
+  }
+  void Notify() override {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<wxDialog*>(window);
+      CWnd* wnd = dialog && dialog->IsShown() ? CWnd::FromHandle(dialog) : nullptr;
+      if (wnd && m_match(*wnd)) {
+        m_steps(*wnd);
+        return;
+      }
+    }
+    if (++m_turns > 500) {
+      ADD_FAILURE() << "the dialog did not show";
+      return;
+    }
+    StartOnce(20);
+  }
+
+ private:
+  std::function<bool(CWnd&)> m_match;
+  std::function<void(CWnd&)> m_steps;
+  int m_turns = 0;
+};
+
+std::vector<std::unique_ptr<DialogWatch>>& Watches() {
+  static std::vector<std::unique_ptr<DialogWatch>> watches;
+  return watches;
+}
+
+void WhenDialogShows(std::function<bool(CWnd&)> match, std::function<void(CWnd&)> steps) {
+  Watches().push_back(std::make_unique<DialogWatch>(std::move(match), std::move(steps)));
+}
+
+bool HasControl(CWnd& dialog, int id) { return dialog.GetDlgItem(id) != nullptr; }
+
+// The overwrite question of the result with that sample name.
+std::function<bool(CWnd&)> OverwriteOf(const std::string& sample) {
+  return [sample](CWnd& dialog) {
+    return HasControl(dialog, COverwriteConfirmDlg::IDC_SAMPLE_NAME) &&
+           ControlText(dialog, COverwriteConfirmDlg::IDC_SAMPLE_NAME).str() == sample;
+  };
+}
+
+class ProgramImport : public ListProgramTest {
+ protected:
+  void SetUp() override {
+    ListProgramTest::SetUp();
+    // The results imported before, then the card as it is now.
+    {
+      TempFolder first("orv-card");
+      kKf ? kfimport::WriteFirstCard(first.Path()) : ptimport::WriteFirstCard(first.Path());
+      Journal journal;
+      ScriptedWindows windows(journal);
+      windows.driveRoot = first.Path().c_str();
+      list::CardImporters importers = list::MakeBuildImporters();
+      list::RunCardImport(dir_.File("first.ini").c_str(), data_.c_str(), importers, windows);
+    }
+    before_ = ReadFolder(data_);
+    for (const auto& [name, bytes] : before_) inodes_[name] = Inode(data_ + "/" + name);
+    for (auto& [name, bytes] : before_)
+      if (name.find(kKf ? "HC83" : "PT83") == 0) overwritten_ = name;
+    kKf ? kfimport::WriteFullCard(card_.Path()) : ptimport::WriteFullCard(card_.Path());
+    CImportDriveDlg::SetVolumeSource([this] {
+      return std::vector<list::DriveItem>{{ItemText().c_str(), card_.Path().c_str(), list::kImageRemovable}};
+    });
+  }
+  void TearDown() override {
+    CImportDriveDlg::SetVolumeSource(nullptr);
+    SetPrompt(nullptr);
+    ListProgramTest::TearDown();
+    Watches().clear();
+  }
+  std::string ItemText() const { return FromUtf8(ByLanguage("Removable Disk", "リムーバブル ディスク")) + "  (" + card_.Path() + ")"; }
+
+  void ImportThroughTheWindows(const std::string& language) {
+    CPrivateProfile(ini_.c_str(), 0).Set("CFConvert", "SelDriveStr", ItemText().c_str());
+    ASSERT_NE(Start(), nullptr);
+    Frame()->MoveWindow(0, 0, 900, 500);
+    Pump(100);
+    const int rowsBefore = List().GetItemCount();
+
+    std::vector<std::string> asked;
+    SetPrompt([&](const MessageBoxRequest& request) {
+      asked.push_back(request.text.GetString());
+      if (request.type & MB_YESNO) return IDYES;
+      // The progress window stands behind the too-new message.
+      SaveScreenshot(Picture("import-progress-" + std::string(kKf ? "kf-" : "pt-") + language));
+      return IDOK;
+    });
+    std::string presetChoice;
+    WhenDialogShows([](CWnd& d) { return HasControl(d, CImportDriveDlg::IDC_DRIVE); }, [&](CWnd& drive) {
+      Pump(200);
+      SaveScreenshot(Picture("import-drive-" + std::string(kKf ? "kf-" : "pt-") + language));
+      CString chosen;
+      auto* combo = static_cast<CComboBox*>(drive.GetDlgItem(CImportDriveDlg::IDC_DRIVE));
+      if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), chosen);
+      presetChoice = chosen.GetString();
+      WhenDialogShows(OverwriteOf(kKf ? "Present HC" : "Present 83"), [&](CWnd& first) {
+        ClickControl(first, COverwriteConfirmDlg::IDC_OVERWRITE);
+        WhenDialogShows(OverwriteOf(kKf ? "Present HV" : "Present 95"), [](CWnd& second) {
+          ClickControl(second, COverwriteConfirmDlg::IDC_KEEP);
+          ClickControl(second, IDOK);
+        });
+        ClickControl(first, IDOK);
+      });
+      ClickControl(drive, IDOK);
+    });
+    Frame()->RouteCommand(list::ThisBuild().importCommand);
+    Pump(100);
+
+    EXPECT_EQ(presetChoice, ItemText());
+    CString question, tooNew;
+    question.Format(17002, kKf ? 7 : 9);
+    tooNew.LoadString(17004);
+    EXPECT_EQ(asked, (std::vector<std::string>{question.GetString(), tooNew.GetString()}));
+    const FolderImage after = ReadFolder(data_);
+    EXPECT_EQ(Added(before_, after).size(), kKf ? 2u : 4u);
+    ASSERT_FALSE(overwritten_.empty());
+    // The card's result written again over the document imported before
+    // (a new file put in its place), the other kept as it was.
+    for (const auto& [name, bytes] : before_) {
+      EXPECT_EQ(after.at(name), bytes) << name;
+      EXPECT_EQ(Inode(data_ + "/" + name) == inodes_[name], name != overwritten_) << name;
+    }
+    EXPECT_EQ(List().GetItemCount(), rowsBefore + (kKf ? 2 : 4));
+    CPrivateProfile ini(ini_.c_str(), 0);
+    EXPECT_EQ(ini.Get("CFConvert", "SelDrivePos", -9), 0);
+    EXPECT_EQ(ini.Get("CFConvert", "SelDriveStr", "").str(), ItemText());
+  }
+
+  TempFolder card_{"orv-card"};
+  static ino_t Inode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+  }
+
+  FolderImage before_;
+  std::map<std::string, ino_t> inodes_;
+  std::string overwritten_;
+};
+
+TEST_F(ProgramImport, ACardIntoTheListThroughTheWindows) { ImportThroughTheWindows("en"); }
+
+TEST_F(ProgramImport, ACardIntoTheListThroughTheJapaneseWindows) {
+  UseLanguage(UILanguage::Japanese);
+  ImportThroughTheWindows("ja");
+}
+
+}  // namespace
+}  // namespace orv::test
