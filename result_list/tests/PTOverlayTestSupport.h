@@ -44,11 +44,15 @@ class OverlayDocuments {
     EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
     return path;
   }
-  // The sample titrated on another day: another result, of the same
-  // condition unless change makes it another.
+  // The sample titrated on another day with a larger sample (each day 8 %
+  // more titrant to the end points): another result, of the same condition
+  // unless change makes it another.
   std::string Series(int day, const std::function<void(CTdocPT83TitrData&)>& change = {}) {
     return PT83("series-" + std::to_string(day) + ".tda", [&](CTdocPT83TitrData& r) {
       r.SetTitrDate(COleDateTime(2024, 3, day, 9, 0, 0));
+      const double factor = 1.0 + 0.08 * day;
+      for (short i = 0; i < r.GetDataListCnt(); ++i) r.SetDataListVolume(i, r.GetDataListVolume(i) * factor);
+      for (short i = 0; i < r.GetEPDataEPCnt(); ++i) r.SetEPDataEPVolume(i, r.GetEPDataEPVolume(i) * factor);
       if (change) change(r);
     });
   }
