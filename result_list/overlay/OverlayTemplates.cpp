@@ -46,13 +46,13 @@ DialogTemplate GraphSettingTemplate() {
       {ControlKind::Edit, IDC_X_MAX, "", 174, 177, 44, 12, kTab | WS_BORDER | ES_AUTOHSCROLL},
       {ControlKind::Static, IDC_STATIC, ByLanguage("Range mode", "レンジモード"), 7, 205, 50, 10, kShown},
       {ControlKind::ComboBox, IDC_RANGE_MODE, "", 60, 203, 70, 60, kTab | CBS_DROPDOWNLIST},
-      {ControlKind::Button, IDC_STATIC, ByLanguage("Color", "色"), 228, 7, 78, 188, kShown | BS_GROUPBOX},
+      {ControlKind::Button, IDC_STATIC, ByLanguage("Color", "色"), 224, 7, 84, 188, kShown | BS_GROUPBOX},
   };
   for (int i = 0; i < 10; ++i) {
     const std::string number = std::to_string(i + 1);
-    t.items.push_back({ControlKind::Static, IDC_STATIC, ByLanguage("Line ", "ライン ") + number + ".", 236,
-                       22 + 17 * i, 30, 10, kShown});
-    t.items.push_back({ControlKind::Plain, IDC_LINE_COLOR_FIRST + i, "", 268, 19 + 17 * i, 32, 14, kTab});
+    t.items.push_back({ControlKind::Static, IDC_STATIC, ByLanguage("Line ", "ライン ") + number + ".", 229,
+                       22 + 17 * i, 38, 10, kShown});
+    t.items.push_back({ControlKind::Plain, IDC_LINE_COLOR_FIRST + i, "", 270, 19 + 17 * i, 32, 14, kTab});
   }
   t.items.push_back({ControlKind::Button, IDOK, "OK", 200, 222, 50, 16, kTab | BS_DEFPUSHBUTTON});
   t.items.push_back({ControlKind::Button, IDCANCEL, ByLanguage("Cancel", "キャンセル"), 256, 222, 50, 16, kTab});

@@ -395,10 +395,10 @@ TEST_P(OverlayPictureTest, WindowAndGraphSetting) {
     window->Move(420, 60);
     Pump(100);
     auto* setting = CWnd::FromHandle(window);
-    WhenNextModalShows([&](wxDialog*) {
+    WhenNextModalShows([&](wxDialog* popup) {
       Pump(100);
       SaveScreenshot(Picture("graph-setting-" + language));
-      PressKey(WXK_ESCAPE);
+      ClickAt(popup, -30, 10);  // outside: nothing chosen
     });
     ClickAt(setting->GetDlgItem(IDC_LINE_COLOR_FIRST)->GetWx(), 6, 6);
     Pump(100);
