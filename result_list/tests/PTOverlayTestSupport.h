@@ -27,22 +27,12 @@ inline std::string FullPT95() { return Testdata("pt95/full.tda7"); }
 
 class OverlayDocuments {
  public:
-  // The PT-83 sample changed by change, saved as name.
+  // The PT-83 sample (the PT-95 fixture) changed by change, saved as name.
   std::string PT83(const std::string& name, const std::function<void(CTdocPT83TitrData&)>& change) {
-    CTdocPT83TitrData r;
-    EXPECT_EQ(r.LoadTitrDataFile(SamplePT83().c_str()), 0);
-    change(r);
-    const std::string path = dir_.File(name);
-    EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-    return path;
+    return Changed<CTdocPT83TitrData>(SamplePT83(), name, change);
   }
   std::string PT95(const std::string& name, const std::function<void(CTdocPT95TitrData&)>& change) {
-    CTdocPT95TitrData r;
-    EXPECT_EQ(r.LoadTitrDataFile(FullPT95().c_str()), 0);
-    change(r);
-    const std::string path = dir_.File(name);
-    EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
-    return path;
+    return Changed<CTdocPT95TitrData>(FullPT95(), name, change);
   }
   // The sample titrated on another day with a larger sample (each day 8 %
   // more titrant to the end points): another result, of the same condition
@@ -64,6 +54,17 @@ class OverlayDocuments {
   std::string File(const std::string& name) const { return dir_.File(name); }
 
  private:
+  template <class Record>
+  std::string Changed(const std::string& source, const std::string& name,
+                      const std::function<void(Record&)>& change) {
+    Record r;
+    EXPECT_EQ(r.LoadTitrDataFile(source.c_str()), 0);
+    change(r);
+    const std::string path = dir_.File(name);
+    EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
+    return path;
+  }
+
   TempFolder dir_{"orv-overlay"};
 };
 
