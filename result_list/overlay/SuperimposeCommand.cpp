@@ -36,6 +36,8 @@ CSuperimposeDlg* SuperimposeDialogOf(const CWnd* view) {
 
 void OnSuperimpose(list::ResultListView& view) {
   if (list::ThisBuild().kf) return;
+  // Windows of views that are gone went with their frames.
+  std::erase_if(Dialogs(), [&view](const auto& entry) { return entry.first != &view && !entry.second->m_hWnd; });
   std::unique_ptr<CSuperimposeDlg>& dialog = Dialogs()[&view];
   if (dialog && !dialog->IsWindowVisible()) dialog.reset();
   if (!dialog) {
