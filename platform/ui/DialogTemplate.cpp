@@ -47,6 +47,8 @@ std::string ByLanguage(const char* english, const char* japanese) {
 wxDialog* BuildDialog(const DialogTemplate& t, wxWindow* parent) {
   long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
   if (t.style & WS_THICKFRAME) style |= wxRESIZE_BORDER;
+  // A pop-up without a caption (a drop-down palette) has a thin frame only.
+  if ((t.style & WS_POPUP) && !(t.style & WS_CAPTION)) style = wxBORDER_SIMPLE;
   auto* dialog = new wxDialog(parent, wxID_ANY, Utf8ToWx(t.caption), wxDefaultPosition, wxDefaultSize, style);
   dialog->SetClientSize(dialog->ConvertDialogToPixels(wxSize(t.cx, t.cy)));
   for (const DialogItem& item : t.items) {

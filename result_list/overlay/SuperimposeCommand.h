@@ -1,0 +1,19 @@
+// The list view's superimpose command: it opens the view's superimpose
+// window (a new one when the view's is hidden) and adds the curves of the
+// selected rows to it, in row order.
+#pragma once
+
+class CWnd;
+class CSuperimposeDlg;
+
+namespace orv::list {
+class ResultListView;
+}
+
+namespace orv::overlay {
+
+void OnSuperimpose(list::ResultListView& view);
+// The view's window; null while it has none.
+CSuperimposeDlg* SuperimposeDialogOf(const CWnd* view);
+
+}  // namespace orv::overlay

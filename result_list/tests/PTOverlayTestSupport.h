@@ -1,0 +1,87 @@
+// Result documents for the superimposed-curves tests: the PT samples of the
+// sample data folder and variants of them written into a temporary folder
+// (another titration time, another detection mode, a stat titration), the
+// PT-95 fixtures, and the program's string table in force.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "CodePage.h"
+#include "ListBuild.h"
+#include "ModuleState.h"
+#include "OleDateTime.h"
+#include "TdocPT83TitrData.h"
+#include "TdocPT95TitrData.h"
+#include "TestSupport.h"
+
+namespace orv::test::overlay {
+
+inline std::string Testdata(const std::string& name) { return std::string(ORV_SOURCE_DIR) + "/testdata/" + name; }
+inline std::string SamplePT83() { return Testdata("sample/pt83-two-endpoints.tda"); }
+inline std::string SamplePT42() { return Testdata("sample/pt42-one-endpoint.tda"); }
+inline std::string FullPT95() { return Testdata("pt95/full.tda7"); }
+
+class OverlayDocuments {
+ public:
+  // The PT-83 sample (the PT-95 fixture) changed by change, saved as name.
+  std::string PT83(const std::string& name, const std::function<void(CTdocPT83TitrData&)>& change) {
+    return Changed<CTdocPT83TitrData>(SamplePT83(), name, change);
+  }
+  std::string PT95(const std::string& name, const std::function<void(CTdocPT95TitrData&)>& change) {
+    return Changed<CTdocPT95TitrData>(FullPT95(), name, change);
+  }
+  // The sample titrated on another day with a larger sample (each day 8 %
+  // more titrant to the end points): another result, of the same condition
+  // unless change makes it another.
+  std::string Series(int day, const std::function<void(CTdocPT83TitrData&)>& change = {}) {
+    return PT83("series-" + std::to_string(day) + ".tda", [&](CTdocPT83TitrData& r) {
+      r.SetTitrDate(COleDateTime(2024, 3, day, 9, 0, 0));
+      const double factor = 1.0 + 0.08 * day;
+      for (short i = 0; i < r.GetDataListCnt(); ++i) r.SetDataListVolume(i, r.GetDataListVolume(i) * factor);
+      for (short i = 0; i < r.GetEPDataEPCnt(); ++i) r.SetEPDataEPVolume(i, r.GetEPDataEPVolume(i) * factor);
+      if (change) change(r);
+    });
+  }
+  std::string Bytes(const std::string& name, const std::string& bytes) {
+    const std::string path = dir_.File(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+
+ private:
+  template <class Record>
+  std::string Changed(const std::string& source, const std::string& name,
+                      const std::function<void(Record&)>& change) {
+    Record r;
+    EXPECT_EQ(r.LoadTitrDataFile(source.c_str()), 0);
+    change(r);
+    const std::string path = dir_.File(name);
+    EXPECT_EQ(r.SaveTitrDataFile(path.c_str()), 0);
+    return path;
+  }
+
+  TempFolder dir_{"orv-overlay"};
+};
+
+// The PT list's string table in English (or Japanese) while it lives.
+class ProgramStrings {
+ public:
+  explicit ProgramStrings(UILanguage language = UILanguage::English) {
+    SetProgramModuleState(&list::ProgramModuleState());
+    SetUILanguage(language);
+    SetACP(language == UILanguage::Japanese ? 932 : 1252);
+  }
+  ~ProgramStrings() {
+    SetProgramModuleState(nullptr);
+    ResetLocaleSettings();
+  }
+  ProgramStrings(const ProgramStrings&) = delete;
+  ProgramStrings& operator=(const ProgramStrings&) = delete;
+};
+
+}  // namespace orv::test::overlay
