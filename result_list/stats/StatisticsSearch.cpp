@@ -69,7 +69,7 @@ bool StatisticsSearch::ReadControls(const StatisticsControls& c) {
   }
   // The entry is refused at every reading while it stands; its message is
   // shown once, and the last accepted digits stay in force.
-  if (!m_digitsRefused || m_refusedDigits != c.digitsText) m_host.ShowDigitsRangeMessage();
+  if (!m_digitsRefused || m_refusedDigits != c.digitsText) m_host.ShowDigitsMessage(c.digitsText);
   m_digitsRefused = true;
   m_refusedDigits = c.digitsText;
   return false;

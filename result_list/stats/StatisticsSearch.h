@@ -21,8 +21,9 @@ class StatisticsHost {
   virtual CString RowPath(int row) = 0;
   virtual void StartTimer(int period) = 0;
   virtual void StopTimer() = 0;
-  // The framework's range message of the digits entry (0 to 8).
-  virtual void ShowDigitsRangeMessage() = 0;
+  // The framework's message for a refused digits entry (not a whole number,
+  // or outside 0 to 8).
+  virtual void ShowDigitsMessage(const CString& entry) = 0;
   // The chart shows the selected result again.
   virtual void DrawGraph() = 0;
 };

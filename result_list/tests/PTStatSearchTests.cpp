@@ -32,7 +32,7 @@ class FakeHost : public StatisticsHost {
     ++starts;
   }
   void StopTimer() override { timer = false; }
-  void ShowDigitsRangeMessage() override { ++messages; }
+  void ShowDigitsMessage(const CString&) override { ++messages; }
   void DrawGraph() override { ++draws; }
 
   std::vector<std::string> paths;
