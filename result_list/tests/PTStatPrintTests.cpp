@@ -8,6 +8,7 @@
 #include <map>
 
 #include "CodePage.h"
+#include "DrawingCaches.h"
 #include "ListBuild.h"
 #include "ListStatDocuments.h"
 #include "OrvPrintJobCommand.h"
@@ -242,6 +243,13 @@ TEST_F(PTStatPrintTest, CancelledPrinterChoicePrintsNothing) {
   EXPECT_EQ(PrintStatistics(rows, sums), 0);
   orv::SetPrintDialogHandler(previous);
 }
+
+// The font caches of the printed pages end with the program.
+class ReleaseCaches : public ::testing::Environment {
+ public:
+  void TearDown() override { orv::ReleaseDrawingCaches(); }
+};
+const auto* const kReleaseCaches = ::testing::AddGlobalTestEnvironment(new ReleaseCaches);
 
 }  // namespace
 }  // namespace orv::list
