@@ -25,9 +25,10 @@ constexpr UINT IDS_STATISTICS_COLUMNS = 25151;
 orv::DialogTemplate StatisticsTemplate(bool kf) {
   using orv::ByLanguage;
   orv::DialogTemplate t;
-  const bool japanese = orv::GetUILanguage() == orv::UILanguage::Japanese;
   t.caption = ByLanguage("Statistics", "統計計算");
-  t.cx = japanese ? 386 : 407;
+  // The controls stand where the English template has them in both
+  // languages, so both take its width.
+  t.cx = 407;
   t.cy = 321;
   t.style = DS_MODALFRAME | WS_CAPTION | WS_SYSMENU;
   const DWORD visible = WS_VISIBLE;

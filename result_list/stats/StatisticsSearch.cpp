@@ -67,6 +67,12 @@ bool StatisticsSearch::ReadControls(const StatisticsControls& c) {
     m_digitsRefused = false;
     return true;
   }
+  // An emptied edit is the user in the middle of typing (the toolkit
+  // reports the deletion of a replaced selection as a change of its own):
+  // refused without a message.
+  CString entry = c.digitsText;
+  entry.Trim(' ');
+  if (entry.IsEmpty()) return false;
   // The entry is refused at every reading while it stands; its message is
   // shown once, and the last accepted digits stay in force.
   if (!m_digitsRefused || m_refusedDigits != c.digitsText) m_host.ShowDigitsMessage(c.digitsText);

@@ -280,6 +280,9 @@ TEST_F(PTStatSearchTest, DigitsOutOfRangeShowTheirMessageOnce) {
   EXPECT_EQ(host_.messages, 2);
   s.Tick(Controls({}, "x"));
   EXPECT_EQ(host_.messages, 3);
+  // An emptied edit is being typed into: refused without a message.
+  s.SaveRounding(Controls({}, ""));
+  EXPECT_EQ(host_.messages, 3);
   EXPECT_EQ(s.State(), StatisticsState::kComputed);
   s.SaveRounding(Controls({}, " 5 "));
   EXPECT_EQ(s.Digits(), 5);
