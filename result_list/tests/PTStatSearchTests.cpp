@@ -10,6 +10,7 @@
 #include "CodePage.h"
 #include "ListBuild.h"
 #include "ListStatDocuments.h"
+#include "ListStatHost.h"
 #include "PrivateProfile.h"
 #include "StatisticsSearch.h"
 #include "TestSupport.h"
@@ -18,31 +19,8 @@ namespace orv::list {
 namespace {
 
 using orv::test::stat::StatDoc;
+using FakeHost = orv::test::stat::FakeStatisticsHost;
 
-class FakeHost : public StatisticsHost {
- public:
-  int RowCount() override { return rowCount >= -1 ? rowCount : static_cast<int>(paths.size()); }
-  CString RowPath(int row) override {
-    return row >= 0 && row < static_cast<int>(paths.size()) ? CString(paths[static_cast<std::size_t>(row)].c_str())
-                                                             : CString();
-  }
-  void StartTimer(int p) override {
-    timer = true;
-    period = p;
-    ++starts;
-  }
-  void StopTimer() override { timer = false; }
-  void ShowDigitsMessage(const CString&) override { ++messages; }
-  void DrawGraph() override { ++draws; }
-
-  std::vector<std::string> paths;
-  int rowCount = -2;  // -2: the number of paths
-  bool timer = false;
-  int period = 0;
-  int starts = 0;
-  int messages = 0;
-  int draws = 0;
-};
 
 class PTStatSearchTest : public ::testing::Test {
  protected:
