@@ -37,16 +37,10 @@ class KFGroup {
     return items_.back().get();
   }
   std::vector<StatisticsRow> Rows(const std::vector<bool>& ticks = {}) const {
-    std::vector<StatisticsRow> rows;
-    for (std::size_t k = 0; k < items_.size(); ++k) rows.push_back({items_[k].get(), k >= ticks.size() || ticks[k]});
-    return rows;
+    return orv::test::stat::RowsOf(items_, ticks);
   }
   double Value(const CStatisticsItem* item) const { return values_.at(item); }
-  std::vector<const CStatisticsItem*> Pool() const {
-    std::vector<const CStatisticsItem*> pool;
-    for (const auto& i : items_) pool.push_back(i.get());
-    return pool;
-  }
+  std::vector<const CStatisticsItem*> Pool() const { return orv::test::stat::PoolOf(items_); }
 
  private:
   TempFolder folder_{"orv-stat"};

@@ -17,19 +17,8 @@ namespace {
 
 using orv::test::stat::StatDoc;
 
-class KFStatSearchTest : public ::testing::Test {
+class KFStatSearchTest : public orv::test::stat::StatTest {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-    SetProgramIniPath(ini_.c_str());
-  }
-  void TearDown() override {
-    SetProgramIniPath(nullptr);
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
   std::string Doc(const std::string& name, double value) {
     StatDoc d;
     d.results[0] = value;
@@ -46,8 +35,6 @@ class KFStatSearchTest : public ::testing::Test {
     for (int k = 0; host_.timer && k < 50; ++k) s.Tick(StatisticsControls{{}, "4", 1});
   }
 
-  orv::test::TempFolder dir_{"orv-stat-kf"};
-  std::string ini_ = dir_.File("list.ini");
   orv::test::stat::FakeStatisticsHost host_;
   int second_ = 0;
 };

@@ -6,13 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "CodePage.h"
+#include "ListBuild.h"
 #include "OleDateTime.h"
+#include "StatisticsCompute.h"
 #include "TdocHC83TitrData.h"
 #include "TdocHV83TitrData.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95TitrData.h"
+#include "TestSupport.h"
 
 namespace orv::test::stat {
 
@@ -75,6 +81,39 @@ void WriteKf(const std::string& path, const StatDoc& d) {
   r.SetCalcResult(d.results[0]);
   r.SetFlagCalcErr(static_cast<short>(d.errors[0]));
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0) << path;
+}
+
+// The program's string table, English, and a module ini of the test's own.
+class StatTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramModuleState(&list::ProgramModuleState());
+    SetUILanguage(UILanguage::English);
+    SetACP(1252);
+    list::SetProgramIniPath(ini_.c_str());
+  }
+  void TearDown() override {
+    list::SetProgramIniPath(nullptr);
+    SetProgramModuleState(nullptr);
+    ResetLocaleSettings();
+  }
+
+  TempFolder dir_{"orv-stat"};
+  std::string ini_ = dir_.File("list.ini");
+};
+
+// Rows of the items, ticked unless ticks says otherwise.
+inline std::vector<list::StatisticsRow> RowsOf(const std::vector<std::unique_ptr<CStatisticsItem>>& items,
+                                               const std::vector<bool>& ticks = {}) {
+  std::vector<list::StatisticsRow> rows;
+  for (std::size_t k = 0; k < items.size(); ++k) rows.push_back({items[k].get(), k >= ticks.size() || ticks[k]});
+  return rows;
+}
+
+inline std::vector<const CStatisticsItem*> PoolOf(const std::vector<std::unique_ptr<CStatisticsItem>>& items) {
+  std::vector<const CStatisticsItem*> pool;
+  for (const auto& i : items) pool.push_back(i.get());
+  return pool;
 }
 
 }  // namespace orv::test::stat

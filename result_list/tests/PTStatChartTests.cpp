@@ -60,17 +60,8 @@ class RecordingGraph : public CPTXGraph {
   std::vector<Point> points;
 };
 
-class PTStatChartTest : public ::testing::Test {
+class PTStatChartTest : public orv::test::stat::StatTest {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
   void Add(const char* value, bool ticked = true, bool pt95 = false) {
     StatDoc d;
     d.second = static_cast<int>(items_.size());
@@ -87,7 +78,7 @@ class PTStatChartTest : public ::testing::Test {
   }
   StatisticsChartData Data(int digits = 2, int mode = 0) {
     StatisticsChartData data;
-    for (std::size_t k = 0; k < items_.size(); ++k) data.rows.push_back({items_[k].get(), ticks_[k]});
+    data.rows = orv::test::stat::RowsOf(items_, ticks_);
     sums_.model = items_.front()->Model();
     ComputeStatistics(data.rows, {4, 0}, sums_);
     data.selected = 0;
@@ -98,7 +89,6 @@ class PTStatChartTest : public ::testing::Test {
     return data;
   }
 
-  orv::test::TempFolder dir_{"orv-stat-chart"};
   std::vector<std::unique_ptr<CStatisticsItem>> items_;
   std::vector<bool> ticks_;
   StatisticsAccumulators sums_;

@@ -41,19 +41,8 @@ std::multimap<std::string, Text> PageTexts(const COrvPrintJobQueueData& queue) {
   return texts;
 }
 
-class PTStatPrintTest : public ::testing::Test {
+class PTStatPrintTest : public orv::test::stat::StatTest {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-    SetProgramIniPath(ini_.c_str());
-  }
-  void TearDown() override {
-    SetProgramIniPath(nullptr);
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
   // count rows of PT-83 (or PT-95) results 10.00, 10.10, ...; result 3 is in
   // error in every record.
   std::vector<StatisticsResultRow> Rows(int count, bool pt95 = false) {
@@ -94,8 +83,6 @@ class PTStatPrintTest : public ::testing::Test {
     return PageTexts(queue);
   }
 
-  orv::test::TempFolder dir_{"orv-stat-print"};
-  std::string ini_ = dir_.File("list.ini");
 };
 
 TEST_F(PTStatPrintTest, PagesHold35RowsThen50) {
@@ -123,7 +110,7 @@ TEST_F(PTStatPrintTest, PagesHold35RowsThen50) {
     EXPECT_EQ(texts.find(e.first)->second.top, e.firstTop);
     EXPECT_EQ(texts.find(e.last)->second.top, e.lastTop);
     EXPECT_EQ(texts.count(e.page == 0 ? "row035.tda" : "row034.tda"), 0u);
-    char footer[16];
+    char footer[32];
     std::snprintf(footer, sizeof footer, "- %d/3 -", e.page + 1);
     ASSERT_EQ(texts.count(footer), 1u);
     EXPECT_EQ(texts.find(footer)->second.top, 2200);

@@ -22,19 +22,8 @@ using orv::test::stat::StatDoc;
 using FakeHost = orv::test::stat::FakeStatisticsHost;
 
 
-class PTStatSearchTest : public ::testing::Test {
+class PTStatSearchTest : public orv::test::stat::StatTest {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-    SetProgramIniPath(ini_.c_str());
-  }
-  void TearDown() override {
-    SetProgramIniPath(nullptr);
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
   // Writes a PT-83 document of result value; returns its path.
   std::string Doc(const std::string& name, double value, const std::string& sample = "Oil",
                   const std::string& method = "Acid value") {
@@ -70,8 +59,6 @@ class PTStatSearchTest : public ::testing::Test {
     return names;
   }
 
-  orv::test::TempFolder dir_{"orv-stat-search"};
-  std::string ini_ = dir_.File("list.ini");
   FakeHost host_;
   int second_ = 0;
 };
