@@ -215,10 +215,17 @@ class COrvGraph {
       if (!(value >= -static_cast<double>(orv::kGraphPixelLimit))) return -orv::kGraphPixelLimit;
       return static_cast<int>(value);
     }
-    int X(double value) const { return Limit((value - xMin) * xSpan / xRange); }
+    // A zero range (every value equal) has its one value in the middle of
+    // the span and the others beyond its ends, never a division by zero.
+    static double Offset(double delta, double span, double range) {
+      if (range > 0.0) return delta * span / range;
+      if (delta == 0.0) return span / 2;
+      return (delta > 0.0) == (span >= 0.0) ? HUGE_VAL : -HUGE_VAL;
+    }
+    int X(double value) const { return Limit(Offset(value - xMin, xSpan, xRange)); }
     int Y(double value) const {
-      if (!upward) return Limit(ySpan * (yMax - value) / yRange);
-      return Limit(std::fabs(ySpan) * (value - yMin) / yRange);
+      if (!upward) return Limit(Offset(yMax - value, ySpan, yRange));
+      return Limit(Offset(value - yMin, std::fabs(ySpan), yRange));
     }
     CPoint operator()(double x, double y) const {
       return CPoint(orv::ClampToInt(left + X(x)), orv::ClampToInt(baseY + Y(y)));

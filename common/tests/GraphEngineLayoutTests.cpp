@@ -293,12 +293,18 @@ TEST(GraphEngineLayout, ValuesBecomeOffsetsHeldToThePixelLimits) {
     EXPECT_EQ(graph->DataToXPixel(c.value, 0), c.x) << c.value;
     EXPECT_EQ(graph->DataToYPixel(c.value, 0), c.y) << c.value;
   }
-  // A zero range: the value itself is not a number, others are infinite.
+  // A zero range: the value itself stands in the middle, others beyond the
+  // ends.
   graph->SetXMinRange(0, 5.0);
   graph->SetXMaxRange(0, 5.0);
-  EXPECT_EQ(graph->DataToXPixel(5.0, 0), -65530);
+  EXPECT_EQ(graph->DataToXPixel(5.0, 0), 168);
   EXPECT_EQ(graph->DataToXPixel(6.0, 0), 65530);
   EXPECT_EQ(graph->DataToXPixel(4.0, 0), -65530);
+  graph->SetYMinRange(0, 7.0);
+  graph->SetYMaxRange(0, 7.0);
+  EXPECT_EQ(graph->DataToYPixel(7.0, 0), 134);
+  EXPECT_EQ(graph->DataToYPixel(8.0, 0), -65530);
+  EXPECT_EQ(graph->DataToYPixel(6.0, 0), 65530);
   // A reversed range is not mirrored: its points fall outside the area.
   graph->SetXMinRange(0, 100.0);
   graph->SetXMaxRange(0, 0.0);

@@ -877,6 +877,8 @@ DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
   if (wxListCtrl* list = List(this)) {
     list->SetSingleStyle(wxLC_HRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
     list->SetSingleStyle(wxLC_VRULES, (exStyle & LVS_EX_GRIDLINES) != 0);
+    if ((exStyle & LVS_EX_CHECKBOXES) != 0 || list->HasCheckBoxes())
+      list->EnableCheckBoxes((exStyle & LVS_EX_CHECKBOXES) != 0);
     list->Refresh();
   }
   return previous;
@@ -884,7 +886,22 @@ DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
 
 DWORD CListCtrl::GetExtendedStyle() const {
   wxListCtrl* list = List(this);
-  return list && list->HasFlag(wxLC_HRULES) ? LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT : LVS_EX_FULLROWSELECT;
+  DWORD style = list && list->HasFlag(wxLC_HRULES) ? LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT : LVS_EX_FULLROWSELECT;
+  if (list && list->HasCheckBoxes()) style |= LVS_EX_CHECKBOXES;
+  return style;
+}
+
+BOOL CListCtrl::GetCheck(int item) const {
+  wxListCtrl* list = List(this);
+  if (!list || !list->HasCheckBoxes() || item < 0 || item >= list->GetItemCount()) return FALSE;
+  return list->IsItemChecked(item) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::SetCheck(int item, BOOL check) {
+  wxListCtrl* list = List(this);
+  if (!list || !list->HasCheckBoxes() || item < 0 || item >= list->GetItemCount()) return FALSE;
+  list->CheckItem(item, check != FALSE);
+  return TRUE;
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {

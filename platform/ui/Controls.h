@@ -19,6 +19,10 @@ constexpr UINT LVIF_PARAM = 0x0004;
 constexpr UINT LVIF_STATE = 0x0008;
 constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
+// The check box image of a row of a list with LVS_EX_CHECKBOXES: 1 clear,
+// 2 ticked.
+constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index) { return index << 12; }
 constexpr int LVNI_ALL = 0x0000;
 constexpr int LVNI_FOCUSED = 0x0001;
 constexpr int LVNI_SELECTED = 0x0002;
@@ -31,6 +35,7 @@ constexpr DWORD UDS_ARROWKEYS = 0x0020;
 constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
 // Extended list view styles
 constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
+constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 constexpr DWORD LVS_EX_MULTIWORKAREAS = 0x2000;
 // Button check states
@@ -70,6 +75,9 @@ struct NMHDR {
 constexpr int NM_DBLCLK = -3;
 constexpr int LVN_GETDISPINFO = -150;
 constexpr int LVN_COLUMNCLICK = -108;
+// A row's selection or check box changed; to the list's parent (WM_NOTIFY,
+// an NMLISTVIEW with uChanged LVIF_STATE and the old and new states).
+constexpr int LVN_ITEMCHANGED = -101;
 // SetItemCountEx: the rows shown are not repainted.
 constexpr DWORD LVSICF_NOINVALIDATEALL = 0x0001;
 
@@ -193,11 +201,14 @@ class CListCtrl : public CWnd {
   // A stable sort by compare over the rows' item data; it ends for any
   // compare, also one that does not order consistently.
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
-  // Grid lines show with LVS_EX_GRIDLINES; the toolkit's report list always
-  // selects whole rows, and the other bits have no effect here. Answers the
-  // previous styles.
+  // Grid lines show with LVS_EX_GRIDLINES and check boxes with
+  // LVS_EX_CHECKBOXES; the toolkit's report list always selects whole rows,
+  // and the other bits have no effect here. Answers the previous styles.
   DWORD SetExtendedStyle(DWORD exStyle);
   DWORD GetExtendedStyle() const;
+  // The check box of a row (LVS_EX_CHECKBOXES).
+  BOOL GetCheck(int item) const;
+  BOOL SetCheck(int item, BOOL check = TRUE);
 };
 
 class CProgressCtrl : public CWnd {

@@ -306,6 +306,38 @@ void Hook(wxWindow* window) {
       DeliverMessage(wnd, WM_CLOSE, 0, 0, &event);
     });
   }
+  // A row of a child list changed its selection or its check box.
+  auto listItem = [window](wxListEvent& event) {
+    auto* source = dynamic_cast<wxListCtrl*>(event.GetEventObject());
+    CWnd* wnd = Permanent(window);
+    if (!source || source->GetParent() != window || !wnd) {
+      event.Skip();
+      return;
+    }
+    auto* entry = FindEntry(source);
+    NMLISTVIEW info{};
+    info.hdr.hwndFrom = source;
+    info.hdr.idFrom = static_cast<UINT_PTR>(entry ? entry->id : 0);
+    info.hdr.code = LVN_ITEMCHANGED;
+    info.iItem = static_cast<int>(event.GetIndex());
+    info.iSubItem = 0;
+    info.uChanged = LVIF_STATE;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LIST_ITEM_CHECKED || type == wxEVT_LIST_ITEM_UNCHECKED) {
+      const bool checked = type == wxEVT_LIST_ITEM_CHECKED;
+      info.uNewState = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+      info.uOldState = INDEXTOSTATEIMAGEMASK(checked ? 1 : 2);
+    } else {
+      const bool selected = type == wxEVT_LIST_ITEM_SELECTED;
+      info.uNewState = selected ? LVIS_SELECTED : 0;
+      info.uOldState = selected ? 0 : LVIS_SELECTED;
+    }
+    DeliverMessage(wnd, WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), &event);
+  };
+  for (wxEventType type :
+       {wxEVT_LIST_ITEM_CHECKED, wxEVT_LIST_ITEM_UNCHECKED, wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED}) {
+    window->Bind(wxEventTypeTag<wxListEvent>(type), listItem);
+  }
   auto command = [window](wxCommandEvent& event) { OnCommandEvent(window, event); };
   for (wxEventType type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_COMBOBOX, wxEVT_TEXT}) {
     window->Bind(wxEventTypeTag<wxCommandEvent>(type), command);

@@ -13,6 +13,7 @@
 #include "PrivateProfile.h"
 #include "ResultListDoc.h"
 #include "ResultListIds.h"
+#include "StatisticsCommand.h"
 #include "SuperimposeCommand.h"
 
 namespace orv::list {
@@ -28,10 +29,11 @@ ResultListView::ResultListView() {
   OnCommandId(ID_FILE_OPEN, [this] { OnOpen(); });
   OnCommandId(ThisBuild().importCommand, [this] { ImportFromCard(this, [this] { OnRefresh(); }); });
   OnCommandId(ID_DATA_SUPERIMPOSE, [this] { orv::overlay::OnSuperimpose(*this); });
+  OnCommandId(ID_DATA_STATISTICS, [this] { OpenStatisticsDialog(*this); });
   // Opening, import, printing, export and the list's dialogs come later;
   // their commands answer here so that the framework's own stay unused.
   for (UINT id : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST, ID_DATA_CONDITION,
-                  ID_DATA_STATISTICS, ID_SETUP_OPTION})
+                  ID_SETUP_OPTION})
     OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
