@@ -15,67 +15,53 @@ namespace orv::list {
 namespace {
 
 // The report builders over the loaded record of a row: each call goes to
-// the builder's operation for the record's class.
-class PtReportBuilder final : public ListReportBuilder {
+// the builder's operation for the record's class (First or Second, the
+// family's two record classes).
+template <class Print, class First, class Second>
+class FamilyReportBuilder : public ListReportBuilder {
  public:
   COrvReportBuilder& Builder() override { return print_; }
   int CheckAndAddJobFile(const COrvPrintJobQueueData& queue) override { return print_.CheckAndAddJobFile(queue); }
+  void AddResult(int layout, CDC* dc, CPrintInfo* info, const PrintRecord& record) override {
+    Visit(record, [&](const auto* r) {
+      switch (layout) {
+        case kLayoutOne: return print_.PrintPage1Data(dc, info, r);
+        case kLayoutTwo: return print_.PrintPage2Data(dc, info, r);
+        case kLayoutFour: return print_.PrintPage4Data(dc, info, r);
+        case kLayoutOneType2:
+          if constexpr (requires { print_.PrintPage1DataT2(dc, info, r); }) return print_.PrintPage1DataT2(dc, info, r);
+          return 0;
+        default: return 0;
+      }
+    });
+  }
+
+ protected:
+  template <class F>
+  static int Visit(const PrintRecord& record, F f) {
+    if (const First* r = record.Held<First>()) return f(r);
+    if (const Second* r = record.Held<Second>()) return f(r);
+    return 0;
+  }
+
+  Print print_;
+};
+
+class PtReportBuilder final : public FamilyReportBuilder<CPTXPrint, CTdocPT83TitrData, CTdocPT95TitrData> {
+ public:
   int Layout1PageCount(const PrintRecord& record, const PrintSettings& s, int layout) override {
     return Visit(record, [&](const auto* r) {
       if (layout == kLayoutOneType2) return print_.GetPrintLayout1DataPageCount(r, s.result2, 0, s.dataList2, s.epInfo2);
       return print_.GetPrintLayout1DataPageCount(r, s.result1, s.calc1, s.dataList1, s.epInfo1);
     });
   }
-  void AddResult(int layout, CDC* dc, CPrintInfo* info, const PrintRecord& record) override {
-    Visit(record, [&](const auto* r) {
-      switch (layout) {
-        case kLayoutOne: return print_.PrintPage1Data(dc, info, r);
-        case kLayoutOneType2: return print_.PrintPage1DataT2(dc, info, r);
-        case kLayoutTwo: return print_.PrintPage2Data(dc, info, r);
-        case kLayoutFour: return print_.PrintPage4Data(dc, info, r);
-        default: return 0;
-      }
-    });
-  }
-
- private:
-  template <class F>
-  static int Visit(const PrintRecord& record, F f) {
-    if (record.PT83()) return f(static_cast<const CTdocPT83TitrData*>(record.PT83()));
-    if (record.PT95()) return f(static_cast<const CTdocPT95TitrData*>(record.PT95()));
-    return 0;
-  }
-
-  CPTXPrint print_;
 };
 
-class KfReportBuilder final : public ListReportBuilder {
+class KfReportBuilder final : public FamilyReportBuilder<CWDXPrint, CTdocHV83TitrData, CTdocHC83TitrData> {
  public:
-  COrvReportBuilder& Builder() override { return print_; }
-  int CheckAndAddJobFile(const COrvPrintJobQueueData& queue) override { return print_.CheckAndAddJobFile(queue); }
   int Layout1PageCount(const PrintRecord& record, const PrintSettings& s, int) override {
     return Visit(record, [&](const auto* r) { return print_.GetPrintLayout1DataPageCount(r, s.result1, s.dataList1); });
   }
-  void AddResult(int layout, CDC* dc, CPrintInfo* info, const PrintRecord& record) override {
-    Visit(record, [&](const auto* r) {
-      switch (layout) {
-        case kLayoutOne: return print_.PrintPage1Data(dc, info, r);
-        case kLayoutTwo: return print_.PrintPage2Data(dc, info, r);
-        case kLayoutFour: return print_.PrintPage4Data(dc, info, r);
-        default: return 0;
-      }
-    });
-  }
-
- private:
-  template <class F>
-  static int Visit(const PrintRecord& record, F f) {
-    if (record.HV83()) return f(static_cast<const CTdocHV83TitrData*>(record.HV83()));
-    if (record.HC83()) return f(static_cast<const CTdocHC83TitrData*>(record.HC83()));
-    return 0;
-  }
-
-  CWDXPrint print_;
 };
 
 // The texts of the list pages: the PT build's from its own table, the KF

@@ -35,6 +35,9 @@ class PrintRecord {
   CTdocPT95TitrData* PT95() const { return pt95_.get(); }
   CTdocHV83TitrData* HV83() const { return hv83_.get(); }
   CTdocHC83TitrData* HC83() const { return hc83_.get(); }
+  // The same by class.
+  template <class Record>
+  Record* Held() const;
 
  private:
   void Clear();
@@ -46,6 +49,15 @@ class PrintRecord {
   std::unique_ptr<CTdocHV83TitrData> hv83_;
   std::unique_ptr<CTdocHC83TitrData> hc83_;
 };
+
+template <>
+inline CTdocPT83TitrData* PrintRecord::Held<CTdocPT83TitrData>() const { return PT83(); }
+template <>
+inline CTdocPT95TitrData* PrintRecord::Held<CTdocPT95TitrData>() const { return PT95(); }
+template <>
+inline CTdocHV83TitrData* PrintRecord::Held<CTdocHV83TitrData>() const { return HV83(); }
+template <>
+inline CTdocHC83TitrData* PrintRecord::Held<CTdocHC83TitrData>() const { return HC83(); }
 
 // Text alignments of the print-job model.
 constexpr int kAlignLeft = 1;

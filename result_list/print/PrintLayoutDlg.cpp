@@ -53,7 +53,7 @@ orv::DialogTemplate PrintLayoutTemplate() {
   orv::DialogTemplate t;
   t.caption = ByLanguage("Print Layout", "印刷の設定");
   t.cx = 300;
-  t.cy = kf ? 150 : 196;
+  t.cy = kf ? 150 : 208;
   const DWORD radio = WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
   const DWORD check = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
   const int bottom = t.cy - 20;

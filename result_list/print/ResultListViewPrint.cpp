@@ -116,6 +116,7 @@ void ResultListView::ApplyPrinterOrientation() {
   const bool kf = ThisBuild().kf;
   settings.dmOrientation =
       PrintsPortrait(ReadPrintSettings(ProgramIniPath(), kf).layout, kf) ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+  settings.dmFields |= DM_ORIENTATION;
   app->SelectPrinter(printer, settings);
 }
 

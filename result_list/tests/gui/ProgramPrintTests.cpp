@@ -4,6 +4,8 @@
 // document deleted after the refresh, the preview of a list page, and the
 // print layout dialog with its enabling, pictures and check in both
 // languages.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,13 @@ namespace {
 
 const bool kKf = list::ThisBuild().kf;
 const std::string kProgram = kKf ? "CorlaAnalyzeKF" : "CorlaAnalyzePT";
+
+// Whether the PDF's text holds the page number "page / pages" (the text
+// tool spaces the KF form its own way).
+bool HasPageNumber(std::string text, int page, int pages) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
+  return text.find(std::to_string(page) + "/" + std::to_string(pages)) != std::string::npos;
+}
 
 // The pages of a PDF file and whether the first is landscape; -1 when it
 // cannot be read.
@@ -112,7 +121,8 @@ class ListPrintProgramTest : public ListProgramTest {
   // The first page of a PDF as a picture kept beside the test program.
   static void KeepFirstPage(const std::string& pdf, const std::string& name) {
     if (!HavePopplerTools()) return;
-    const std::string prefix = Picture(kProgram + "-" + name);
+    std::string prefix = Picture(kProgram + "-" + name);
+    prefix.erase(prefix.size() - 4);  // pdftoppm adds "-<page>.png"
     EXPECT_GT(RenderPdfPages(pdf, prefix, 40), 0) << pdf;
   }
 };
@@ -149,7 +159,7 @@ TEST_F(ListPrintProgramTest, EveryLayoutPrintsThroughTheDialogToThePdfFilePrinte
     if (c.layout == 0 && HavePopplerTools()) {
       const std::string text = PdfText(pdf, dir_.File("layout0.txt"));
       EXPECT_NE(text.find("<< Titration results list >>"), std::string::npos) << text;
-      EXPECT_NE(text.find(kKf ? "1 / 1" : "1/1"), std::string::npos) << text;
+      EXPECT_TRUE(HasPageNumber(text, 1, 1)) << text;
     }
   }
 }
@@ -188,7 +198,7 @@ TEST_F(ListPrintProgramTest, ADocumentDeletedAfterTheRefreshKeepsThePagesRight) 
   EXPECT_EQ(PdfPages(dir_.File("list.pdf")), 1);
   if (HavePopplerTools()) {
     const std::string text = PdfText(dir_.File("list.pdf"), dir_.File("list.txt"));
-    EXPECT_NE(text.find(kKf ? "1 / 1" : "1/1"), std::string::npos) << text;
+    EXPECT_TRUE(HasPageNumber(text, 1, 1)) << text;
   }
 }
 
