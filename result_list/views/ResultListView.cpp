@@ -18,12 +18,14 @@
 
 namespace orv::list {
 
-ResultListView::ResultListView() {
+ResultListView::ResultListView() : m_pPrint(MakeListReportBuilder(ThisBuild().kf)) {
   OnCommandId(ID_VIEW_REFRESH, [this] { OnRefresh(); });
   OnCommandId(ID_DATA_EXECUTE_FILTER, [this] { OnFilterSwitch(); });
   OnCommandId(ID_EDIT_SELECT_ALL, [this] { OnSelectAll(); });
-  OnCommandId(ID_FILE_PRINT, [this] { OnPrint(); });
-  OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnPrint(); });
+  OnCommandId(ID_FILE_PRINT, [this] { OnPrintCommand(false); });
+  OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnPrintCommand(true); });
+  OnCommandId(ID_FILE_PRINT_DIRECT, [this] { OnFilePrint(TRUE); });
+  OnCommandId(ID_FILE_PRINT_LAYOUT, [this] { OnPrintLayout(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
   OnCommandId(ID_VIEW_CUSTOMIZE, [this] { SaveColumnLayout(); });
   OnCommandId(ID_FILE_OPEN, [this] { OnOpen(); });
@@ -32,8 +34,7 @@ ResultListView::ResultListView() {
   OnCommandId(ID_DATA_STATISTICS, [this] { OpenStatisticsDialog(*this); });
   // Opening, import, printing, export and the list's dialogs come later;
   // their commands answer here so that the framework's own stay unused.
-  for (UINT id : {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST, ID_DATA_CONDITION,
-                  ID_SETUP_OPTION})
+  for (UINT id : {ID_FILE_CONVERT_LIST, ID_DATA_CONDITION, ID_SETUP_OPTION})
     OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
@@ -58,6 +59,7 @@ BOOL ResultListView::PreCreateWindow(CREATESTRUCT& cs) {
 void ResultListView::OnInitialUpdate() {
   CListView::OnInitialUpdate();
   BuildColumns();
+  SetUpPrinting();
   ResultListDoc* document = Document();
   if (!document) return;
   const CString ini = ProgramIniPath();
@@ -141,8 +143,6 @@ void ResultListView::OnColumnClick(int field) {
 }
 
 void ResultListView::OnSelectAll() { GetListCtrl().SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED); }
-
-void ResultListView::OnPrint() { AskPrintScope(SelectedCount(), m_bPrintAll); }
 
 int ResultListView::SelectedCount() const {
   const CListCtrl& list = GetListCtrl();

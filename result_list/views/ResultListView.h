@@ -5,6 +5,9 @@
 // their enabling; the commands the later dialogs fill are hooks here.
 #pragma once
 
+#include <memory>
+
+#include "ListPrint.h"
 #include "ListView.h"
 #include "ResultFindCondition.h"
 #include "RowBlocks.h"
@@ -31,10 +34,14 @@ class ResultListView : public CListView {
   void OnFilterSwitch();
   void OnColumnClick(int field);
   void OnSelectAll();
-  // Print and print preview ask first which rows; nothing prints yet.
-  void OnPrint();
   // Every selected row in its analysis program.
   void OnOpen();
+  // Print and print preview ask first which rows; Cancel prints nothing.
+  void OnPrintCommand(bool preview);
+  void OnPrintLayout();
+  // Portrait for the one-result layouts, landscape for the list.
+  void ApplyPrinterOrientation();
+  ListReportBuilder& ReportBuilder() { return *m_pPrint; }
 
   int SelectedCount() const;
   // The condition the filter dialog edits; the switch applies it.
@@ -46,15 +53,23 @@ class ResultListView : public CListView {
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
   void OnDestroy() override;
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+  void OnPrint(CDC* dc, CPrintInfo* info) override;
+  void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
  private:
   void FillCell(NMLVDISPINFO& info);
+  // The report builder takes the module ini; the printer its orientation.
+  void SetUpPrinting();
   void OnPersonResponsible();
 
   CResultFindCondition m_filter;
   int m_nRowCount = 0;
   int m_bPrintAll = 1;
   RowBlocks m_rows;
+  std::unique_ptr<ListReportBuilder> m_pPrint;
+  PreparedPrint m_printJob;  // the print being made: its layout and pages
 };
 
 }  // namespace orv::list
