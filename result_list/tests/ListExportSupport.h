@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -87,6 +89,31 @@ class ListExportTest : public ::testing::Test {
 inline std::string FileText(const std::string& path) {
   const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
   return std::string(bytes.begin(), bytes.end());
+}
+
+// The answer of the sqlite3 program to one statement on a database file:
+// columns separated by "|", a Null shown as NULL.
+inline std::string Sqlite3(const std::string& database, const std::string& sql) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "(no pipe)";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::execlp("sqlite3", "sqlite3", "-batch", "-readonly", "-nullvalue", "NULL", database.c_str(), sql.c_str(),
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "(sqlite3 failed)";
+  return out;
 }
 
 // Runs body with the file-size limit at limit bytes, as a full disk stops a
