@@ -29,5 +29,31 @@ TEST_F(KFExportText, BothModelsWithTheirEmptyColumns) {
   EXPECT_EQ(progress_.statuses, (std::vector<UINT>{9004, 9005}));
 }
 
+// The database file read back by the sqlite3 program: KF texts cut to their
+// columns without splitting a double-byte character (but the HV-83 method
+// name), number texts typed by their form, Null where a model has none.
+TEST_F(KFExportText, DatabaseHoldsEveryValueWithNullsForMissingOnes) {
+  SetACP(932);
+  doc::Values hv = folder::Hv83Values();
+  hv.FixText("Method.MethodName", std::string(20, 'M'));
+  WriteFileBytes(Document("f.tdv"), kf::DocumentBuilder<kf::HV83>(hv).Build().Bytes());
+  doc::Values hc = folder::Hc83Values();
+  std::string lot = "A";
+  for (int k = 0; k < 12; ++k) lot += "\x95\x5c";  // 25 bytes: 19 of them fit in 20
+  hc.FixText("Sample.SampleID", lot);
+  WriteFileBytes(Document("g.tdc"), kf::DocumentBuilder<kf::HC83>(hc).Build().Bytes());
+  Settings("0,1,2,3,7,9,10,11,12,13,27,28,29,30,33", out_);
+  ASSERT_EQ(Run(1, {Document("f.tdv"), Document("g.tdc")}), list::ExportOutcome::Finished);
+  EXPECT_EQ(messages_, std::vector<std::string>{"It has been finished."});
+  const std::string hvRow = std::string(20, 'M') +
+                            "|NULL|Normal|1|5|Oil|LOT-HV|2015-03-04 05:06:07|" + folder::kLongOperator.substr(0, 30) +
+                            "|2|123.4568|NULL|1899-12-30 00:05:06|NULL|NULL\n";
+  const std::string hcRow = "HC Method|2-Comp.|NULL|NULL|9|" + folder::LongJapaneseSample() + "|" + lot.substr(0, 19) +
+                            "|2016-08-09 10:11:12|OpHC|1|56.8|12.5|1899-12-30 23:59:58|0.5|0.98765\n";
+  EXPECT_EQ(Sqlite3(out_, "SELECT * FROM ResultList"), hvRow + hcRow);
+  EXPECT_EQ(Sqlite3(out_, "SELECT typeof(intTitrBuretteNo), typeof(dblMoisture), typeof(bytHiSampleNo) FROM ResultList"),
+            "integer|real|integer\nnull|real|integer\n");
+}
+
 }  // namespace
 }  // namespace orv::test

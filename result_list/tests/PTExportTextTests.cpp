@@ -73,5 +73,49 @@ TEST_F(PTExportText, JapaneseDatesFollowTheStringTable) {
   EXPECT_EQ(FileText(out_), expected);
 }
 
+// The same results as a database file, read back by the sqlite3 program:
+// texts as they are, numbers and dates typed, Null where a model has no value.
+TEST_F(PTExportText, DatabaseHoldsEveryValueWithNullsForMissingOnes) {
+  Settings("0,15,18,16,17,9,19,20,21,30,31,32,33,34,35,40,41,42,29,1,4,7,8,25,26,99", out_);
+  ASSERT_EQ(Run(1, {Document("a.tda"), Document("c.tda7")}), list::ExportOutcome::Finished);
+  EXPECT_EQ(messages_, std::vector<std::string>{"It has been finished"});
+  const std::string pt83 =
+      "PT Method|Sample\t\xB5g\r\nA|LOT-83|3|4|2|2012-05-02 00:00:00|1899-12-30 10:20:30|1899-12-30 00:05:06|"
+      "1.2346|100.5|2.5|-20.3|NULL|NULL|12.35|NULL|3.142|25.3||LUX|NaOH|1.0|0.0|0.0\n";
+  const std::string pt95 =
+      "PT-95 Method|Sample C||7|8|0|2014-06-07 00:00:00|1899-12-30 08:09:10|1899-12-30 01:02:03|"
+      "NULL|NULL|NULL|NULL|NULL|NULL|1.2345|NULL|-0.5|NULL||||NULL|NULL|NULL\n";
+  EXPECT_EQ(Sqlite3(out_, "SELECT * FROM ResultList"), pt83 + pt95);
+  EXPECT_EQ(Sqlite3(out_, "SELECT typeof(intDetectEPNo), typeof(dblFactor), typeof(dblCalcResult1), "
+                          "typeof(dtmTitrStartDate) FROM ResultList"),
+            "integer|real|real|text\ninteger|null|real|text\n");
+}
+
+// The statement's example: the table's columns and their declared types.
+TEST_F(PTExportText, DatabaseTableOfTheStatementExample) {
+  EXPECT_EQ(list::BuildCreateTableSQL(list::PtExportFamily(), {0, 19, 40}),
+            "CREATE TABLE ResultList(strMethodName varchar(255),dtmTitrStartDate datetime,dblCalcResult1 double)");
+  Settings("0,19,40", out_);
+  ASSERT_EQ(Run(1, {Document("a.tda")}), list::ExportOutcome::Finished);
+  EXPECT_EQ(Sqlite3(out_, "SELECT name, type FROM pragma_table_info('ResultList')"),
+            "strMethodName|VARCHAR(255)\ndtmTitrStartDate|DATETIME\ndblCalcResult1|DOUBLE\n");
+  EXPECT_EQ(Sqlite3(out_, "SELECT * FROM ResultList"), "PT Method|2012-05-02 00:00:00|12.35\n");
+}
+
+// The PT build hands texts uncut: a sample name longer than its column is
+// refused by the database, reported, and the other rows are written.
+TEST_F(PTExportText, ARowTheDatabaseRefusesIsReportedAndLeftOut) {
+  WriteFileBytes(Document("long.tda"),
+                 tda::DocumentBuilder(folder::Pt83Values(std::string(300, 'L').c_str(), Day(2013, 1, 1, 0, 0, 0)))
+                     .Build()
+                     .Bytes());
+  Settings("15", out_);
+  ASSERT_EQ(Run(1, {Document("a.tda"), Document("long.tda"), Document("c.tda7")}), list::ExportOutcome::Finished);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_NE(messages_[0].find("strSampleName"), std::string::npos) << messages_[0];
+  EXPECT_EQ(messages_[1], "It has been finished");
+  EXPECT_EQ(Sqlite3(out_, "SELECT count(*) FROM ResultList"), "2\n");
+}
+
 }  // namespace
 }  // namespace orv::test
