@@ -646,6 +646,86 @@ BOOL CComboBox::LimitText(int maxBytes) {
   return TRUE;
 }
 
+// --- CListBox ----------------------------------------------------------------
+
+namespace {
+
+wxListBox* ListBox(const CWnd* wnd) { return dynamic_cast<wxListBox*>(wnd->GetWx()); }
+
+bool InList(const wxListBox* box, int index) { return box && index >= 0 && index < static_cast<int>(box->GetCount()); }
+
+}  // namespace
+
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::ListBox, "", style, 0, rect, parent, id);
+}
+
+int CListBox::GetCount() const {
+  wxListBox* box = ListBox(this);
+  return box ? static_cast<int>(box->GetCount()) : LB_ERR;
+}
+
+int CListBox::GetCurSel() const {
+  wxListBox* box = ListBox(this);
+  const int selection = box ? box->GetSelection() : wxNOT_FOUND;
+  return selection == wxNOT_FOUND ? LB_ERR : selection;
+}
+
+int CListBox::SetCurSel(int index) {
+  wxListBox* box = ListBox(this);
+  if (!box) return LB_ERR;
+  if (!InList(box, index)) {
+    box->SetSelection(wxNOT_FOUND);
+    return index == -1 ? 0 : LB_ERR;
+  }
+  box->SetSelection(index);
+  return index;
+}
+
+int CListBox::AddString(LPCTSTR text) {
+  wxListBox* box = ListBox(this);
+  return box ? box->Append(orv::ToWx(text)) : LB_ERR;
+}
+
+int CListBox::InsertString(int index, LPCTSTR text) {
+  wxListBox* box = ListBox(this);
+  if (!box) return LB_ERR;
+  if (index < 0 || box->IsSorted()) return box->Append(orv::ToWx(text));
+  if (index > static_cast<int>(box->GetCount())) return LB_ERR;
+  return box->Insert(orv::ToWx(text), static_cast<unsigned>(index));
+}
+
+int CListBox::DeleteString(UINT index) {
+  wxListBox* box = ListBox(this);
+  if (!box || index >= box->GetCount()) return LB_ERR;
+  box->Delete(index);
+  return static_cast<int>(box->GetCount());
+}
+
+void CListBox::ResetContent() {
+  if (wxListBox* box = ListBox(this)) box->Clear();
+}
+
+void CListBox::GetText(int index, CString& text) const {
+  text.Empty();
+  wxListBox* box = ListBox(this);
+  if (InList(box, index)) text = orv::FromWx(box->GetString(static_cast<unsigned>(index)));
+}
+
+DWORD_PTR CListBox::GetItemData(int index) const {
+  wxListBox* box = ListBox(this);
+  if (!InList(box, index)) return static_cast<DWORD>(LB_ERR);
+  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(box->GetClientData(static_cast<unsigned>(index))));
+}
+
+int CListBox::SetItemData(int index, DWORD_PTR data) {
+  wxListBox* box = ListBox(this);
+  if (!InList(box, index)) return LB_ERR;
+  box->SetClientData(static_cast<unsigned>(index),
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<DWORD>(data))));
+  return 0;
+}
+
 // --- CListCtrl ---------------------------------------------------------------
 
 BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {

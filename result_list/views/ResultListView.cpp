@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "CmdUI.h"
+#include "ConvertListCommand.h"
 #include "Controls.h"
 #include "ListBuild.h"
 #include "ListColumns.h"
@@ -22,9 +23,10 @@ ResultListView::ResultListView() {
   OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnPrint(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
   OnCommandId(ID_VIEW_CUSTOMIZE, [this] { SaveColumnLayout(); });
+  OnCommandId(ID_FILE_CONVERT_LIST, [this] { OnConvertList(*this); });
   // Opening, import, printing, export and the list's dialogs come later;
   // their commands answer here so that the framework's own stay unused.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST, ID_DATA_CONDITION,
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_DATA_CONDITION,
                   ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_SETUP_OPTION, ThisBuild().importCommand})
     OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
