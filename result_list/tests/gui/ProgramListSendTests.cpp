@@ -188,7 +188,7 @@ TEST_P(ListSendScreenshot, DialogInBothLanguages) {
     SelectWithKeys(dialog, CSendListDlg::IDC_AVAILABLE, 2);
     Pump(100);
     const std::string name = std::string("send-list-") + (kKf ? "kf-" : "pt-") +
-                             (GetParam() == UILanguage::Japanese ? "ja" : "en") + ".png";
+                             (GetParam() == UILanguage::Japanese ? "ja" : "en");
     EXPECT_TRUE(SaveScreenshot(Picture(name)));
     EXPECT_GT(CountDarkPixels(dialog.GetDlgItem(CSendListDlg::IDC_CHOSEN)->GetWx()), 100);
     ClickControl(dialog, IDCANCEL);
