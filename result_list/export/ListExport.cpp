@@ -60,14 +60,8 @@ ExportOutcome RunListExport(const ExportFamily& family, int type, const char* in
     progress.Close();
     return ExportOutcome::Cancelled;
   }
-  if (!output.Commit()) {
-    if (type == 0) {
-      Log(1, "File Access Failed : %s", path + " " + output.LastFileError());
-    } else {
-      Log(1, "Cannot save file : %s", path);
-    }
-    return fail(true);
-  }
+  // The writer has logged why its output could not be put in place.
+  if (!output.Commit()) return fail(true);
   Log(2, type == 0 ? "Close CSV file : %s" : "Close MDB file : %s", path);
   output.Close();
   progress.Close();

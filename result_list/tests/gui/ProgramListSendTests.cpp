@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ListProgramTest.h"
+#include "FileDialog.h"
 #include "ModalDialogTest.h"
 #include "ResultListIds.h"
 #include "SendListDlg.h"
@@ -121,6 +122,23 @@ TEST_F(ListSendTest, TypeSwitchChangesTheTypedNamesExtension) {
     ClickControl(dialog, CSendListDlg::IDC_TYPE_ACCESS);
     Pump(20);
     EXPECT_EQ(ControlText(dialog, CSendListDlg::IDC_FILE_NAME), "   ");
+    // Browse offers the type's extension and filter, and shows the path chosen.
+    CFileDialog* asked = nullptr;
+    CString filter, extension;
+    SetFileDialogHandler([&](CFileDialog& file) {
+      asked = &file;
+      filter = file.m_strFilter;
+      extension = file.m_strDefExt;
+      file.m_strPathName = "/tmp/chosen.mdb";
+      return IDOK;
+    });
+    ClickControl(dialog, CSendListDlg::IDC_BROWSE);
+    Pump(20);
+    SetFileDialogHandler(nullptr);
+    EXPECT_NE(asked, nullptr);
+    EXPECT_EQ(extension, "mdb");
+    EXPECT_EQ(filter, "Microsoft Access 2000 Files (*.mdb) |*.mdb||");
+    EXPECT_EQ(ControlText(dialog, CSendListDlg::IDC_FILE_NAME), "/tmp/chosen.mdb");
     ClickControl(dialog, IDCANCEL);
   });
   ConvertList();
