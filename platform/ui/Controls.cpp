@@ -595,21 +595,27 @@ int CComboBox::GetLBTextLen(int index) const {
   return text.GetLength();
 }
 
-DWORD_PTR CComboBox::GetItemData(int index) const {
-  wxComboBox* combo = Combo(this);
-  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) {
-    return static_cast<DWORD>(CB_ERR);
-  }
-  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(combo->GetClientData(static_cast<unsigned>(index))));
+namespace {
+
+// Item data of a combo or list box: 32 bits kept as the item's client data;
+// CB_ERR (LB_ERR) for an index outside the items.
+DWORD_PTR ItemDataOf(const wxItemContainer* items, int index) {
+  if (!items || index < 0 || index >= static_cast<int>(items->GetCount())) return static_cast<DWORD>(CB_ERR);
+  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(items->GetClientData(static_cast<unsigned>(index))));
 }
 
-int CComboBox::SetItemData(int index, DWORD_PTR data) {
-  wxComboBox* combo = Combo(this);
-  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) return CB_ERR;
-  combo->SetClientData(static_cast<unsigned>(index),
+int SetItemDataOf(wxItemContainer* items, int index, DWORD_PTR data) {
+  if (!items || index < 0 || index >= static_cast<int>(items->GetCount())) return CB_ERR;
+  items->SetClientData(static_cast<unsigned>(index),
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<DWORD>(data))));
   return 0;
 }
+
+}  // namespace
+
+DWORD_PTR CComboBox::GetItemData(int index) const { return ItemDataOf(Combo(this), index); }
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) { return SetItemDataOf(Combo(this), index, data); }
 
 namespace {
 
@@ -712,19 +718,9 @@ void CListBox::GetText(int index, CString& text) const {
   if (InList(box, index)) text = orv::FromWx(box->GetString(static_cast<unsigned>(index)));
 }
 
-DWORD_PTR CListBox::GetItemData(int index) const {
-  wxListBox* box = ListBox(this);
-  if (!InList(box, index)) return static_cast<DWORD>(LB_ERR);
-  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(box->GetClientData(static_cast<unsigned>(index))));
-}
+DWORD_PTR CListBox::GetItemData(int index) const { return ItemDataOf(ListBox(this), index); }
 
-int CListBox::SetItemData(int index, DWORD_PTR data) {
-  wxListBox* box = ListBox(this);
-  if (!InList(box, index)) return LB_ERR;
-  box->SetClientData(static_cast<unsigned>(index),
-                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<DWORD>(data))));
-  return 0;
-}
+int CListBox::SetItemData(int index, DWORD_PTR data) { return SetItemDataOf(ListBox(this), index, data); }
 
 // --- CListCtrl ---------------------------------------------------------------
 

@@ -168,7 +168,8 @@ TEST_F(ListExportRuns, AFullDiskKeepsTheOldFile) {
   Settings(all, out_);
   for (int type : {0, 1}) {
     list::ExportOutcome outcome{};
-    WithFileSizeLimit(4096, [&] { outcome = Run(type, many); });
+    // The export reports the failure itself; nothing is thrown.
+    EXPECT_FALSE(SaveFailsPartWay([&] { outcome = Run(type, many); }, 4096));
     EXPECT_EQ(outcome, list::ExportOutcome::Failed) << type;
     EXPECT_FALSE(Finished()) << type;
     ASSERT_FALSE(messages_.empty());
