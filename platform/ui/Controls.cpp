@@ -595,21 +595,27 @@ int CComboBox::GetLBTextLen(int index) const {
   return text.GetLength();
 }
 
-DWORD_PTR CComboBox::GetItemData(int index) const {
-  wxComboBox* combo = Combo(this);
-  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) {
-    return static_cast<DWORD>(CB_ERR);
-  }
-  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(combo->GetClientData(static_cast<unsigned>(index))));
+namespace {
+
+// Item data of a combo or list box: 32 bits kept as the item's client data;
+// CB_ERR (LB_ERR) for an index outside the items.
+DWORD_PTR ItemDataOf(const wxItemContainer* items, int index) {
+  if (!items || index < 0 || index >= static_cast<int>(items->GetCount())) return static_cast<DWORD>(CB_ERR);
+  return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(items->GetClientData(static_cast<unsigned>(index))));
 }
 
-int CComboBox::SetItemData(int index, DWORD_PTR data) {
-  wxComboBox* combo = Combo(this);
-  if (!combo || index < 0 || index >= static_cast<int>(combo->GetCount())) return CB_ERR;
-  combo->SetClientData(static_cast<unsigned>(index),
+int SetItemDataOf(wxItemContainer* items, int index, DWORD_PTR data) {
+  if (!items || index < 0 || index >= static_cast<int>(items->GetCount())) return CB_ERR;
+  items->SetClientData(static_cast<unsigned>(index),
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(static_cast<DWORD>(data))));
   return 0;
 }
+
+}  // namespace
+
+DWORD_PTR CComboBox::GetItemData(int index) const { return ItemDataOf(Combo(this), index); }
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) { return SetItemDataOf(Combo(this), index, data); }
 
 namespace {
 
@@ -645,6 +651,76 @@ BOOL CComboBox::LimitText(int maxBytes) {
   combo->SetMaxLength(static_cast<unsigned long>(std::max(maxBytes, 0)));
   return TRUE;
 }
+
+// --- CListBox ----------------------------------------------------------------
+
+namespace {
+
+wxListBox* ListBox(const CWnd* wnd) { return dynamic_cast<wxListBox*>(wnd->GetWx()); }
+
+bool InList(const wxListBox* box, int index) { return box && index >= 0 && index < static_cast<int>(box->GetCount()); }
+
+}  // namespace
+
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CreateAs(*this, ControlKind::ListBox, "", style, 0, rect, parent, id);
+}
+
+int CListBox::GetCount() const {
+  wxListBox* box = ListBox(this);
+  return box ? static_cast<int>(box->GetCount()) : LB_ERR;
+}
+
+int CListBox::GetCurSel() const {
+  wxListBox* box = ListBox(this);
+  const int selection = box ? box->GetSelection() : wxNOT_FOUND;
+  return selection == wxNOT_FOUND ? LB_ERR : selection;
+}
+
+int CListBox::SetCurSel(int index) {
+  wxListBox* box = ListBox(this);
+  if (!box) return LB_ERR;
+  if (!InList(box, index)) {
+    box->SetSelection(wxNOT_FOUND);
+    return index == -1 ? 0 : LB_ERR;
+  }
+  box->SetSelection(index);
+  return index;
+}
+
+int CListBox::AddString(LPCTSTR text) {
+  wxListBox* box = ListBox(this);
+  return box ? box->Append(orv::ToWx(text)) : LB_ERR;
+}
+
+int CListBox::InsertString(int index, LPCTSTR text) {
+  wxListBox* box = ListBox(this);
+  if (!box) return LB_ERR;
+  if (index < 0 || box->IsSorted()) return box->Append(orv::ToWx(text));
+  if (index > static_cast<int>(box->GetCount())) return LB_ERR;
+  return box->Insert(orv::ToWx(text), static_cast<unsigned>(index));
+}
+
+int CListBox::DeleteString(UINT index) {
+  wxListBox* box = ListBox(this);
+  if (!box || index >= box->GetCount()) return LB_ERR;
+  box->Delete(index);
+  return static_cast<int>(box->GetCount());
+}
+
+void CListBox::ResetContent() {
+  if (wxListBox* box = ListBox(this)) box->Clear();
+}
+
+void CListBox::GetText(int index, CString& text) const {
+  text.Empty();
+  wxListBox* box = ListBox(this);
+  if (InList(box, index)) text = orv::FromWx(box->GetString(static_cast<unsigned>(index)));
+}
+
+DWORD_PTR CListBox::GetItemData(int index) const { return ItemDataOf(ListBox(this), index); }
+
+int CListBox::SetItemData(int index, DWORD_PTR data) { return SetItemDataOf(ListBox(this), index, data); }
 
 // --- CListCtrl ---------------------------------------------------------------
 

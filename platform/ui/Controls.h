@@ -160,6 +160,27 @@ class CComboBox : public CWnd {
   BOOL LimitText(int maxBytes);
 };
 
+// A single-selection list box; LBS_SORT keeps its texts in order.
+class CListBox : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  int GetCount() const;
+  // LB_ERR when nothing is selected.
+  int GetCurSel() const;
+  // -1 clears the selection; LB_ERR for an index outside the list.
+  int SetCurSel(int index);
+  int AddString(LPCTSTR text);
+  // index -1 appends.
+  int InsertString(int index, LPCTSTR text);
+  // Answers the count left; LB_ERR outside the list.
+  int DeleteString(UINT index);
+  void ResetContent();
+  void GetText(int index, CString& text) const;
+  // Item data is 32 bits wide, as the suite stores it; LB_ERR outside the list.
+  DWORD_PTR GetItemData(int index) const;
+  int SetItemData(int index, DWORD_PTR data);
+};
+
 class CListCtrl : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);

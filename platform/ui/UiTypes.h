@@ -95,6 +95,7 @@ constexpr DWORD CBS_SORT = 0x0100;
 constexpr DWORD CBS_HASSTRINGS = 0x0200;
 constexpr DWORD CBS_DISABLENOSCROLL = 0x0800;
 // List box and list view styles
+constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LVS_REPORT = 0x0001;
 constexpr DWORD LVS_SINGLESEL = 0x0004;
@@ -162,6 +163,8 @@ constexpr WORD BN_CLICKED = 0;
 constexpr WORD EN_CHANGE = 0x0300;
 constexpr WORD CBN_SELCHANGE = 1;
 constexpr WORD CBN_EDITCHANGE = 5;
+constexpr WORD LBN_SELCHANGE = 1;
+constexpr WORD LBN_DBLCLK = 2;
 
 // Virtual keys
 constexpr UINT VK_BACK = 0x08;

@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -143,6 +144,8 @@ CWnd* Permanent(wxWindow* window) {
 WORD NotifyCode(const wxEvent& event, wxWindow* source) {
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_COMBOBOX) return CBN_SELCHANGE;
+  if (type == wxEVT_LISTBOX) return LBN_SELCHANGE;
+  if (type == wxEVT_LISTBOX_DCLICK) return LBN_DBLCLK;
   if (type == wxEVT_TEXT) return dynamic_cast<wxComboBox*>(source) ? CBN_EDITCHANGE : EN_CHANGE;
   return BN_CLICKED;
 }
@@ -339,7 +342,8 @@ void Hook(wxWindow* window) {
     window->Bind(wxEventTypeTag<wxListEvent>(type), listItem);
   }
   auto command = [window](wxCommandEvent& event) { OnCommandEvent(window, event); };
-  for (wxEventType type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_COMBOBOX, wxEVT_TEXT}) {
+  for (wxEventType type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_COMBOBOX, wxEVT_TEXT,
+                           wxEVT_LISTBOX, wxEVT_LISTBOX_DCLICK}) {
     window->Bind(wxEventTypeTag<wxCommandEvent>(type), command);
   }
   window->Bind(wxEVT_UPDATE_UI, [window](wxUpdateUIEvent& event) {
@@ -358,6 +362,7 @@ void Hook(wxWindow* window) {
 std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<wxTextCtrl*>(window)) return std::make_unique<CEdit>();
   if (dynamic_cast<wxComboBox*>(window)) return std::make_unique<CComboBox>();
+  if (dynamic_cast<wxListBox*>(window)) return std::make_unique<CListBox>();
   if (dynamic_cast<wxButton*>(window) || dynamic_cast<wxCheckBox*>(window) ||
       dynamic_cast<wxRadioButton*>(window) || dynamic_cast<wxStaticBox*>(window))
     return std::make_unique<CButton>();

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "CmdUI.h"
+#include "ConvertListCommand.h"
 #include "Controls.h"
 #include "ListBuild.h"
 #include "ListColumns.h"
@@ -32,9 +33,10 @@ ResultListView::ResultListView() : m_pPrint(MakeListReportBuilder(ThisBuild().kf
   OnCommandId(ThisBuild().importCommand, [this] { ImportFromCard(this, [this] { OnRefresh(); }); });
   OnCommandId(ID_DATA_SUPERIMPOSE, [this] { orv::overlay::OnSuperimpose(*this); });
   OnCommandId(ID_DATA_STATISTICS, [this] { OpenStatisticsDialog(*this); });
-  // Opening, import, printing, export and the list's dialogs come later;
-  // their commands answer here so that the framework's own stay unused.
-  for (UINT id : {ID_FILE_CONVERT_LIST, ID_DATA_CONDITION, ID_SETUP_OPTION})
+  OnCommandId(ID_FILE_CONVERT_LIST, [this] { OnConvertList(*this); });
+  // The list's dialogs come later; their commands answer here so that the
+  // framework's own stay unused.
+  for (UINT id : {ID_DATA_CONDITION, ID_SETUP_OPTION})
     OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
