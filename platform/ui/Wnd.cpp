@@ -10,7 +10,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/datectrl.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -24,6 +26,8 @@
 #include "ControlWindows.h"
 #include "DataExchange.h"
 #include "Controls.h"
+#include "DateTimeCtrl.h"
+#include "ListBox.h"
 #include "TabCtrl.h"
 #include "WindowRegistry.h"
 #include "WinApp.h"
@@ -143,6 +147,7 @@ CWnd* Permanent(wxWindow* window) {
 WORD NotifyCode(const wxEvent& event, wxWindow* source) {
   const wxEventType type = event.GetEventType();
   if (type == wxEVT_COMBOBOX) return CBN_SELCHANGE;
+  if (type == wxEVT_LISTBOX) return LBN_SELCHANGE;
   if (type == wxEVT_TEXT) return dynamic_cast<wxComboBox*>(source) ? CBN_EDITCHANGE : EN_CHANGE;
   return BN_CLICKED;
 }
@@ -307,7 +312,7 @@ void Hook(wxWindow* window) {
     });
   }
   auto command = [window](wxCommandEvent& event) { OnCommandEvent(window, event); };
-  for (wxEventType type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_COMBOBOX, wxEVT_TEXT}) {
+  for (wxEventType type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_COMBOBOX, wxEVT_LISTBOX, wxEVT_TEXT}) {
     window->Bind(wxEventTypeTag<wxCommandEvent>(type), command);
   }
   window->Bind(wxEVT_UPDATE_UI, [window](wxUpdateUIEvent& event) {
@@ -334,6 +339,8 @@ std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<detail::StaticWindow*>(window)) return std::make_unique<CStatic>();
   if (dynamic_cast<detail::SpinWindow*>(window)) return std::make_unique<CSpinButtonCtrl>();
   if (dynamic_cast<detail::TabWindow*>(window)) return std::make_unique<CTabCtrl>();
+  if (dynamic_cast<wxListBox*>(window)) return std::make_unique<CListBox>();
+  if (dynamic_cast<wxDatePickerCtrl*>(window)) return std::make_unique<CDateTimeCtrl>();
   return std::make_unique<CWnd>();
 }
 
