@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "ListBuild.h"
 #include "ListColumns.h"
+#include "ListDialogs.h"
 #include "ListLogic.h"
 #include "MessageBox.h"
 #include "OperatorCtrl.h"
@@ -21,11 +22,13 @@ ResultListView::ResultListView() {
   OnCommandId(ID_FILE_PRINT, [this] { OnPrint(); });
   OnCommandId(ID_FILE_PRINT_PREVIEW, [this] { OnPrint(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
-  OnCommandId(ID_VIEW_CUSTOMIZE, [this] { SaveColumnLayout(); });
+  OnCommandId(ID_VIEW_CUSTOMIZE, [this] { RunCustomizeCommand(*this); });
+  OnCommandId(ID_DATA_CONDITION, [this] { RunConditionCommand(*this); });
+  OnCommandId(ID_SETUP_OPTION, [this] { RunOptionCommand(this); });
   // Opening, import, printing, export and the list's dialogs come later;
   // their commands answer here so that the framework's own stay unused.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST, ID_DATA_CONDITION,
-                  ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_SETUP_OPTION, ThisBuild().importCommand})
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_LAYOUT, ID_FILE_CONVERT_LIST,
+                  ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ThisBuild().importCommand})
     OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
