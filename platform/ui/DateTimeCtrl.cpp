@@ -20,8 +20,10 @@ BOOL CDateTimeCtrl::GetTime(COleDateTime& value) const {
   if (!picker) return FALSE;
   const wxDateTime day = picker->GetValue();
   if (!day.IsValid()) return FALSE;
-  value = COleDateTime(day.GetYear(), static_cast<int>(day.GetMonth()) + 1, day.GetDay(), 0, 0, 0);
-  return value.GetStatus() == COleDateTime::valid;
+  const COleDateTime read(day.GetYear(), static_cast<int>(day.GetMonth()) + 1, day.GetDay(), 0, 0, 0);
+  if (read.GetStatus() != COleDateTime::valid) return FALSE;
+  value = read;
+  return TRUE;
 }
 
 BOOL CDateTimeCtrl::SetTime(const COleDateTime& value) {

@@ -14,7 +14,9 @@ constexpr DWORD DTS_UPDOWN = 0x0001;
 class CDateTimeCtrl : public CWnd {
  public:
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-  // The picker's day at midnight: the picker keeps no time of day.
+  // The picker's day at midnight: the picker keeps no time of day. FALSE,
+  // value unchanged, for a day the date type cannot hold (a year typed in
+  // two digits reads as a year of the first century).
   BOOL GetTime(COleDateTime& value) const;
   // FALSE, the picker unchanged, for a value that is not a valid date
   // inside the picker's calendar.

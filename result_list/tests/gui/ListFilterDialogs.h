@@ -1,0 +1,88 @@
+// A user in the result list's dialogs: a modal dialog found by its caption,
+// its controls clicked and read.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+
+#include <functional>
+#include <string>
+
+#include "Controls.h"
+#include "GuiTest.h"
+#include "ListBox.h"
+#include "Wnd.h"
+
+namespace orv::test {
+
+inline wxDialog* ShownDialog(const std::string& caption) {
+  for (wxWindow* top : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(top);
+    if (dialog && dialog->IsShown() && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(caption))
+      return dialog;
+  }
+  return nullptr;
+}
+
+// Runs steps once the modal dialog with the caption (UTF-8) shows; one the
+// steps leave open is cancelled (and fails the test), so no test waits for
+// ever.
+inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&)> steps) {
+  wxTheApp->CallAfter([caption, steps] {
+    wxDialog* dialog = nullptr;
+    if (!WaitFor([&] { return (dialog = ShownDialog(caption)) != nullptr; }, 5000)) {
+      ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
+      return;
+    }
+    Pump(50);
+    steps(*CWnd::FromHandle(dialog));
+    if (ShownDialog(caption) == dialog) {
+      ADD_FAILURE() << "the dialog \"" << caption << "\" was left open";
+      dialog->EndModal(wxID_CANCEL);
+    }
+  });
+}
+
+// A click with the mouse in the middle of a control.
+inline void ClickOn(CWnd& dialog, int id) {
+  wxWindow* control = dialog.GetDlgItem(id)->GetWx();
+  const wxSize size = control->GetSize();
+  ClickAt(control, size.x / 2, size.y / 2);
+  Pump(30);
+}
+inline bool IsOpen(CWnd& dialog) { return dialog.GetWx()->IsShown(); }
+inline bool Checked(CWnd& dialog, int id) { return dynamic_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() != 0; }
+inline bool Enabled(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+inline bool HasFocus(CWnd& dialog, int id) { return wxWindow::FindFocus() == dialog.GetDlgItem(id)->GetWx(); }
+inline CComboBox& Combo(CWnd& dialog, int id) { return *dynamic_cast<CComboBox*>(dialog.GetDlgItem(id)); }
+inline CListBox& ListBoxOf(CWnd& dialog, int id) { return *dynamic_cast<CListBox*>(dialog.GetDlgItem(id)); }
+inline std::vector<std::string> ComboTexts(CWnd& dialog, int id) {
+  std::vector<std::string> texts;
+  CComboBox& combo = Combo(dialog, id);
+  for (int k = 0; k < combo.GetCount(); ++k) {
+    CString text;
+    combo.GetLBText(k, text);
+    texts.push_back(text.str());
+  }
+  return texts;
+}
+inline std::vector<std::string> ListBoxTexts(CWnd& dialog, int id) {
+  std::vector<std::string> texts;
+  CListBox& box = ListBoxOf(dialog, id);
+  for (int k = 0; k < box.GetCount(); ++k) {
+    CString text;
+    box.GetText(k, text);
+    texts.push_back(text.str());
+  }
+  return texts;
+}
+// The dialog in front, drawn, and the screen saved as name.png.
+inline void ScreenshotOf(CWnd& dialog, const std::string& name) {
+  dialog.GetWx()->Raise();
+  dialog.GetWx()->Update();
+  Pump(300);
+  SaveScreenshot(ScreenshotPath(name));
+}
+
+}  // namespace orv::test
