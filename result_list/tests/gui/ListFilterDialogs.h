@@ -44,6 +44,27 @@ inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&
   });
 }
 
+// Runs script on the next modal dialog other than the one open now (a
+// browser or message the open dialog starts).
+inline void WhenNextModalShows(wxWindow* open, std::function<void(wxDialog*)> script) {
+  wxTheApp->CallAfter([open, script] {
+    wxDialog* shown = nullptr;
+    WaitFor([&] {
+      for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog != open && dialog->IsModal() && dialog->IsShown()) shown = dialog;
+      }
+      return shown != nullptr;
+    }, 5000);
+    if (!shown) {
+      ADD_FAILURE() << "no dialog showed";
+      return;
+    }
+    Pump(50);
+    script(shown);
+  });
+}
+
 // A click with the mouse in the middle of a control.
 inline void ClickOn(CWnd& dialog, int id) {
   wxWindow* control = dialog.GetDlgItem(id)->GetWx();
