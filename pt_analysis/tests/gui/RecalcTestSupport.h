@@ -19,6 +19,7 @@
 #include "Controls.h"
 #include "CorlaRecalcPTDoc.h"
 #include "GuiTest.h"
+#include "ModalDialogTest.h"
 #include "OperatorCtrl.h"
 #include "Tda7DocumentBuilder.h"
 #include "View.h"
@@ -104,34 +105,6 @@ class RecalcDialogTest : public AnalysisTest {
 };
 
 // --- A user in a dialog ------------------------------------------------------------------
-
-inline wxDialog* ShownDialog(const std::string& caption) {
-  for (wxWindow* top : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(top);
-    if (dialog && dialog->IsShown() && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(caption))
-      return dialog;
-  }
-  return nullptr;
-}
-
-// Runs steps once the modal dialog with the caption (UTF-8) shows. A
-// dialog that does not come fails the test; one the steps left open is
-// cancelled, so no test waits for ever.
-inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&)> steps) {
-  wxTheApp->CallAfter([caption, steps] {
-    wxDialog* dialog = nullptr;
-    if (!WaitFor([&] { return (dialog = ShownDialog(caption)) != nullptr; }, 5000)) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
-      return;
-    }
-    Pump(20);
-    steps(*CWnd::FromHandle(dialog));
-    if (ShownDialog(caption) == dialog) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" was left open";
-      dialog->EndModal(wxID_CANCEL);
-    }
-  });
-}
 
 inline CString TextOf(CWnd& dialog, int id) {
   CString text;

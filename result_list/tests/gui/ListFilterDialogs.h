@@ -1,5 +1,5 @@
-// A user in the result list's dialogs: a modal dialog found by its caption,
-// its controls clicked and read.
+// A user in the result list's dialogs: its controls clicked and read, and
+// a dialog the open one starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,37 +12,10 @@
 #include "Controls.h"
 #include "GuiTest.h"
 #include "ListBox.h"
+#include "ModalDialogTest.h"
 #include "Wnd.h"
 
 namespace orv::test {
-
-inline wxDialog* ShownDialog(const std::string& caption) {
-  for (wxWindow* top : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(top);
-    if (dialog && dialog->IsShown() && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(caption))
-      return dialog;
-  }
-  return nullptr;
-}
-
-// Runs steps once the modal dialog with the caption (UTF-8) shows; one the
-// steps leave open is cancelled (and fails the test), so no test waits for
-// ever.
-inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&)> steps) {
-  wxTheApp->CallAfter([caption, steps] {
-    wxDialog* dialog = nullptr;
-    if (!WaitFor([&] { return (dialog = ShownDialog(caption)) != nullptr; }, 5000)) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
-      return;
-    }
-    Pump(50);
-    steps(*CWnd::FromHandle(dialog));
-    if (ShownDialog(caption) == dialog) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" was left open";
-      dialog->EndModal(wxID_CANCEL);
-    }
-  });
-}
 
 // Runs script on the next modal dialog other than the one open now (a
 // browser or message the open dialog starts).
