@@ -9,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/datectrl.h>
 #include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -25,6 +26,7 @@
 #include "CodePage.h"
 #include "ControlWindows.h"
 #include "DataExchange.h"
+#include "DateTimeCtrl.h"
 #include "NumText.h"
 #include "WindowRegistry.h"
 #include "WxDC.h"
@@ -120,6 +122,10 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
       break;
     case ControlKind::Tab:
       window = new TabWindow(parent, rect);
+      break;
+    case ControlKind::DateTime:
+      window = new wxDatePickerCtrl(parent, wxID_ANY, wxDefaultDateTime, rect.GetPosition(), rect.GetSize(),
+                                    ((style & DTS_UPDOWN) ? wxDP_SPIN : wxDP_DROPDOWN) | wxDP_SHOWCENTURY);
       break;
     case ControlKind::Plain: {
       long wxStyle = wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE;

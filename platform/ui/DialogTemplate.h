@@ -17,7 +17,7 @@ class wxWindow;
 
 namespace orv {
 
-enum class ControlKind { Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab };
+enum class ControlKind { Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime };
 
 // Positions and sizes in dialog units; texts UTF-8, as written in the source.
 struct DialogItem {

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/datectrl.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -25,6 +26,7 @@
 #include "ControlWindows.h"
 #include "DataExchange.h"
 #include "Controls.h"
+#include "DateTimeCtrl.h"
 #include "TabCtrl.h"
 #include "WindowRegistry.h"
 #include "WinApp.h"
@@ -371,6 +373,7 @@ std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<detail::StaticWindow*>(window)) return std::make_unique<CStatic>();
   if (dynamic_cast<detail::SpinWindow*>(window)) return std::make_unique<CSpinButtonCtrl>();
   if (dynamic_cast<detail::TabWindow*>(window)) return std::make_unique<CTabCtrl>();
+  if (dynamic_cast<wxDatePickerCtrl*>(window)) return std::make_unique<CDateTimeCtrl>();
   return std::make_unique<CWnd>();
 }
 

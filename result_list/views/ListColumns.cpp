@@ -1,5 +1,6 @@
 #include "ListColumns.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "NumText.h"
@@ -53,6 +54,8 @@ ColumnLayout ReadColumnLayout(const char* ini, int count) {
   layout.widths.assign(static_cast<size_t>(count), -1);
   for (int i = 0; i < count; ++i) layout.order.push_back(i);
   CPrivateProfile profile(ini, 0);
+  std::vector<bool> taken(static_cast<size_t>(count), false);
+  bool repeated = false;
   int i = 0;
   for (; i < count; ++i) {
     const int width = profile.Get(kSection, Key("Width", i).GetString(), -1);
@@ -62,9 +65,19 @@ ColumnLayout ReadColumnLayout(const char* ini, int count) {
       break;
     }
     const int position = profile.Get(kSection, Key("Order", i).GetString(), -1);
-    if (position >= 0 && position < count) layout.order[static_cast<size_t>(position)] = i;
+    if (position >= 0 && position < count) {
+      repeated = repeated || taken[static_cast<size_t>(position)];
+      taken[static_cast<size_t>(position)] = true;
+      layout.order[static_cast<size_t>(position)] = i;
+    }
   }
-  layout.applyOrder = i == count;
+  // Two columns stored at one position would leave another column out of
+  // the order: such an order is not applied.
+  std::vector<int> sorted = layout.order;
+  std::sort(sorted.begin(), sorted.end());
+  bool permutation = true;
+  for (int k = 0; k < count; ++k) permutation = permutation && sorted[static_cast<size_t>(k)] == k;
+  layout.applyOrder = i == count && !repeated && permutation;
   return layout;
 }
 

@@ -29,7 +29,8 @@ struct ColumnLayout {
 
 // The stored layout of count columns. A stored width ends the reading when
 // it is missing for a column after the first, and the order is then not
-// applied; a position outside the columns is ignored.
+// applied; a position outside the columns is ignored, and an order that
+// puts two columns at one position is not applied.
 ColumnLayout ReadColumnLayout(const char* ini, int count);
 // widths and positions by column.
 void WriteColumnLayout(const char* ini, const std::vector<int>& widths, const std::vector<int>& positions);

@@ -7,6 +7,7 @@
 #include "ListBuild.h"
 #include "ListColumns.h"
 #include "ImportCommand.h"
+#include "ListDialogs.h"
 #include "ListLogic.h"
 #include "MessageBox.h"
 #include "OpenSelected.h"
@@ -28,16 +29,14 @@ ResultListView::ResultListView() : m_pPrint(MakeListReportBuilder(ThisBuild().kf
   OnCommandId(ID_FILE_PRINT_DIRECT, [this] { OnFilePrint(TRUE); });
   OnCommandId(ID_FILE_PRINT_LAYOUT, [this] { OnPrintLayout(); });
   OnCommandId(ID_SETUP_PERSON_RESPONSIBLE, [this] { OnPersonResponsible(); });
-  OnCommandId(ID_VIEW_CUSTOMIZE, [this] { SaveColumnLayout(); });
+  OnCommandId(ID_VIEW_CUSTOMIZE, [this] { RunCustomizeCommand(*this); });
+  OnCommandId(ID_DATA_CONDITION, [this] { RunConditionCommand(*this); });
+  OnCommandId(ID_SETUP_OPTION, [this] { RunOptionCommand(this); });
   OnCommandId(ID_FILE_OPEN, [this] { OnOpen(); });
   OnCommandId(ThisBuild().importCommand, [this] { ImportFromCard(this, [this] { OnRefresh(); }); });
   OnCommandId(ID_DATA_SUPERIMPOSE, [this] { orv::overlay::OnSuperimpose(*this); });
   OnCommandId(ID_DATA_STATISTICS, [this] { OpenStatisticsDialog(*this); });
   OnCommandId(ID_FILE_CONVERT_LIST, [this] { OnConvertList(*this); });
-  // The list's dialogs come later; their commands answer here so that the
-  // framework's own stay unused.
-  for (UINT id : {ID_DATA_CONDITION, ID_SETUP_OPTION})
-    OnCommandNothing(id);
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
       ui->Enable(CommandEnabled(ui->m_nID, SelectedCount(), m_filter) ? TRUE : FALSE);

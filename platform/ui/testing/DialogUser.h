@@ -1,6 +1,6 @@
-// A user in a modal dialog of a GUI test: the dialog found by its caption
-// (so a dialog opened from another one is told apart), its controls read,
-// typed into, clicked, toggled and chosen from.
+// A user in a modal dialog of a GUI test (found by its caption through
+// ModalDialogTest.h): its controls read, typed into, clicked, toggled and
+// chosen from.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,37 +14,10 @@
 
 #include "Controls.h"
 #include "GuiTest.h"
+#include "ModalDialogTest.h"
 #include "Wnd.h"
 
 namespace orv::test {
-
-inline wxDialog* ShownDialog(const std::string& caption) {
-  for (wxWindow* top : wxTopLevelWindows) {
-    auto* dialog = dynamic_cast<wxDialog*>(top);
-    if (dialog && dialog->IsShown() && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(caption))
-      return dialog;
-  }
-  return nullptr;
-}
-
-// Runs steps once the modal dialog with the caption (UTF-8) shows. A
-// dialog that does not come fails the test; one the steps left open is
-// cancelled, so no test waits for ever.
-inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&)> steps) {
-  wxTheApp->CallAfter([caption, steps] {
-    wxDialog* dialog = nullptr;
-    if (!WaitFor([&] { return (dialog = ShownDialog(caption)) != nullptr; }, 5000)) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
-      return;
-    }
-    Pump(20);
-    steps(*CWnd::FromHandle(dialog));
-    if (ShownDialog(caption) == dialog) {
-      ADD_FAILURE() << "the dialog \"" << caption << "\" was left open";
-      dialog->EndModal(wxID_CANCEL);
-    }
-  });
-}
 
 inline CString TextOf(CWnd& dialog, int id) {
   CString text;

@@ -8,6 +8,7 @@
 #include <wx/toplevel.h>
 
 #include <functional>
+#include <string>
 
 #include "GuiTest.h"
 #include "Wnd.h"
@@ -23,6 +24,35 @@ inline void WhenModalDialogShows(std::function<void(CWnd&)> steps) {
     });
     ASSERT_NE(window, nullptr);
     steps(*CWnd::FromHandle(window));
+  });
+}
+
+// The modal dialog with the caption (UTF-8) that is shown now, or null.
+inline wxDialog* ShownDialog(const std::string& caption) {
+  for (wxWindow* top : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(top);
+    if (dialog && dialog->IsShown() && dialog->IsModal() && dialog->GetTitle() == wxString::FromUTF8(caption))
+      return dialog;
+  }
+  return nullptr;
+}
+
+// Runs steps once the modal dialog with the caption (UTF-8) shows. A
+// dialog that does not come fails the test; one the steps left open is
+// cancelled, so no test waits for ever.
+inline void WhenDialogShows(const std::string& caption, std::function<void(CWnd&)> steps) {
+  wxTheApp->CallAfter([caption, steps] {
+    wxDialog* dialog = nullptr;
+    if (!WaitFor([&] { return (dialog = ShownDialog(caption)) != nullptr; }, 5000)) {
+      ADD_FAILURE() << "the dialog \"" << caption << "\" did not show";
+      return;
+    }
+    Pump(20);
+    steps(*CWnd::FromHandle(dialog));
+    if (ShownDialog(caption) == dialog) {
+      ADD_FAILURE() << "the dialog \"" << caption << "\" was left open";
+      dialog->EndModal(wxID_CANCEL);
+    }
   });
 }
 
