@@ -23,7 +23,7 @@
 
 namespace orv::test {
 
-class RecordingProgress : public list::ExportProgress {
+class RecordingExportProgress : public list::ExportProgress {
  public:
   void SetStatus(UINT id) override { statuses.push_back(id); }
   void SetRange(int rows) override { range = rows; }
@@ -80,7 +80,7 @@ class ListExportTest : public ::testing::Test {
   std::string ini_ = dir_.File("list.ini");
   std::string data_ = dir_.File("data");
   std::string out_ = dir_.File("out");
-  RecordingProgress progress_;
+  RecordingExportProgress progress_;
   std::vector<std::string> messages_;
 };
 

@@ -103,7 +103,7 @@ TEST_F(ListExportRuns, AnEmptyListGivesAnEmptyOutput) {
 TEST_F(ListExportRuns, CancelMidwayKeepsTheOldFile) {
   for (int type : {0, 1}) {
     Settings("0,9", out_);
-    progress_ = RecordingProgress();
+    progress_ = RecordingExportProgress();
     progress_.cancelAfter = 1;  // after the first row
     EXPECT_EQ(Run(type, documents_), list::ExportOutcome::Cancelled) << type;
     EXPECT_EQ(progress_.steps, 1);

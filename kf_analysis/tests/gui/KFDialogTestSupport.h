@@ -56,13 +56,6 @@ class KFDialogTest : public KFTest {
   HintSpy spy_;  // after the document: it leaves the document before that goes
 };
 
-// Clicks into the edit, deletes its text and types text, as a user does.
-inline void TypeInto(CWnd& dialog, int id, const char* text) {
-  Focus(dialog.GetDlgItem(id)->GetWx());
-  Pump(10);
-  RetypeFocused(text);
-  Pump(10);
-}
 
 inline std::vector<std::string> ComboItems(CWnd& dialog, int id) {
   auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(id));

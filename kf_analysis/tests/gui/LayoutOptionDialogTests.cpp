@@ -15,7 +15,7 @@ using namespace orv::test;
 
 namespace {
 
-class PrintLayoutTest : public KFDialogTest<CTdocHV83TitrData> {
+class PrintLayoutTest : public KFSetupDialogTest<CTdocHV83TitrData> {
  protected:
   CString IniValue(const char* key) { return CPrivateProfile(Ini().c_str(), 0).Get("RecalMode", key, "(absent)"); }
   static bool Checked(CWnd& dialog, int id) { return dynamic_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() != 0; }
@@ -70,7 +70,7 @@ TEST_F(PrintLayoutTest, NoBlockIsRefusedAndOkKeepsBothSwitches) {
 // --- Screenshots ------------------------------------------------------------------------
 
 template <class Record>
-class DisplayDialogShots : public KFDialogTest<Record> {};
+class DisplayDialogShots : public KFSetupDialogTest<Record> {};
 using Records = ::testing::Types<CTdocHV83TitrData, CTdocHC83TitrData>;
 TYPED_TEST_SUITE(DisplayDialogShots, Records);
 

@@ -43,8 +43,8 @@ void ExpectShown(CKFMethodPane& pane) {
   for (const auto& [id, enabled] : pane.GetContent().enabled) EXPECT_EQ(Enabled(pane, id), enabled) << id;
 }
 
-class HVMethodView : public KFDialogTest<CTdocHV83TitrData> {};
-class HCMethodView : public KFDialogTest<CTdocHC83TitrData> {};
+class HVMethodView : public KFSetupDialogTest<CTdocHV83TitrData> {};
+class HCMethodView : public KFSetupDialogTest<CTdocHC83TitrData> {};
 
 }  // namespace
 

@@ -41,7 +41,7 @@ struct KFModel<CTdocHC83TitrData> {
 };
 
 template <class Record>
-class KFDialogTest : public KFTest {
+class KFSetupDialogTest : public KFTest {
  protected:
   using Model = KFModel<Record>;
   using Doc = typename Model::Doc;
@@ -109,10 +109,5 @@ inline CString RealRangeMessage(const char* low, const char* high) {
   return text;
 }
 
-// Focus to the edit, its text replaced by typing.
-inline void TypeInto(CWnd& dialog, int id, const char* text) {
-  Focus(dialog.GetDlgItem(id)->GetWx());
-  RetypeFocused(text);
-}
 
 }  // namespace orv::test

@@ -21,12 +21,12 @@ namespace {
 // --- Graph setup ---------------------------------------------------------------------------
 
 template <class Record>
-class GraphSetupTest : public KFDialogTest<Record> {
+class GraphSetupTest : public KFSetupDialogTest<Record> {
  protected:
   using Dialog = CKFGraphSetupDlg<typename Record::TGraph>;
   void TearDown() override {
     orv::SetColorDialogHandler(nullptr);
-    KFDialogTest<Record>::TearDown();
+    KFSetupDialogTest<Record>::TearDown();
   }
   static Dialog& Setup(CWnd& dialog) { return *dynamic_cast<Dialog*>(&dialog); }
   // The six range edits, enabled ('1') or not, in the order min and max
@@ -193,7 +193,7 @@ TEST_F(HVGraphSetupTest, ACancelledColourStaysAndTheBackgroundFollowsTheOption) 
 // --- Decimal -------------------------------------------------------------------------------
 
 template <class Record>
-class DecimalDialogTest : public KFDialogTest<Record> {};
+class DecimalDialogTest : public KFSetupDialogTest<Record> {};
 TYPED_TEST_SUITE(DecimalDialogTest, Records);
 
 TYPED_TEST(DecimalDialogTest, TypedNineIsRefusedAndOkStoresWithoutARecalculation) {

@@ -68,6 +68,13 @@ inline void RetypeFocused(const char* text) {
   for (long n = edit ? edit->GetLastPosition() : 0; n > 0; --n) PressKey(WXK_BACK);
   TypeText(text);
 }
+// Clicks into the edit, deletes its text and types text, as a user does.
+inline void TypeInto(CWnd& dialog, int id, const char* text) {
+  Focus(dialog.GetDlgItem(id)->GetWx());
+  Pump(10);
+  RetypeFocused(text);
+  Pump(10);
+}
 inline bool HasFocus(CWnd& dialog, int id) { return wxWindow::FindFocus() == dialog.GetDlgItem(id)->GetWx(); }
 
 }  // namespace orv::test

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Controls.h"
+#include "DialogUser.h"
 #include "GuiTest.h"
-#include "Controls.h"
 #include "ModalDialogTest.h"
 #include "Wnd.h"
 
@@ -45,10 +45,7 @@ inline void ClickOn(CWnd& dialog, int id) {
   ClickAt(control, size.x / 2, size.y / 2);
   Pump(30);
 }
-inline bool IsOpen(CWnd& dialog) { return dialog.GetWx()->IsShown(); }
 inline bool Checked(CWnd& dialog, int id) { return dynamic_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() != 0; }
-inline bool Enabled(CWnd& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-inline bool HasFocus(CWnd& dialog, int id) { return wxWindow::FindFocus() == dialog.GetDlgItem(id)->GetWx(); }
 inline CComboBox& Combo(CWnd& dialog, int id) { return *dynamic_cast<CComboBox*>(dialog.GetDlgItem(id)); }
 inline CListBox& ListBoxOf(CWnd& dialog, int id) { return *dynamic_cast<CListBox*>(dialog.GetDlgItem(id)); }
 inline std::vector<std::string> ComboTexts(CWnd& dialog, int id) {
