@@ -1,9 +1,7 @@
-// The importers of this build. Each build's core library sees the headers of
-// its own family's importers only, so the family is told by which headers
-// are there.
+// The importers of this build's family.
 #include "CardImport.h"
 
-#if __has_include("ImpDPUHC83Ext.h")
+#if ORV_LIST_BUILD_KF
 #include "ImpDPUHC83Ext.h"
 #include "ImpDPUHV83Ext.h"
 #else
@@ -16,7 +14,7 @@ namespace orv::list {
 
 CardImporters MakeBuildImporters() {
   CardImporters importers;
-#if __has_include("ImpDPUHC83Ext.h")
+#if ORV_LIST_BUILD_KF
   importers.push_back(std::make_unique<CardImporterOf<CImpDPUHC83Ext>>(107));
   importers.push_back(std::make_unique<CardImporterOf<CImpDPUHV83Ext>>(108));
 #else
