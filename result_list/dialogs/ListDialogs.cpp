@@ -4,7 +4,6 @@
 #include "DataExchange.h"
 #include "DateTimeCtrl.h"
 #include "DialogTemplate.h"
-#include "Controls.h"
 #include "ListBuild.h"
 #include "MessageBox.h"
 #include "OptionFields.h"
@@ -12,6 +11,7 @@
 #include "QFile.h"
 #include "ResultListDoc.h"
 #include "ResultListView.h"
+#include "SuperimposeCommand.h"
 
 using orv::ByLanguage;
 using orv::ControlKind;
@@ -256,7 +256,7 @@ namespace orv::list {
 
 void RunConditionCommand(ResultListView& view) {
   ResultListDoc* document = view.Document();
-  if (!document) return;
+  if (!document || orv::overlay::RefusedWhileSuperimposed(&view)) return;
   CSortConditionDlg dialog(&view);
   CResultFindCondition& filter = view.EditedFilter();
   dialog.LoadCondition(filter);

@@ -6,6 +6,7 @@
 
 #include "ListBuild.h"
 #include "Log.h"
+#include "MessageBox.h"
 #include "ResultListDoc.h"
 #include "ResultListIds.h"
 #include "ResultListView.h"
@@ -32,6 +33,15 @@ void LogPath(int level, const char* format, const CString& path) {
 CSuperimposeDlg* SuperimposeDialogOf(const CWnd* view) {
   auto it = Dialogs().find(view);
   return it == Dialogs().end() ? nullptr : it->second.get();
+}
+
+bool RefusedWhileSuperimposed(const CWnd* view) {
+  constexpr UINT kWhileSuperimposed = 21001;  // of the PT table
+  if (list::ThisBuild().kf) return false;
+  CSuperimposeDlg* dialog = SuperimposeDialogOf(view);
+  if (!dialog || !dialog->m_hWnd || !dialog->IsWindowVisible()) return false;
+  AfxMessageBox(kWhileSuperimposed, MB_OK | MB_ICONEXCLAMATION);
+  return true;
 }
 
 void OnSuperimpose(list::ResultListView& view) {

@@ -15,5 +15,8 @@ namespace orv::overlay {
 void OnSuperimpose(list::ResultListView& view);
 // The view's window; null while it has none.
 CSuperimposeDlg* SuperimposeDialogOf(const CWnd* view);
+// PT: while the view's window shows, the list's rows must not change under
+// its curves: tells the user so and answers true.
+bool RefusedWhileSuperimposed(const CWnd* view);
 
 }  // namespace orv::overlay

@@ -128,7 +128,7 @@ void ResultListView::OnRefresh() {
 
 void ResultListView::OnFilterSwitch() {
   ResultListDoc* document = Document();
-  if (!document) return;
+  if (!document || orv::overlay::RefusedWhileSuperimposed(this)) return;
   document->SetCondition(FilterAfterSwitch(document->IsConditionApplied(), m_filter));
   document->Requery();
   Reload();

@@ -209,6 +209,26 @@ TEST_F(OverlayWindowTest, SelectAndDeleteCurves) {
   EXPECT_EQ(again->List().GetItemCount(), 5);
 }
 
+// While the window shows, the filter commands would change the rows under
+// its curves: both are refused with the message; closed, the switch works.
+TEST_F(OverlayWindowTest, FilterCommandsRefusedWhileTheWindowShows) {
+  CSuperimposeDlg* dialog = OpenOverlay();
+  ASSERT_NE(dialog, nullptr);
+  for (UINT command : {static_cast<UINT>(ID_DATA_EXECUTE_FILTER), static_cast<UINT>(ID_DATA_CONDITION)}) {
+    ScriptedPrompt ok({IDOK});
+    Frame()->RouteCommand(command);
+    Pump(50);
+    ASSERT_EQ(ok.Texts().size(), 1u) << command;
+    EXPECT_EQ(ok.Texts()[0], "It does not work while graph is superimposed.");
+    EXPECT_EQ(ok.Requests()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+  }
+  ClickControl(*dialog, IDCANCEL);
+  ScriptedPrompt none;
+  Frame()->RouteCommand(ID_DATA_EXECUTE_FILTER);
+  Pump(50);
+  EXPECT_TRUE(none.Texts().empty());
+}
+
 // The window cannot be made smaller than at first; made larger, the graph
 // grows and the buttons keep to the bottom edge, the list to the right.
 TEST_F(OverlayWindowTest, ResizingKeepsTheMinimumAndTheEdges) {
