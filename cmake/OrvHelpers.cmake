@@ -33,6 +33,27 @@ function(orv_merged_string_table target symbol)
   orv_string_table(${target} "${out}" ${symbol})
 endfunction()
 
+# orv_variant_string_files(<dir> <groups> <variant> <variants-regex> <var>):
+# the string files of a program's groups for one of its builds:
+# resources/<Name>.strings serve every build, resources/<Name><variant>.strings
+# (variant one of the regex's alternatives) that build alone.
+function(orv_variant_string_files dir groups variant variants var)
+  set(files)
+  foreach(g ${groups})
+    file(GLOB g_strings CONFIGURE_DEPENDS ${dir}/${g}/resources/*.strings)
+    foreach(f ${g_strings})
+      if(f MATCHES "(${variants})\\.strings$")
+        if(CMAKE_MATCH_1 STREQUAL variant)
+          list(APPEND files ${f})
+        endif()
+      else()
+        list(APPEND files ${f})
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
 # orv_program_groups(<dir> <var>): the role folders of a program (app/,
 # document/, views/, dialogs/ ...): every subfolder but tests/ and those
 # named after the call.
