@@ -33,8 +33,6 @@ class CCmdTarget {
   void OnCommandId(UINT id, std::function<void()> handler);
   void OnCommandRange(UINT first, UINT last, std::function<void(UINT)> handler);
   void OnUpdateCommandUI(UINT id, std::function<void(CCmdUI*)> handler);
-  // A command known to the map but without any effect: it stays enabled.
-  void OnCommandNothing(UINT id) { OnCommandId(id, [] {}); }
 
   // Runs the command through OnCmdMsg; FALSE when nobody handled it.
   BOOL RouteCommand(UINT id) { return OnCmdMsg(id, CN_COMMAND, nullptr); }

@@ -13,6 +13,7 @@
 #include "DaoDatabase.h"
 #include "ListBuild.h"
 #include "ListColumns.h"
+#include "ListProgramStrings.h"
 #include "ResultListIds.h"
 #include "RowBlocks.h"
 #include "TitrResultFileCache.h"
@@ -21,10 +22,8 @@ namespace orv::test {
 
 class ListCellTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     ASSERT_EQ(CTitrResultFileCache::CreateResultDatabase(ini_.c_str()), 1);
     db_.Open(CTitrResultFileCache::GetResultDatabasePath(ini_.c_str()));
     cache_.SetDatabase(&db_);
@@ -33,8 +32,6 @@ class ListCellTest : public ::testing::Test {
   void TearDown() override {
     cache_.Close();
     db_.Close();
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
   // Every column's cell text of every row, in the list's order.
   std::vector<std::vector<std::string>> Cells() {

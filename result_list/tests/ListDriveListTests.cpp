@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "DriveList.h"
 #include "ListBuild.h"
+#include "ListProgramStrings.h"
 #include "TestSupport.h"
 
 namespace orv::test {
@@ -13,18 +14,8 @@ namespace {
 
 class ListDriveList : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    Use(UILanguage::English);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
-  static void Use(UILanguage language) {
-    SetUILanguage(language);
-    SetACP(language == UILanguage::Japanese ? 932 : 1252);
-  }
+  orv::test::ProgramStrings strings_;
+  static void Use(UILanguage language) { orv::test::ProgramStrings::Use(language); }
 };
 
 struct Listed {

@@ -17,6 +17,7 @@
 #include "ExportCatalogue.h"
 #include "ListBuild.h"
 #include "ListExport.h"
+#include "ListProgramStrings.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
 #include "TestSupport.h"
@@ -45,15 +46,9 @@ class RecordingExportProgress : public list::ExportProgress {
 
 class ListExportTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     std::filesystem::create_directories(data_);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
 
   void Settings(const std::string& columns, const std::string& file) {

@@ -14,6 +14,7 @@
 #include "FilterFields.h"
 #include "JetSql.h"
 #include "ListBuild.h"
+#include "ListProgramStrings.h"
 #include "PrivateProfile.h"
 #include "TitrResultFileCache.h"
 
@@ -129,10 +130,8 @@ TEST(ListFilterFieldsTest, ChecksOnOk) {
 
 class ListFilterTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     ASSERT_EQ(CTitrResultFileCache::CreateResultDatabase(ini_.c_str()), 1);
     db_.Open(CTitrResultFileCache::GetResultDatabasePath(ini_.c_str()));
     cache_.SetDatabase(&db_);
@@ -170,8 +169,6 @@ class ListFilterTest : public ::testing::Test {
   void TearDown() override {
     cache_.Close();
     db_.Close();
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
 
   OfferedValues Offered() {

@@ -13,6 +13,7 @@
 #include "ListBuild.h"
 #include "ListImportFolders.h"
 #include "ListImportScript.h"
+#include "ListProgramStrings.h"
 #include "OverwriteScript.h"
 #include "TestSupport.h"
 
@@ -21,15 +22,9 @@ namespace orv::test {
 template <class Family>
 class ImportCardTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     std::filesystem::create_directories(data_);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
   list::ImportOutcome Import(const std::string& card) {
     windows_.driveRoot = card.c_str();

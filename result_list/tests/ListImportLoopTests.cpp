@@ -7,6 +7,7 @@
 #include "CodePage.h"
 #include "ListBuild.h"
 #include "ListImportScript.h"
+#include "ListProgramStrings.h"
 #include "PrivateProfile.h"
 #include "TestSupport.h"
 
@@ -15,15 +16,7 @@ namespace {
 
 class ListImportLoop : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   ScriptedImporter& Add(const std::string& name, short count, std::vector<short> answers = {}, int newerAt = 0) {
     auto importer = std::make_unique<ScriptedImporter>(journal_, name, count, std::move(answers), newerAt);
     ScriptedImporter& kept = *importer;

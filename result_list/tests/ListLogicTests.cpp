@@ -9,6 +9,7 @@
 #include "ListBuild.h"
 #include "ListColumns.h"
 #include "ListLogic.h"
+#include "ListProgramStrings.h"
 #include "MessageBox.h"
 #include "PrivateProfile.h"
 #include "ResultListIds.h"
@@ -19,15 +20,7 @@ namespace {
 
 class ListLogicTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void WriteIni(const std::string& text) { std::ofstream(ini_) << text; }
 
   orv::test::TempFolder dir_{"orv-list-logic"};

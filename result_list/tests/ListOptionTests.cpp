@@ -8,6 +8,7 @@
 
 #include "CodePage.h"
 #include "ListBuild.h"
+#include "ListProgramStrings.h"
 #include "MessageBox.h"
 #include "OptionFields.h"
 #include "PrivateProfile.h"
@@ -21,16 +22,12 @@ namespace fs = std::filesystem;
 
 class ListOptionTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     SetProgramIniPath(ini_.c_str());
   }
   void TearDown() override {
     SetProgramIniPath(nullptr);
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
 
   test::TempFolder dir_{"orv-list-option"};

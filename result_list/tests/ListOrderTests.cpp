@@ -10,6 +10,7 @@
 #include "CodePage.h"
 #include "ListBuild.h"
 #include "ListColumns.h"
+#include "ListProgramStrings.h"
 #include "OrderFields.h"
 #include "PrivateProfile.h"
 #include "TestSupport.h"
@@ -19,15 +20,7 @@ namespace {
 
 class ListOrderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetProgramModuleState(&ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void WriteIni(const std::string& text) { std::ofstream(ini_) << "[ViewColumns]\n" << text; }
   // Widths for every column of the list, so that the list applies an order.
   void AddWidths(int columns) {

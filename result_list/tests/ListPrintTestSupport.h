@@ -14,6 +14,7 @@
 #include "CodePage.h"
 #include "ListBuild.h"
 #include "ListPrint.h"
+#include "ListProgramStrings.h"
 #include "OrvPrintJobCommand.h"
 #include "PrintInfo.h"
 #include "RecordingBackend.h"
@@ -110,15 +111,9 @@ inline bool HasText(const std::vector<PageCmd>& page, const std::string& text) {
 // The program's strings and a data folder of all five kinds.
 class ListPrintTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     folder::WriteFiveKinds(data_);
-  }
-  void TearDown() override {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
   std::string Doc(const char* name) const { return data_ + "/" + name; }
 

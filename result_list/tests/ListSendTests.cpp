@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "ListBuild.h"
+#include "ListProgramStrings.h"
 #include "PrivateProfile.h"
 #include "SendListLogic.h"
 #include "TestSupport.h"
@@ -45,8 +46,7 @@ TEST(ListSend, NameOfTheOtherType) {
 }
 
 TEST(ListSend, StoredSettingsAndTheirDefaults) {
-  SetProgramModuleState(&list::ProgramModuleState());
-  SetUILanguage(UILanguage::English);
+  ProgramStrings strings;
   TempFolder dir("orv-list-send");
   const std::string ini = dir.File("list.ini");
   list::SendListSettings read = list::ReadSendListSettings(ini.c_str());
@@ -68,8 +68,6 @@ TEST(ListSend, StoredSettingsAndTheirDefaults) {
   // An empty chosen list is stored as such and read back empty.
   list::WriteSendListSettings(ini.c_str(), {0, "/data/out.txt", ""});
   EXPECT_EQ(list::ReadSendListSettings(ini.c_str()).columns, "");
-  SetProgramModuleState(nullptr);
-  ResetLocaleSettings();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "CodePage.h"
 #include "ListBuild.h"
+#include "ListProgramStrings.h"
 #include "OleDateTime.h"
 #include "StatisticsCompute.h"
 #include "TdocHC83TitrData.h"
@@ -86,16 +87,12 @@ void WriteKf(const std::string& path, const StatDoc& d) {
 // The program's string table, English, and a module ini of the test's own.
 class StatTest : public ::testing::Test {
  protected:
+  orv::test::ProgramStrings strings_;  // first: every other member sees the strings
   void SetUp() override {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(UILanguage::English);
-    SetACP(1252);
     list::SetProgramIniPath(ini_.c_str());
   }
   void TearDown() override {
     list::SetProgramIniPath(nullptr);
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
   }
 
   TempFolder dir_{"orv-stat"};

@@ -12,6 +12,7 @@
 
 #include "CodePage.h"
 #include "ListBuild.h"
+#include "ListProgramStrings.h"
 #include "ModuleState.h"
 #include "OleDateTime.h"
 #include "TdocPT83TitrData.h"
@@ -68,20 +69,5 @@ class OverlayDocuments {
   TempFolder dir_{"orv-overlay"};
 };
 
-// The PT list's string table in English (or Japanese) while it lives.
-class ProgramStrings {
- public:
-  explicit ProgramStrings(UILanguage language = UILanguage::English) {
-    SetProgramModuleState(&list::ProgramModuleState());
-    SetUILanguage(language);
-    SetACP(language == UILanguage::Japanese ? 932 : 1252);
-  }
-  ~ProgramStrings() {
-    SetProgramModuleState(nullptr);
-    ResetLocaleSettings();
-  }
-  ProgramStrings(const ProgramStrings&) = delete;
-  ProgramStrings& operator=(const ProgramStrings&) = delete;
-};
 
 }  // namespace orv::test::overlay
