@@ -2,6 +2,7 @@
 // factory the controls' Create and the dialog templates share.
 #pragma once
 
+#include <wx/bmpcbox.h>
 #include <wx/gauge.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
@@ -12,6 +13,7 @@
 #include "Rect.h"
 #include "UiTypes.h"
 
+class CImageList;
 class CWnd;
 
 namespace orv::detail {
@@ -128,6 +130,43 @@ class TabWindow : public wxWindow {
 
   std::vector<Item> items_;
   int selection_ = -1;
+};
+
+// A combo box whose items carry pictures of an image list (CComboBoxEx):
+// each item's image is drawn beside its text in the list and in the closed
+// box. The image numbers of the items stay in step with the items however
+// they are inserted or deleted. Items without an image (or with a number
+// outside the list) show a transparent picture, so all texts line up.
+class ImageComboWindow : public wxBitmapComboBox {
+ public:
+  struct Look {
+    int image = -1;
+    int selectedImage = -1;
+    int overlay = 0;
+    int indent = 0;
+  };
+  ImageComboWindow(wxWindow* parent, const wxRect& rect, long wxStyle);
+
+  // The pictures are copied from images (null: none); answers the list set
+  // before. The list itself is not kept beyond its address.
+  CImageList* SetImages(CImageList* images);
+  CImageList* Images() const { return images_; }
+  // Null outside the items.
+  const Look* LookOf(unsigned n) const { return n < looks_.size() ? &looks_[n] : nullptr; }
+  void SetLook(unsigned n, const Look& look);
+
+ protected:
+  int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+                    wxClientDataType type) override;
+  void DoClear() override;
+  void DoDeleteOneItem(unsigned int n) override;
+
+ private:
+  void ShowImage(unsigned n);
+  CImageList* images_ = nullptr;
+  std::vector<wxBitmap> pictures_;
+  wxBitmap none_;
+  std::vector<Look> looks_;
 };
 
 // A window that the suite paints itself (CWnd::Create).

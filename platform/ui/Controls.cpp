@@ -106,6 +106,10 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
       window = combo;
       break;
     }
+    case ControlKind::ComboBoxEx:
+      // The system's extended combo box does not sort its items.
+      window = new ImageComboWindow(parent, rect, ComboStyle(style) & ~wxCB_SORT);
+      break;
     case ControlKind::ListBox:
       window = new wxListBox(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), 0, nullptr,
                              (style & LBS_SORT) ? wxLB_SORT : 0);

@@ -160,6 +160,48 @@ class CComboBox : public CWnd {
   BOOL LimitText(int maxBytes);
 };
 
+// An extended combo box item; mask tells which members count.
+constexpr UINT CBEIF_TEXT = 0x0001;
+constexpr UINT CBEIF_IMAGE = 0x0002;
+constexpr UINT CBEIF_SELECTEDIMAGE = 0x0004;
+constexpr UINT CBEIF_OVERLAY = 0x0008;
+constexpr UINT CBEIF_INDENT = 0x0010;
+constexpr UINT CBEIF_LPARAM = 0x0020;
+struct COMBOBOXEXITEM {
+  UINT mask = 0;
+  INT_PTR iItem = 0;  // -1 appends (InsertItem)
+  LPTSTR pszText = nullptr;
+  int cchTextMax = 0;  // GetItem: the buffer's size, its terminating zero included
+  int iImage = 0;
+  int iSelectedImage = 0;
+  int iOverlay = 0;
+  int iIndent = 0;
+  LPARAM lParam = 0;
+};
+
+class CImageList;
+
+// A drop-down combo box whose items carry pictures of an image list,
+// drawn beside the text in the list and in the closed box. The toolkit
+// draws an item's image alone: its selected image, overlay and indent are
+// kept and read back, not drawn. The combo box's own calls (search,
+// selection, texts, item data) work on it as well; it never sorts.
+class CComboBoxEx : public CComboBox {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // Answers the new item's index, -1 for an index beyond the end.
+  int InsertItem(const COMBOBOXEXITEM* item);
+  // Answers the count left; CB_ERR outside the list.
+  int DeleteItem(int index);
+  // Fills the members that item->mask names of item item->iItem; the text is
+  // cut to fit cchTextMax. FALSE outside the list.
+  BOOL GetItem(COMBOBOXEXITEM* item) const;
+  // The control shows copies of the list's pictures, made now (null: none);
+  // answers the list set before.
+  CImageList* SetImageList(CImageList* images);
+  CImageList* GetImageList() const;
+};
+
 // A single-selection list box; LBS_SORT keeps its texts in order.
 class CListBox : public CWnd {
  public:

@@ -17,7 +17,10 @@ class wxWindow;
 
 namespace orv {
 
-enum class ControlKind { Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime };
+// ComboBoxEx: a combo box whose items carry pictures (CComboBoxEx).
+enum class ControlKind {
+  Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime, ComboBoxEx
+};
 
 // Positions and sizes in dialog units; texts UTF-8, as written in the source.
 struct DialogItem {

@@ -40,6 +40,10 @@ ModuleRegistry<PictureDrawer>& Icons() {
   static ModuleRegistry<PictureDrawer> registry;
   return registry;
 }
+ModuleRegistry<BitmapTemplate>& Bitmaps() {
+  static ModuleRegistry<BitmapTemplate> registry;
+  return registry;
+}
 
 void CollectIds(const std::vector<MenuItem>& items, std::vector<UINT>& ids) {
   for (const MenuItem& item : items) {
@@ -83,6 +87,12 @@ bool FindToolbarTemplate(UINT id, ToolbarTemplate& result) { return Toolbars().F
 void RegisterIcon(ModuleState& module, UINT id, PictureDrawer drawer) { Icons().Add(module, id, std::move(drawer)); }
 
 bool FindIcon(UINT id, PictureDrawer& result) { return Icons().Find(id, result); }
+
+void RegisterBitmap(ModuleState& module, UINT id, BitmapTemplate bitmap) {
+  Bitmaps().Add(module, id, std::move(bitmap));
+}
+
+bool FindBitmap(UINT id, BitmapTemplate& result) { return Bitmaps().Find(id, result); }
 
 namespace detail {
 

@@ -1,5 +1,6 @@
 // The resources of a program's frame, built in code and registered per
-// module by resource id as dialog templates are: menus, toolbars and icons.
+// module by resource id as dialog templates are: menus, toolbars, icons and
+// bitmaps.
 // A menu follows the language of the string tables when it is made; toolbar
 // buttons and icons are drawn on a device context, so the program's
 // pictures stay toolkit-free. Command prompts and tooltips are strings of the
@@ -55,6 +56,16 @@ bool FindToolbarTemplate(UINT id, ToolbarTemplate& result);
 
 void RegisterIcon(ModuleState& module, UINT id, PictureDrawer drawer);
 bool FindIcon(UINT id, PictureDrawer& result);
+
+// A bitmap of width x height pixels, drawn on a white image (a strip of
+// pictures side by side that an image list cuts up, for one).
+struct BitmapTemplate {
+  int width = 0;
+  int height = 0;
+  std::function<void(CDC& dc)> draw;
+};
+void RegisterBitmap(ModuleState& module, UINT id, BitmapTemplate bitmap);
+bool FindBitmap(UINT id, BitmapTemplate& result);
 
 // The prompt (before "\n") and the tooltip (after it) of a command's string
 // in the table of the module in force, as code-page text; both empty

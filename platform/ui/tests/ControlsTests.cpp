@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/bmpcbox.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
@@ -10,7 +11,9 @@
 #include "Clipboard.h"
 #include "ColorDialog.h"
 #include "Controls.h"
+#include "FrameResources.h"
 #include "GuiTest.h"
+#include "ImageList.h"
 #include "UiTestSupport.h"
 #include "WxText.h"
 
@@ -89,6 +92,112 @@ TEST_F(ControlsTest, ComboBoxSearchesIgnoreCaseAndWrapAround) {
   EXPECT_EQ(back, japanese);
   EXPECT_EQ(std::string(combo.GetWx()->IsEnabled() ? "" : "x"), "");
   EXPECT_EQ(std::string(dynamic_cast<wxComboBox*>(combo.GetWx())->GetString(index).utf8_str().data()), "試料名");
+}
+
+namespace {
+
+// Three 16-pixel pictures: a red, a green and a blue square on white.
+void DrawSquares(CDC& dc) {
+  const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+  for (int i = 0; i < 3; ++i) dc.FillSolidRect(16 * i + 3, 3, 10, 10, colours[i]);
+}
+
+COMBOBOXEXITEM Item(INT_PTR index, const char* text, int image) {
+  COMBOBOXEXITEM item;
+  item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY | CBEIF_INDENT | CBEIF_LPARAM;
+  item.iItem = index;
+  item.pszText = const_cast<LPTSTR>(text);
+  item.iImage = image;
+  item.iSelectedImage = image + 10;
+  item.iOverlay = image + 20;
+  item.iIndent = 1;
+  item.lParam = 100 + image;
+  return item;
+}
+
+// Each item's text and image, as GetItem reads them back.
+std::string Items(const CComboBoxEx& combo) {
+  std::string items;
+  for (int i = 0; i < combo.GetCount(); ++i) {
+    char text[32] = {};
+    COMBOBOXEXITEM item;
+    item.mask = CBEIF_TEXT | CBEIF_IMAGE;
+    item.iItem = i;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    if (!combo.GetItem(&item)) return "no item " + std::to_string(i);
+    items += std::string(text) + ":" + std::to_string(item.iImage) + " ";
+  }
+  return items;
+}
+
+}  // namespace
+
+TEST_F(ControlsTest, ExtendedComboBoxItemsKeepTheirPicturesAndShowThem) {
+  orv::RegisterBitmap(Program(), 150, {48, 16, DrawSquares});
+  CImageList images;
+  ASSERT_TRUE(images.Create(150, 16, 8, RGB(255, 255, 255)));
+  CComboBoxEx combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 240, 100), &frame, 12));
+
+  // Items before and after the list is set; -1 appends; the combo box's own
+  // calls move the pictures with the items.
+  COMBOBOXEXITEM red = Item(-1, "Red", 0);
+  EXPECT_EQ(combo.InsertItem(&red), 0);
+  EXPECT_EQ(combo.SetImageList(&images), nullptr);
+  EXPECT_EQ(combo.GetImageList(), &images);
+  COMBOBOXEXITEM blue = Item(0, "Blue", 2);
+  EXPECT_EQ(combo.InsertItem(&blue), 0);
+  COMBOBOXEXITEM green = Item(-1, "Green", 1);
+  EXPECT_EQ(combo.InsertItem(&green), 2);
+  COMBOBOXEXITEM beyond = Item(9, "Beyond", 1);
+  EXPECT_EQ(combo.InsertItem(&beyond), -1);
+  EXPECT_EQ(combo.InsertString(1, "Plain"), 1);
+  EXPECT_EQ(Items(combo), "Blue:2 Plain:-1 Red:0 Green:1 ");
+  EXPECT_EQ(combo.DeleteItem(0), 3);
+  EXPECT_EQ(Items(combo), "Plain:-1 Red:0 Green:1 ");
+  EXPECT_EQ(combo.DeleteItem(5), CB_ERR);
+
+  COMBOBOXEXITEM back;
+  char text[4] = {};
+  back.mask = CBEIF_TEXT | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY | CBEIF_INDENT | CBEIF_LPARAM;
+  back.iItem = 2;
+  back.pszText = text;
+  back.cchTextMax = sizeof text;
+  ASSERT_TRUE(combo.GetItem(&back));
+  EXPECT_STREQ(text, "Gre");  // cut to the buffer
+  EXPECT_EQ(back.iSelectedImage, 11);
+  EXPECT_EQ(back.iOverlay, 21);
+  EXPECT_EQ(back.iIndent, 1);
+  EXPECT_EQ(back.lParam, 101);
+  EXPECT_EQ(combo.GetItemData(2), 101u);
+  back.iItem = 3;
+  EXPECT_FALSE(combo.GetItem(&back));
+  EXPECT_EQ(combo.FindStringExact(-1, "RED"), 1);
+
+  // The toolkit holds each item's picture; the item without one a clear
+  // square of the same size.
+  auto* toolkit = dynamic_cast<wxBitmapComboBox*>(combo.GetWx());
+  ASSERT_NE(toolkit, nullptr);
+  const wxImage plain = toolkit->GetItemBitmap(0).ConvertToImage();
+  ASSERT_EQ(plain.GetSize(), wxSize(16, 16));
+  EXPECT_TRUE(plain.HasAlpha() && plain.GetAlpha(8, 8) == 0);
+  const wxImage redShown = toolkit->GetItemBitmap(1).ConvertToImage();
+  EXPECT_EQ(redShown.GetRed(8, 8), 255);
+  EXPECT_EQ(redShown.GetGreen(8, 8), 0);
+  EXPECT_TRUE(!redShown.HasAlpha() || redShown.GetAlpha(0, 0) == 0);
+
+  // The closed box shows the chosen item's picture beside its text.
+  combo.SetCurSel(2);
+  orv::test::Pump(200);
+  const wxRect greenBox = orv::test::FindColourBounds(combo.GetWx(), 0, 255, 0);
+  EXPECT_EQ(greenBox.GetSize(), wxSize(10, 10));
+  EXPECT_TRUE(orv::test::FindColourBounds(combo.GetWx(), 255, 0, 0).IsEmpty());
+  combo.SetCurSel(1);
+  orv::test::Pump(200);
+  EXPECT_EQ(orv::test::FindColourBounds(combo.GetWx(), 255, 0, 0).GetSize(), wxSize(10, 10));
+  combo.ResetContent();
+  EXPECT_EQ(Items(combo), "");
 }
 
 TEST_F(ControlsTest, ListSortIsStableAndEndsForAnyComparison) {
