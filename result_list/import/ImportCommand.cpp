@@ -116,7 +116,7 @@ class OverwriteDialogScope {
 }  // namespace
 
 void RegisterImportResources(ModuleState& program) {
-  CImportDriveDlg::RegisterTemplate(program, ThisBuild().kf);
+  CImportDriveDlg::RegisterResources(program, ThisBuild().kf);
   RegisterDialogTemplate(program, ThisProgress().templateId, ProgressTemplate);
 }
 

@@ -2,6 +2,7 @@
 
 #include "DataExchange.h"
 #include "DialogTemplate.h"
+#include "DrivePictures.h"
 #include "FolderBrowser.h"
 #include "MessageBox.h"
 
@@ -29,7 +30,7 @@ orv::DialogTemplate DriveTemplate(bool kf) {
                                 : orv::ByLanguage("Select the drive for a memory", "メモリのドライブを選択してください");
   t.items = {
       {ControlKind::Static, CImportDriveDlg::IDC_PROMPT, prompt, 10, 9, 210, 10, WS_VISIBLE},
-      {ControlKind::ComboBox, CImportDriveDlg::IDC_DRIVE, "", 10, 24, 210, 120,
+      {ControlKind::ComboBoxEx, CImportDriveDlg::IDC_DRIVE, "", 10, 24, 210, 120,
        WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST},
       {ControlKind::Button, IDOK, "OK", 116, 56, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
       {ControlKind::Button, IDCANCEL, orv::ByLanguage("Cancel", "キャンセル"), 170, 56, 50, 14,
@@ -42,8 +43,9 @@ orv::DialogTemplate DriveTemplate(bool kf) {
 
 CImportDriveDlg::CImportDriveDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
-void CImportDriveDlg::RegisterTemplate(orv::ModuleState& program, bool kf) {
+void CImportDriveDlg::RegisterResources(orv::ModuleState& program, bool kf) {
   orv::RegisterDialogTemplate(program, IDD, [kf] { return DriveTemplate(kf); });
+  orv::list::RegisterDrivePictures(program);
 }
 
 void CImportDriveDlg::SetVolumeSource(std::function<std::vector<DriveItem>()> source) {
@@ -63,8 +65,21 @@ BOOL CImportDriveDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_ctlDrive.ResetContent();
   const std::vector<DriveItem> volumes = VolumeSource() ? VolumeSource()() : orv::list::MountedDrives();
+  if (m_imageList.GetImageCount() == 0) {
+    m_imageList.Create(orv::list::IDB_DRIVES, orv::list::kDrivePictureSize, 8, RGB(255, 255, 255));
+  }
+  m_ctlDrive.SetImageList(&m_imageList);
   m_items = orv::list::DriveDialogItems(volumes, m_strSelText);
-  for (std::size_t i = 0; i < m_items.size(); ++i) m_ctlDrive.InsertString(static_cast<int>(i), m_items[i].text);
+  for (std::size_t i = 0; i < m_items.size(); ++i) {
+    COMBOBOXEXITEM item;
+    item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_OVERLAY | CBEIF_INDENT;
+    item.iItem = static_cast<INT_PTR>(i);
+    CString text = m_items[i].text;
+    item.pszText = text.GetBuffer();
+    item.iImage = item.iSelectedImage = item.iOverlay = m_items[i].image;
+    item.iIndent = 0;
+    m_ctlDrive.InsertItem(&item);
+  }
   // The text chosen last time, letter case ignored; nothing when it is gone.
   const int found = m_strSelText.IsEmpty() ? CB_ERR : m_ctlDrive.FindStringExact(-1, m_strSelText);
   m_ctlDrive.SetCurSel(found == CB_ERR ? -1 : found);

@@ -1,7 +1,8 @@
 // The dialog in which the user picks where the instrument's memory card is
-// before an import: the mounted volumes, the folder chosen last time and an
-// entry that opens the folder browser for any folder holding a card copy.
-// The item chosen last time (by its text) is preselected.
+// before an import: the mounted volumes, each with the picture of its kind,
+// the folder chosen last time and an entry that opens the folder browser for
+// any folder holding a card copy. The item chosen last time (by its text) is
+// preselected.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "DriveList.h"
+#include "ImageList.h"
 #include "ModuleState.h"
 
 class CImportDriveDlg : public CDialog {
@@ -21,8 +23,9 @@ class CImportDriveDlg : public CDialog {
 
   explicit CImportDriveDlg(CWnd* parent = nullptr);
 
-  // The template of this build's prompt, in the program's module.
-  static void RegisterTemplate(orv::ModuleState& program, bool kf);
+  // The template of this build's prompt and the drive pictures, in the
+  // program's module.
+  static void RegisterResources(orv::ModuleState& program, bool kf);
   // Where the volumes come from (the running system's mounts unless a test
   // sets a source; null resets).
   static void SetVolumeSource(std::function<std::vector<orv::list::DriveItem>()> source);
@@ -37,7 +40,8 @@ class CImportDriveDlg : public CDialog {
   int m_nSelPos = -1;
   CString m_strSelText;
 
-  CComboBox m_ctlDrive;
+  CImageList m_imageList;
+  CComboBoxEx m_ctlDrive;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

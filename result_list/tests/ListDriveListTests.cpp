@@ -1,10 +1,12 @@
 // The drives of the import dialog from mount tables: which volumes show,
-// their item texts in both languages, the root an item text names, and the
-// folder chosen last time.
+// their item texts and pictures in both languages, the root an item text
+// names, the folder chosen last time, and the pictures themselves.
 #include <gtest/gtest.h>
 
 #include "CodePage.h"
+#include "DrivePictures.h"
 #include "DriveList.h"
+#include "ImageList.h"
 #include "ListBuild.h"
 #include "ListProgramStrings.h"
 #include "TestSupport.h"
@@ -106,6 +108,34 @@ TEST_F(ListDriveList, TheFolderChosenLastTimeStaysWhileItExists) {
     EXPECT_EQ(texts, c.texts) << c.last;
   }
   EXPECT_TRUE(list::BrowseItem().root.IsEmpty());
+  // A folder shows a fixed disk's picture, the browse entry none.
+  EXPECT_EQ(list::FolderItem(copy.Path().c_str()).image, list::kImageFixed);
+  EXPECT_EQ(list::BrowseItem().image, list::kImageFolder);
+}
+
+// Bitmap 150 gives six 16-pixel pictures, each drawn inside its own square
+// (a clear edge all round, so none runs into its neighbour), each with
+// enough to see and no two alike.
+TEST_F(ListDriveList, SixDrivePicturesEachInItsOwnSquare) {
+  list::RegisterDrivePictures(list::ProgramModuleState());
+  CImageList images;
+  ASSERT_TRUE(images.Create(list::IDB_DRIVES, 16, 8, RGB(255, 255, 255)));
+  ASSERT_EQ(images.GetImageCount(), 6);
+  EXPECT_EQ(images.GetImageSize(), CSize(16, 16));
+  for (int i = 0; i < 6; ++i) {
+    const std::vector<std::uint32_t> pixels = images.ImagePixels(i);
+    int seen = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const bool opaque = (pixels[static_cast<std::size_t>(y * 16 + x)] >> 24) != 0;
+        seen += opaque;
+        if (x == 0 || y == 0 || x == 15 || y == 15) {
+          EXPECT_FALSE(opaque) << "picture " << i << " at " << x << "," << y;
+        }
+      }
+    EXPECT_GE(seen, 80) << "picture " << i;
+    for (int j = 0; j < i; ++j) EXPECT_NE(images.ImagePixels(j), pixels) << j << " and " << i;
+  }
 }
 
 }  // namespace
