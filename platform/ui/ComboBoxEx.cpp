@@ -37,13 +37,11 @@ CImageList* ImageComboWindow::SetImages(CImageList* images) {
   CImageList* previous = images_;
   images_ = images;
   pictures_.clear();
-  none_ = wxBitmap();
+  // Without a list the items keep clear pictures of the size shown before.
   if (images) {
     const CSize size = images->GetImageSize();
     for (int i = 0; i < images->GetImageCount(); ++i) pictures_.push_back(BitmapOf(images->ImagePixels(i), size));
-    if (size.cx > 0 && size.cy > 0) {
-      none_ = BitmapOf(std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy, 0u), size);
-    }
+    none_ = BitmapOf(std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy, 0u), size);
   }
   for (unsigned n = 0; n < looks_.size(); ++n) ShowImage(n);
   return previous;

@@ -196,6 +196,9 @@ TEST_F(ControlsTest, ExtendedComboBoxItemsKeepTheirPicturesAndShowThem) {
   combo.SetCurSel(1);
   orv::test::Pump(200);
   EXPECT_EQ(orv::test::FindColourBounds(combo.GetWx(), 255, 0, 0).GetSize(), wxSize(10, 10));
+  // Without the list the pictures go.
+  EXPECT_EQ(combo.SetImageList(nullptr), &images);
+  EXPECT_EQ(toolkit->GetItemBitmap(1).ConvertToImage().GetAlpha(8, 8), 0);
   combo.ResetContent();
   EXPECT_EQ(Items(combo), "");
 }
