@@ -1,7 +1,6 @@
 #include <wx/image.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "ControlWindows.h"
 #include "Controls.h"
@@ -123,10 +122,9 @@ BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* item) const {
   if ((item->mask & CBEIF_TEXT) && item->pszText && item->cchTextMax > 0) {
     CString text;
     GetLBText(index, text);
-    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(text.GetLength()),
-                                                     static_cast<std::size_t>(item->cchTextMax) - 1);
-    std::memcpy(item->pszText, text.GetString(), length);
-    item->pszText[length] = '\0';
+    // Never half a double-byte character.
+    orv::MbsNCopy(item->pszText, text, static_cast<std::size_t>(item->cchTextMax) - 1);
+    item->pszText[item->cchTextMax - 1] = '\0';
   }
   if (item->mask & CBEIF_IMAGE) item->iImage = look->image;
   if (item->mask & CBEIF_SELECTEDIMAGE) item->iSelectedImage = look->selectedImage;

@@ -363,6 +363,7 @@ void Hook(wxWindow* window) {
 
 std::unique_ptr<CWnd> MakeTemporary(wxWindow* window) {
   if (dynamic_cast<wxTextCtrl*>(window)) return std::make_unique<CEdit>();
+  if (dynamic_cast<detail::ImageComboWindow*>(window)) return std::make_unique<CComboBoxEx>();
   if (dynamic_cast<wxComboBox*>(window)) return std::make_unique<CComboBox>();
   if (dynamic_cast<wxListBox*>(window)) return std::make_unique<CListBox>();
   if (dynamic_cast<wxButton*>(window) || dynamic_cast<wxCheckBox*>(window) ||

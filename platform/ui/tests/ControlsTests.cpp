@@ -139,6 +139,11 @@ TEST_F(ControlsTest, ExtendedComboBoxItemsKeepTheirPicturesAndShowThem) {
   ASSERT_TRUE(images.Create(150, 16, 8, RGB(255, 255, 255)));
   CComboBoxEx combo;
   ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 240, 100), &frame, 12));
+  // Met without its object (a dialog's control not bound), the window is
+  // reached as an extended combo box.
+  HWND window = combo.Detach();
+  EXPECT_NE(dynamic_cast<CComboBoxEx*>(CWnd::FromHandle(window)), nullptr);
+  ASSERT_TRUE(combo.Attach(window));
 
   // Items before and after the list is set; -1 appends; the combo box's own
   // calls move the pictures with the items.
@@ -173,6 +178,15 @@ TEST_F(ControlsTest, ExtendedComboBoxItemsKeepTheirPicturesAndShowThem) {
   EXPECT_EQ(combo.GetItemData(2), 101u);
   back.iItem = 3;
   EXPECT_FALSE(combo.GetItem(&back));
+  // A code-page 932 text is cut before a character that does not fit whole.
+  orv::SetACP(932);
+  COMBOBOXEXITEM japanese = Item(-1, "\x8e\x8e\x97\xbf", 0);  // 試料
+  ASSERT_EQ(combo.InsertItem(&japanese), 3);
+  back.iItem = 3;
+  ASSERT_TRUE(combo.GetItem(&back));
+  EXPECT_STREQ(text, "\x8e\x8e");
+  EXPECT_EQ(combo.DeleteItem(3), 3);
+  orv::SetACP(1252);
   EXPECT_EQ(combo.FindStringExact(-1, "RED"), 1);
 
   // The toolkit holds each item's picture; the item without one a clear
