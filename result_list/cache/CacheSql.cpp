@@ -1,5 +1,7 @@
 #include "CacheSql.h"
 
+#include <string>
+
 #include "Log.h"
 #include "QVariant.h"
 
@@ -34,8 +36,6 @@ CString InsertStatement(const char* head, const std::vector<CString>& values) {
   return CString(sql);
 }
 
-bool LogWanted(int level) { return level <= CLog::m_nLogLevel && !CLog::m_szLogFile.IsEmpty(); }
-
 CString CutToColumn(const CString& text, int width, const char* column, const char* path) {
   if (text.GetLength() <= width) return text;
   CString line;
@@ -59,6 +59,107 @@ CString MeasTimeValue(const COleDateTime& value) {
 CString NumberOrNull(const char* text) {
   const CString value = CQVariant::NoNumericToNull(text);
   return IsPlainNumber(value) ? value : CString("NULL");
+}
+
+std::pair<InsertValues::Value&, orv::db::Parameter&> InsertValues::Next(Kind kind) {
+  if (count_ == values_.size()) {
+    values_.emplace_back();
+    parameters_.emplace_back();
+  }
+  Value& value = values_[count_];
+  orv::db::Parameter& parameter = parameters_[count_];
+  ++count_;
+  value.kind = kind;
+  value.bound = true;
+  return {value, parameter};
+}
+
+void InsertValues::BindLiteral(Value& value, orv::db::Parameter& parameter) const {
+  const CString literal = Literal(static_cast<std::size_t>(&value - values_.data()));
+  value.bound = orv::db::LiteralParameter(literal.str(), parameter);
+}
+
+void InsertValues::AddText(const CString& text) {
+  orv::db::Parameter& parameter = Next(Kind::Text).second;
+  parameter.kind = orv::db::Parameter::Text;
+  // As QuotedText takes it: up to a first NUL byte.
+  parameter.text.assign(text.GetString());
+}
+
+void InsertValues::AddText(const CString& text, int width, const char* column, const char* path) {
+  if (text.GetLength() <= width)
+    AddText(text);
+  else
+    AddText(CutToColumn(text, width, column, path));
+}
+
+void InsertValues::AddInteger(int value) {
+  auto [slot, parameter] = Next(Kind::Integer);
+  slot.integer = value;
+  parameter.kind = orv::db::Parameter::Integer;
+  parameter.text = std::to_string(value);
+}
+
+void InsertValues::AddStartTime(const COleDateTime& value) {
+  auto [slot, parameter] = Next(Kind::StartTime);
+  slot.date = value;
+  // A four-digit year reads back from the statement's text as the same
+  // fields; any other goes the text's way.
+  const int year = value.GetStatus() == COleDateTime::valid ? value.GetYear() : -1;
+  if (year >= 1000 && year <= 9999) {
+    parameter.kind = orv::db::Parameter::Text;
+    parameter.text = orv::db::StoredDateTime(value);
+  } else {
+    BindLiteral(slot, parameter);
+  }
+}
+
+void InsertValues::AddMeasTime(const COleDateTime& value) {
+  auto [slot, parameter] = Next(Kind::MeasTime);
+  slot.date = value;
+  BindLiteral(slot, parameter);
+}
+
+void InsertValues::AddLiteral(const CString& literal) {
+  auto [slot, parameter] = Next(Kind::Literal);
+  slot.literal = literal;
+  BindLiteral(slot, parameter);
+}
+
+CString InsertValues::Literal(std::size_t k) const {
+  const Value& value = values_[k];
+  switch (value.kind) {
+    case Kind::Text:
+      return QuotedText(parameters_[k].text.c_str());
+    case Kind::Integer:
+      return CQVariant::IntToStr(value.integer);
+    case Kind::StartTime:
+      return StartTimeValue(value.date);
+    case Kind::MeasTime:
+      return MeasTimeValue(value.date);
+    case Kind::Literal:
+      break;
+  }
+  return value.literal;
+}
+
+CString InsertValues::Statement(const char* head) const {
+  std::vector<CString> literals;
+  literals.reserve(count_);
+  for (std::size_t k = 0; k < count_; ++k) literals.push_back(Literal(k));
+  return InsertStatement(head, literals);
+}
+
+bool InsertValues::Bound() const {
+  for (std::size_t k = 0; k < count_; ++k)
+    if (!values_[k].bound) return false;
+  return true;
+}
+
+const std::vector<orv::db::Parameter>& InsertValues::Parameters() {
+  parameters_.resize(count_);
+  values_.resize(count_);
+  return parameters_;
 }
 
 }  // namespace orv::cache
