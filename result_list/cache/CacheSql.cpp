@@ -1,5 +1,6 @@
 #include "CacheSql.h"
 
+#include <ctime>
 #include <string>
 
 #include "Log.h"
@@ -105,10 +106,22 @@ void InsertValues::AddStartTime(const COleDateTime& value) {
   slot.date = value;
   // A four-digit year reads back from the statement's text as the same
   // fields; any other goes the text's way.
-  const int year = value.GetStatus() == COleDateTime::valid ? value.GetYear() : -1;
-  if (year >= 1000 && year <= 9999) {
+  std::tm tm{};
+  const bool split = value.GetStatus() == COleDateTime::valid && value.GetAsTm(tm);
+  if (split && tm.tm_year + 1900 >= 1000 && tm.tm_year + 1900 <= 9999) {
+    // StoredDateTime's "YYYY-MM-DD HH:MM:SS" from one split of the date.
+    char text[] = "0000-00-00 00:00:00";
+    auto put = [&text](int at, int digits, int number) {
+      for (int k = at + digits - 1; k >= at; --k, number /= 10) text[k] = static_cast<char>('0' + number % 10);
+    };
+    put(0, 4, tm.tm_year + 1900);
+    put(5, 2, tm.tm_mon + 1);
+    put(8, 2, tm.tm_mday);
+    put(11, 2, tm.tm_hour);
+    put(14, 2, tm.tm_min);
+    put(17, 2, tm.tm_sec);
     parameter.kind = orv::db::Parameter::Text;
-    parameter.text = orv::db::StoredDateTime(value);
+    parameter.text.assign(text, sizeof text - 1);
   } else {
     BindLiteral(slot, parameter);
   }
