@@ -165,11 +165,12 @@ class TitrData {
   }
   // The document as LoadTitrDataFile reads it, but the curve points are only
   // passed over: their bytes are checked and consumed as the load takes
-  // them, their values not kept (the points keep what they held). For
-  // readers of the result's texts and numbers alone, such as the result
-  // list's cache. 0 when read, -1 when the file does not open, 1 when it is
-  // no document of this record (another record's tag or a version not
-  // read), with nothing read; a damaged one throws as for the load.
+  // them, their values not kept (what the points then hold is no
+  // document's). For readers of the result's texts and numbers alone, such
+  // as the result list's cache. 0 when read, -1 when the file does not
+  // open, 1 when it is no document of this record (another record's tag or
+  // a version not read), with nothing read; a damaged one throws as for the
+  // load.
   int LoadTitrDataFileWithoutCurve(const char* path) {
     ORV_MANAGE_STATE(State());
     return tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return TransferRecord(ar, false); });

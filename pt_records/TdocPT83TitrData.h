@@ -186,11 +186,11 @@ class CTdocPT83TitrData : public CObject {
   // The document as LoadTitrDataFile reads it, but the curve points,
   // end-point candidates and end points are only passed over: their bytes
   // are checked and consumed as the load takes them and their values are
-  // not kept (the arrays keep what they held). For readers of the result's
-  // texts and numbers alone, such as the result list's cache. 0 when read,
-  // -1 when the file does not open, 1 when it is no document of this record
-  // (another record's tag or a version not read), with nothing read. A
-  // damaged document throws as it does for LoadTitrDataFile.
+  // not kept (what the arrays then hold is no document's). For readers of
+  // the result's texts and numbers alone, such as the result list's cache.
+  // 0 when read, -1 when the file does not open, 1 when it is no document
+  // of this record (another record's tag or a version not read), with
+  // nothing read. A damaged document throws as it does for the load.
   int LoadTitrDataFileWithoutCurve(const char* path);
 
   // --- The record's own members ---------------------------------------------

@@ -18,6 +18,14 @@
 
 namespace orv::test::read {
 
+// The test data's texts are in code page 932; damaged copies go to a
+// folder of the test's own.
+class ReadFixture : public ::testing::Test {
+ protected:
+  CodePageScope codePage_{932};
+  TempFolder folder_;
+};
+
 // How a read of a document ended.
 enum class Outcome { Read, NotOpened, NotTheRecords, Threw };
 

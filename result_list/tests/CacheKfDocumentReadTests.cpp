@@ -25,12 +25,7 @@ std::string Hv83Statement(const CTdocHV83TitrData& record, const std::string& pa
   return orv::cache::BuildHV83InsertStatement(orv::cache::KfRowFromHV83(record, path.c_str())).str();
 }
 
-// The test data's texts are in code page 932.
-class KfDocumentReadTest : public ::testing::Test {
- protected:
-  orv::test::CodePageScope codePage_{932};
-  orv::test::TempFolder folder_;
-};
+class KfDocumentReadTest : public read::ReadFixture {};
 
 TEST_F(KfDocumentReadTest, EveryKfDocumentGivesTheRowOfAFullLoad) {
   auto hc = std::make_unique<CTdocHC83TitrData>();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "CacheDocumentRead.h"
-#include "CodePage.h"
 #include "PtCacheRow.h"
 #include "TdocPT83TitrData.h"
 #include "TdocPT95TitrData.h"
@@ -27,12 +26,7 @@ std::string Pt95Statement(const CTdocPT95TitrData& record, const std::string& pa
   return orv::cache::BuildPtInsertStatement(orv::cache::PtRowFromPT95(record, path.c_str())).str();
 }
 
-// The test data's texts are in code page 932.
-class PtDocumentReadTest : public ::testing::Test {
- protected:
-  orv::test::CodePageScope codePage_{932};
-  orv::test::TempFolder folder_;
-};
+class PtDocumentReadTest : public read::ReadFixture {};
 
 TEST_F(PtDocumentReadTest, EveryPt83DocumentGivesTheRowOfAFullLoad) {
   auto before = std::make_unique<CTdocPT83TitrData>();
