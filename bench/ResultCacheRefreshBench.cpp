@@ -5,8 +5,8 @@
 // column the refresh writes, one transaction) straight into the engine. The
 // goal is a ratio within 1.5, with nothing changed since the last refresh and
 // with 1% of the documents saved anew before each pass. Beside it, to show
-// where the time goes: the refresh against the record loads plus the bulk
-// insert, and the record loads alone against the raw reads.
+// where the time goes: the refresh against its record reads plus the bulk
+// insert, and the record reads alone against the raw reads.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -138,9 +139,8 @@ void RawReadPass() {
   }
 }
 
-// The same rows into the same table: every column the refresh writes (the
-// five result numbers NULL), bound to one statement, in one transaction
-// with the DELETE.
+// The same rows into the same table: every column the refresh writes, bound
+// to one statement, in one transaction with the DELETE.
 void BulkInsertPass() {
   sqlite3* db = nullptr;
   sqlite3_open(Documents().Database().c_str(), &db);
@@ -162,7 +162,13 @@ void BulkInsertPass() {
     number(row.loSampleNo);
     text(row.methodName);
     for (const CString& result : row.result) text(result);
-    for (int i = 0; i < 5; ++i) sqlite3_bind_null(insert, k++);
+    // The results' numbers, as the refresh stores them for sorting.
+    for (const CString& result : row.result) {
+      if (result.IsEmpty())
+        sqlite3_bind_null(insert, k++);
+      else
+        sqlite3_bind_double(insert, k++, std::strtod(result.GetString(), nullptr));
+    }
     text(CQFile::GetFilenameFromPath(row.path));
     text(CQFile::GetFolderFromPath(row.path));
     number(row.comPort);
@@ -228,8 +234,13 @@ void BM_RefreshOnePercentChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshOnePercentChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Where the time goes: the refresh against the record loads plus the bulk
-// insert (the cache's own share), and the record loads against the raw reads.
+// Where the time goes: the refresh against its own record reads (the load
+// without the curve) plus the bulk insert (the cache's own share), and those
+// reads, and the full loads, against the raw reads.
+void LightReadPass(CTdocPT83TitrData& record) {
+  for (const std::string& path : Documents().Paths()) record.LoadTitrDataFileWithoutCurve(path.c_str());
+}
+
 void BM_RefreshBeyondRecordLoads(benchmark::State& state) {
   Documents();
   CLog::SetLogLevel(0);
@@ -239,7 +250,7 @@ void BM_RefreshBeyondRecordLoads(benchmark::State& state) {
   auto record = std::make_unique<CTdocPT83TitrData>();
   const double base = orv::bench::SecondsPerPass(
       [&] {
-        for (const std::string& path : Documents().Paths()) record->LoadTitrDataFile(path.c_str());
+        LightReadPass(*record);
         BulkInsertPass();
       },
       1.0);
@@ -253,10 +264,14 @@ void BM_RecordLoads(benchmark::State& state) {
   Documents();
   auto record = std::make_unique<CTdocPT83TitrData>();
   const double base = orv::bench::SecondsPerPass(RawReadPass, 1.0);
-  const double own = orv::bench::SecondsPerIteration(state, [&] {
-    for (const std::string& path : Documents().Paths()) record->LoadTitrDataFile(path.c_str());
-  });
+  const double full = orv::bench::SecondsPerPass(
+      [&] {
+        for (const std::string& path : Documents().Paths()) record->LoadTitrDataFile(path.c_str());
+      },
+      1.0);
+  const double own = orv::bench::SecondsPerIteration(state, [&] { LightReadPass(*record); });
   state.counters["ratio_to_raw"] = own / base;
+  state.counters["full_load_ratio_to_raw"] = full / base;
 }
 BENCHMARK(BM_RecordLoads)->Unit(benchmark::kMillisecond)->Iterations(3);
 

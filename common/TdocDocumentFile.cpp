@@ -28,10 +28,14 @@ class ReplacementFile : public CFile {
 
 }  // namespace
 
+int LoadDocumentFile(const char* path, CObject& record) {
+  return ReadDocumentFile(path, [&record](CArchive& ar) { record.Serialize(ar); });
+}
+
 // Read by position: a load is one system call shorter, and what is no
 // regular file (a folder, a pipe) is refused by the first read, made here
 // before the record is touched, instead of by the open.
-int LoadDocumentFile(const char* path, CObject& record) {
+int ReadDocumentFile(const char* path, const std::function<void(CArchive&)>& read) {
   CFile file;
   if (!path ||
       !file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::osReadByPosition))
@@ -45,7 +49,7 @@ int LoadDocumentFile(const char* path, CObject& record) {
       ar.Abort();
       return -1;
     }
-    record.Serialize(ar);
+    read(ar);
   } catch (...) {
     ar.Abort();
     file.Abort();

@@ -209,6 +209,23 @@ void SerializeEach(CArchive& ar, T (&array)[N]) {
   else
     for (T& element : array) element.Serialize(ar);
 }
+// Loading an array of blocks only to pass over it (PassElements) where the
+// class has a run of its own, else loading it as SerializeEach does.
+template <typename T, std::size_t N>
+void PassEach(CArchive& ar, T (&array)[N]) {
+  if constexpr (requires { T::PassElements(ar, array, N); })
+    T::PassElements(ar, array, N);
+  else
+    SerializeEach(ar, array);
+}
+// SerializeEach, or PassEach when the elements' values are not wanted.
+template <typename T, std::size_t N>
+void SerializeOrPassEach(CArchive& ar, T (&array)[N], bool keep) {
+  if (keep)
+    SerializeEach(ar, array);
+  else
+    PassEach(ar, array);
+}
 
 // Spans: a block holding texts is read in place only when the whole block
 // is in the archive's buffer in the form the read takes without fail. A
@@ -603,6 +620,23 @@ void SerializeElements(CArchive& ar, T* elements, std::size_t count, const Class
     }
   }
   for (std::size_t i = 0; i < count; ++i) elements[i].Serialize(ar);
+}
+
+// Loading `count` such blocks only to pass over them: every byte is checked
+// and consumed as SerializeElements loads it, so a damaged run throws or
+// goes astray exactly as a load does, but the blocks read in place are not
+// kept. A block the load would give to its own Serialize still goes there
+// (into its element). For readers that need none of the elements' values.
+template <bool decodable, std::size_t fieldBytes, std::size_t headerBytes = 0, typename T,
+          typename Members>
+void PassElements(CArchive& ar, T* elements, std::size_t count, const ClassHeader& header,
+                  Members members) {
+  if constexpr (decodable && fieldBytes > 0)
+    LoadElements<fieldBytes, headerBytes>(ar, elements, count, header, [](T&, const BYTE*) {});
+  else
+    LoadRun<headerBytes>(ar, elements, count, header, [&](const BYTE* p, const BYTE* end, T*) {
+      return members(p, end, static_cast<T*>(nullptr));
+    });
 }
 
 // The loading side of a calculation variable list's stored form (below):

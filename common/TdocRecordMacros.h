@@ -134,8 +134,9 @@
 // the buffer in the forms a run takes (LoadRun). Declared in the class's
 // public section, implemented after ORV_TDOC_IMPLEMENT_BLOCK_IN with the
 // same field list and version (its header and MembersIn serve here).
-#define ORV_TDOC_DECLARE_ELEMENTS(Class) \
-  static void SerializeElements(CArchive& ar, Class* elements, std::size_t count);
+#define ORV_TDOC_DECLARE_ELEMENTS(Class)                                          \
+  static void SerializeElements(CArchive& ar, Class* elements, std::size_t count); \
+  static void PassElements(CArchive& ar, Class* elements, std::size_t count);
 #define ORV_TDOC_IMPLEMENT_ELEMENTS_IN(MANAGE, Class, FIELDS, version)                       \
   void Class::SerializeElements(CArchive& ar, Class* elements, std::size_t count) {           \
     MANAGE();                                                                                 \
@@ -144,4 +145,10 @@
                                    ORV_TDOC_HEADER_BYTES(Class, version)>(                    \
         ar, elements, count, StoredHeader(),                                                  \
         [](auto& e, const BYTE* bytes) { FIELDS(ORV_TDOC_DECODE) }, MembersIn);               \
+  }                                                                                           \
+  void Class::PassElements(CArchive& ar, Class* elements, std::size_t count) {                \
+    MANAGE();                                                                                 \
+    ::orv::tdoc::PassElements<true FIELDS(ORV_TDOC_DECODABLE), 0 FIELDS(ORV_TDOC_FIELD_BYTES), \
+                              ORV_TDOC_HEADER_BYTES(Class, version)>(                         \
+        ar, elements, count, StoredHeader(), MembersIn);                                      \
   }

@@ -163,6 +163,18 @@ class TitrData {
     ORV_MANAGE_STATE(State());
     return tdoc::SaveDocumentFile(path, Self());
   }
+  // The document as LoadTitrDataFile reads it, but the curve points are only
+  // passed over: their bytes are checked and consumed as the load takes
+  // them, their values not kept (what the points then hold is no
+  // document's). For readers of the result's texts and numbers alone, such
+  // as the result list's cache. 0 when read, -1 when the file does not
+  // open, 1 when it is no document of this record (another record's tag or
+  // a version not read), with nothing read; a damaged one throws as for the
+  // load.
+  int LoadTitrDataFileWithoutCurve(const char* path) {
+    ORV_MANAGE_STATE(State());
+    return tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return TransferRecord(ar, false); });
+  }
 
   // --- Comparisons and tests -------------------------------------------------
   // The same result: the three unit descriptions, Valid and TitrDate (status
@@ -335,7 +347,10 @@ class TitrData {
   void InitMembers();
   // The archive form: header, version "2.00" (reads "1.00" and "2.00"), the
   // members in stored order and WaitSkip last.
-  void SerializeRecord(CArchive& ar);
+  void SerializeRecord(CArchive& ar) { TransferRecord(ar, true); }
+  // The same with the curve points loaded or, when loading, only passed
+  // over; false when a loaded header is not the record's.
+  bool TransferRecord(CArchive& ar, bool curve);
   // Text of a whole number, or the placeholder when not shown.
   static CString ShownInt(bool shown, int value, const char* placeholder);
   // The variable at index, rounded to decimals with mode first.
@@ -399,14 +414,14 @@ void TitrData<Record, Parts, State>::InitMembers() {
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>
-void TitrData<Record, Parts, State>::SerializeRecord(CArchive& ar) {
+bool TitrData<Record, Parts, State>::TransferRecord(CArchive& ar, bool curve) {
   const bool storing = ar.IsStoring();
   CString version = "2.00";
   if (storing) {
     tdoc::StoreHeader(ar, Parts::kClassName, "2.00");
   } else {
     version = tdoc::LoadHeader(ar, Parts::kClassName, {"1.00", "2.00"});
-    if (version.IsEmpty()) return;
+    if (version.IsEmpty()) return false;
   }
   // Read straight into the members: a document that ends early leaves what
   // was read before the end.
@@ -420,11 +435,12 @@ void TitrData<Record, Parts, State>::SerializeRecord(CArchive& ar) {
   // A count from a document is held to the points, so that a damaged file
   // cannot lead any operation outside them.
   if (!storing) m_DataListCnt = PointCount(m_DataListCnt);
-  tdoc::SerializeEach(ar, m_DataList);
+  tdoc::SerializeOrPassEach(ar, m_DataList, curve || storing);
   ORV_KF_TITRDATA_RESULT_FIELDS(ORV_KF_TITRDATA_TRANSFER)
   m_EditInfo.Serialize(ar);
   if (!storing) m_WaitSkip = 0;
   if (version == "2.00") tdoc::Transfer(ar, m_WaitSkip);
+  return true;
 }
 
 template <class Record, class Parts, ModuleState& (*State)()>

@@ -29,7 +29,8 @@ ORV_TDOC_IMPLEMENT_LIFECYCLE(CTdocPT83TitrData)
 #define ORV_PT83_TITRDATA_SERIALIZE_PART(Class, name) m_##name.Serialize(ar);
 #define ORV_PT83_TITRDATA_TRANSFER(type, name, def) orv::tdoc::Transfer(ar, m_##name);
 #define ORV_PT83_TITRDATA_TRANSFER_COUNT(name, limit) orv::tdoc::TransferCount(ar, m_##name, limit);
-#define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) orv::tdoc::SerializeEach(ar, m_##name);
+#define ORV_PT83_TITRDATA_SERIALIZE_ELEMENTS(type, name, count) \
+  orv::tdoc::SerializeOrPassEach(ar, m_##name, curve);
 
 CTdocPT83TitrData& CTdocPT83TitrData::operator=(const CTdocPT83TitrData& src) {
   IMPDPUPT83_MANAGE_STATE();
@@ -85,21 +86,26 @@ void CTdocPT83TitrData::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
     orv::tdoc::StoreHeader(ar, kClassName, kVersionWritten);
-    TransferMembers(ar);
+    TransferMembers(ar, true);
     orv::tdoc::StoreValue(ar, m_WaitSkip);
     return;
   }
+  Load(ar, true);
+}
+
+bool CTdocPT83TitrData::Load(CArchive& ar, bool curve) {
   const CString version = orv::tdoc::LoadHeader(ar, kClassName, {"1.00", kVersionWritten});
-  if (version.IsEmpty()) return;
+  if (version.IsEmpty()) return false;
   // Read straight into the members: a document that ends early leaves what
   // was read before the end.
-  TransferMembers(ar);
+  TransferMembers(ar, curve);
   m_WaitSkip = 0;
   if (version.str() == kVersionWritten) orv::tdoc::LoadValue(ar, m_WaitSkip);
+  return true;
 }
 
 // Everything between the version and WaitSkip, in stored order.
-void CTdocPT83TitrData::TransferMembers(CArchive& ar) {
+void CTdocPT83TitrData::TransferMembers(CArchive& ar, bool curve) {
   ORV_PT83_TITRDATA_UNIT_PARTS(ORV_PT83_TITRDATA_SERIALIZE_PART)
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
   ORV_PT83_TITRDATA_HEAD_FIELDS(ORV_PT83_TITRDATA_TRANSFER)
@@ -125,6 +131,11 @@ void CTdocPT83TitrData::TransferMembers(CArchive& ar) {
 int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
   return orv::tdoc::LoadDocumentFile(path, *this);
+}
+
+int CTdocPT83TitrData::LoadTitrDataFileWithoutCurve(const char* path) {
+  IMPDPUPT83_MANAGE_STATE();
+  return orv::tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return Load(ar, false); });
 }
 
 int CTdocPT83TitrData::SaveTitrDataFile(const char* path) {

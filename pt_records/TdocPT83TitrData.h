@@ -183,6 +183,15 @@ class CTdocPT83TitrData : public CObject {
   // stored document as it was.
   int LoadTitrDataFile(const char* path);
   int SaveTitrDataFile(const char* path);
+  // The document as LoadTitrDataFile reads it, but the curve points,
+  // end-point candidates and end points are only passed over: their bytes
+  // are checked and consumed as the load takes them and their values are
+  // not kept (what the arrays then hold is no document's). For readers of
+  // the result's texts and numbers alone, such as the result list's cache.
+  // 0 when read, -1 when the file does not open, 1 when it is no document
+  // of this record (another record's tag or a version not read), with
+  // nothing read. A damaged document throws as it does for the load.
+  int LoadTitrDataFileWithoutCurve(const char* path);
 
   // --- The record's own members ---------------------------------------------
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_TDOC_ACCESSORS)
@@ -470,7 +479,10 @@ class CTdocPT83TitrData : public CObject {
   void SetUseConstFlag();
 
  private:
-  void TransferMembers(CArchive& ar);
+  // The loading side of Serialize, with the element arrays loaded or only
+  // passed over; false when the header is not this record's.
+  bool Load(CArchive& ar, bool curve);
+  void TransferMembers(CArchive& ar, bool curve);
 
   ORV_PT83_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_MEMBER)
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_TDOC_MEMBER)

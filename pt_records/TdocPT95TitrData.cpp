@@ -72,15 +72,21 @@ void CTdocPT95TitrData::Serialize(CArchive& ar) {
   IMPDPUPT83_MANAGE_STATE();
   if (ar.IsStoring()) {
     orv::tdoc::StoreHeader(ar, kClassName, "1.00");
-  } else if (orv::tdoc::LoadHeader(ar, kClassName, {"1.00"}).IsEmpty()) {
+    TransferMembers(ar, true);
     return;
   }
-  TransferMembers(ar);
+  Load(ar, true);
+}
+
+bool CTdocPT95TitrData::Load(CArchive& ar, bool curve) {
+  if (orv::tdoc::LoadHeader(ar, kClassName, {"1.00"}).IsEmpty()) return false;
+  TransferMembers(ar, curve);
+  return true;
 }
 
 // Everything after the version, in stored order; every array whole,
 // whatever its count.
-void CTdocPT95TitrData::TransferMembers(CArchive& ar) {
+void CTdocPT95TitrData::TransferMembers(CArchive& ar, bool curve) {
   using orv::tdoc::Transfer;
   using orv::tdoc::TransferArray;
   using orv::tdoc::TransferCount;
@@ -91,13 +97,13 @@ void CTdocPT95TitrData::TransferMembers(CArchive& ar) {
     ORV_PT95_TITRDATA_RESULT_ARRAYS(ORV_PT95_TITRDATA_TRANSFER_ELEMENT)
   }
   TransferCount(ar, m_EPDataEPCnt, kEPDataCount);
-  orv::tdoc::SerializeEach(ar, m_EPDataEP);
+  orv::tdoc::SerializeOrPassEach(ar, m_EPDataEP, curve);
   ORV_PT95_TITRDATA_FINAL_FIELDS(ORV_PT95_TITRDATA_TRANSFER)
   TransferCount(ar, m_DataListCnt, kDataListCount);
   ORV_PT95_TITRDATA_OVER_FIELDS(ORV_PT95_TITRDATA_TRANSFER)
-  orv::tdoc::SerializeEach(ar, m_DataList);
+  orv::tdoc::SerializeOrPassEach(ar, m_DataList, curve);
   TransferCount(ar, m_CandidateCnt, kCandidateCount);
-  orv::tdoc::SerializeEach(ar, m_Candidate);
+  orv::tdoc::SerializeOrPassEach(ar, m_Candidate, curve);
   TransferArray(ar, m_ConstPK);
   TransferArray(ar, m_ConstFCO);
   Transfer(ar, m_ConstFI);
@@ -115,6 +121,11 @@ void CTdocPT95TitrData::TransferMembers(CArchive& ar) {
 int CTdocPT95TitrData::LoadTitrDataFile(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
   return orv::tdoc::LoadDocumentFile(path, *this);
+}
+
+int CTdocPT95TitrData::LoadTitrDataFileWithoutCurve(const char* path) {
+  IMPDPUPT83_MANAGE_STATE();
+  return orv::tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return Load(ar, false); });
 }
 
 int CTdocPT95TitrData::SaveTitrDataFile(const char* path) {

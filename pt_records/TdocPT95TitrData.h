@@ -155,6 +155,10 @@ class CTdocPT95TitrData : public CObject {
   // exception with what was read before the damage kept.
   int LoadTitrDataFile(const char* path);
   int SaveTitrDataFile(const char* path);
+  // The document as LoadTitrDataFile reads it, the curve points, end points
+  // and candidates only passed over (CTdocPT83TitrData's rule): 0 when read,
+  // -1 when the file does not open, 1 when it is no document of this record.
+  int LoadTitrDataFileWithoutCurve(const char* path);
 
   // --- The record's own members ---------------------------------------------
   ORV_PT95_TITRDATA_START_FIELDS(ORV_TDOC_ACCESSORS)
@@ -391,7 +395,10 @@ class CTdocPT95TitrData : public CObject {
   // Formula i runs: in use, its text passes the evaluator's check, and its
   // end point exists (any, in Stat mode) and is enabled.
   bool FormulaRuns(CTdocPT95Calc& calc, short i, short epCount) const;
-  void TransferMembers(CArchive& ar);
+  // The loading side of Serialize, with the element arrays loaded or only
+  // passed over; false when the header is not this record's.
+  bool Load(CArchive& ar, bool curve);
+  void TransferMembers(CArchive& ar, bool curve);
 
   ORV_PT95_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_MEMBER)
   CTdocPT95TitrDataUnitInfo m_DRUInfo[kDRUCount];

@@ -18,6 +18,15 @@ void LogBufferText(const char* text) {
 
 }  // namespace
 
+bool LogWanted(int level) { return level <= CLog::m_nLogLevel && !CLog::m_szLogFile.IsEmpty(); }
+
+void LogLine(int level, const char* format, const char* text) {
+  if (!LogWanted(level)) return;
+  CString line;
+  line.Format(format, text);
+  CLog::LogOut(level, line);
+}
+
 void LogExceptionText(const CDaoException& failure) {
   if (!CLog::LockMessageBuffer()) return;
   failure.GetErrorMessage(CLog::m_szMessageBuffer, static_cast<UINT>(CLog::GetMessageBufferSize()));

@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void LogFormatted(int level, const char* format, const char* text) {
-  CString line;
-  line.Format(format, text);
-  CLog::LogOut(level, line);
-}
-
 // Ends the outermost scan's progress window and loop guard however the scan
 // ends.
 class OutermostScan {
@@ -274,41 +268,38 @@ int ResultCacheBase::ExecuteLogged(const CString& statement) {
   try {
     if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
     m_pDatabase->Execute(statement, dbFailOnError);
-    LogFormatted(2, "SQL Execute Successed : %s", statement);
+    LogLine(2, "SQL Execute Successed : %s", statement);
     return 1;
   } catch (const CDaoException& e) {
-    LogFormatted(1, "SQL Execute Failed : %s", statement);
+    LogLine(1, "SQL Execute Failed : %s", statement);
     LogExceptionText(e);
   } catch (const std::bad_alloc& e) {
-    LogFormatted(1, "SQL Execute Failed : %s", statement);
+    LogLine(1, "SQL Execute Failed : %s", statement);
     LogExceptionText(e);
   }
   return 0;
 }
 
-int ResultCacheBase::ExecuteInsert(const char* head, const std::vector<CString>& values) {
-  std::vector<orv::db::Parameter> parameters(values.size());
-  for (size_t k = 0; k < values.size(); ++k)
-    if (!orv::db::LiteralParameter(values[k].str(), parameters[k]))
-      return ExecuteLogged(InsertStatement(head, values));
+int ResultCacheBase::ExecuteInsert(const char* head, InsertValues& values) {
+  if (!values.Bound()) return ExecuteLogged(values.Statement(head));
   auto marked = std::find_if(m_markedInserts.begin(), m_markedInserts.end(),
                              [head](const auto& entry) { return entry.first == head; });
   if (marked == m_markedInserts.end()) {
     // A head always comes with the same number of values.
     std::string sql = head;
-    for (size_t k = 0; k < values.size(); ++k) sql += k + 1 < values.size() ? "?," : "?)";
+    for (size_t k = 0; k < values.Size(); ++k) sql += k + 1 < values.Size() ? "?," : "?)";
     marked = m_markedInserts.insert(m_markedInserts.end(), {head, sql});
   }
   try {
     if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
-    m_pDatabase->ExecuteWithParameters(marked->second, parameters);
-    if (LogWanted(2)) LogFormatted(2, "SQL Execute Successed : %s", InsertStatement(head, values));
+    m_pDatabase->ExecuteWithParameters(marked->second, values.Parameters());
+    if (LogWanted(2)) LogLine(2, "SQL Execute Successed : %s", values.Statement(head));
     return 1;
   } catch (const CDaoException& e) {
-    LogFormatted(1, "SQL Execute Failed : %s", InsertStatement(head, values));
+    LogLine(1, "SQL Execute Failed : %s", values.Statement(head));
     LogExceptionText(e);
   } catch (const std::bad_alloc& e) {
-    LogFormatted(1, "SQL Execute Failed : %s", InsertStatement(head, values));
+    LogLine(1, "SQL Execute Failed : %s", values.Statement(head));
     LogExceptionText(e);
   }
   return 0;
@@ -320,10 +311,10 @@ bool ResultCacheBase::TransactionStep(void (CDaoDatabase::*step)(), const char* 
     (m_pDatabase->*step)();
     return true;
   } catch (const CDaoException& e) {
-    LogFormatted(1, "SQL Execute Failed : %s", name);
+    LogLine(1, "SQL Execute Failed : %s", name);
     LogExceptionText(e);
   } catch (const std::bad_alloc& e) {
-    LogFormatted(1, "SQL Execute Failed : %s", name);
+    LogLine(1, "SQL Execute Failed : %s", name);
     LogExceptionText(e);
   }
   return false;
@@ -366,27 +357,36 @@ int ResultCacheBase::ScanFolder(const char* folder, CWnd* parent, int recursive)
   if (ec || !m_scanned.insert(canonical.string()).second) return 1;
 
   // Names in byte order, so that a refresh numbers the rows the same way
-  // every time whatever order the file system keeps.
-  std::vector<std::string> names;
-  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-    names.push_back(it->path().filename().string());
-  std::sort(names.begin(), names.end());
+  // every time whatever order the file system keeps. The kind of each entry
+  // comes with the listing where the file system gives it (a link is
+  // followed), so a document costs no call of its own to learn it.
+  struct Entry {
+    std::string name;
+    bool directory;
+    bool regular;
+  };
+  std::vector<Entry> entries;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    const bool directory = it->is_directory(kindError);
+    const bool regular = !kindError && it->is_regular_file(kindError);
+    if (!kindError) entries.push_back({it->path().filename().string(), directory, regular});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 
-  for (const std::string& name : names) {
+  for (const Entry& entry : entries) {
+    const std::string& name = entry.name;
     if (CQFile::IsDots(name.c_str())) continue;
-    const CString path = CQFile::BuildFilePath(folder, name.c_str());
-    const fs::file_status status = fs::status(path.GetString(), ec);
-    if (ec) continue;
     // Hidden folders are walked too; hidden files are never read.
-    if (fs::is_directory(status)) {
-      if (recursive) ScanFolder(path, parent, recursive);
+    if (entry.directory) {
+      if (recursive) ScanFolder(CQFile::BuildFilePath(folder, name.c_str()), parent, recursive);
       continue;
     }
     // Only plain files: a pipe or a device would never answer a read.
-    if (name[0] == '.' || !fs::is_regular_file(status)) continue;
+    if (name[0] == '.' || !entry.regular) continue;
     if (!IsDocumentName(name)) continue;
     m_pProgress->ShowFileName(name.c_str());
-    AddResultFile(path);
+    AddResultFile(CQFile::BuildFilePath(folder, name.c_str()));
   }
   return 1;
 }

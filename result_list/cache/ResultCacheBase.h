@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "CacheSql.h"
 #include "Collections.h"
 #include "DaoDatabase.h"
 #include "DaoRecordset.h"
@@ -94,10 +95,10 @@ class ResultCacheBase {
 
   // Runs an INSERT or DELETE with its log lines; 1 when it ran.
   int ExecuteLogged(const CString& statement);
-  // Runs the INSERT of head and values (as they stand in its text) with the
-  // same log lines, its values bound to the statement prepared once; values
-  // that are no plain literals go through the statement's text.
-  int ExecuteInsert(const char* head, const std::vector<CString>& values);
+  // Runs the INSERT of head and values with the same log lines, its values
+  // bound to the statement prepared once; values that are no plain
+  // literals go through the statement's text.
+  int ExecuteInsert(const char* head, InsertValues& values);
   // A row read can be served only from an open, counted list query.
   bool MayReadRow(int row) const;
   // Logs a caught failure of a query and forgets the row count.

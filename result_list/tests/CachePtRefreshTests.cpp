@@ -8,6 +8,7 @@
 
 #include "Archive.h"
 #include "CachePtTestSupport.h"
+#include "DocumentFiles.h"
 #include "File.h"
 #include "TdocSerialize.h"
 
@@ -119,6 +120,21 @@ TEST_F(PtRefreshTest, DocumentsThatAreNotTheirRecordsAreSkippedAndLogged) {
   EXPECT_EQ(Rows("SELECT ResultFilename FROM tblResultCache"), (Table{{"good.tda"}}));
   for (const char* name : {"other.tda", "Other95.TDA7", "other83.tda7", "text.tda", "damaged.tda"})
     EXPECT_TRUE(log_.Has("Load Titration data failed : " + data_ + "/" + name)) << name;
+}
+
+// A document whose tag is the record's but whose version it does not read
+// loads as nothing: it once listed with the values of the document read
+// before it.
+TEST_F(PtRefreshTest, DocumentOfAVersionNotReadIsSkippedNotGivenTheDocumentBefore) {
+  const std::string good = Save("a.tda");
+  std::vector<std::uint8_t> bytes = orv::test::ReadFileBytes(good);
+  const std::string tag = "FileHeader CTdocPT83TitrData";
+  ASSERT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 1 + static_cast<long>(tag.size())), tag);
+  bytes[1 + tag.size() + 1] = '9';  // version "2.00" -> "9.00"
+  orv::test::WriteFileBytes(data_ + "/b.tda", bytes);
+  cache_.Refresh(data_.c_str(), nullptr, 1);
+  EXPECT_EQ(Rows("SELECT ResultFilename FROM tblResultCache"), (Table{{"a.tda"}}));
+  EXPECT_TRUE(log_.Has("Load Titration data failed : " + data_ + "/b.tda"));
 }
 
 TEST_F(PtRefreshTest, RefusedRowIsLoggedWithItsStatementAndTheRestGoOn) {

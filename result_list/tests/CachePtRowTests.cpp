@@ -1,10 +1,15 @@
 // The PT cache row: the values a document gives and the INSERT statement.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <random>
 
 #include "CacheTestSupport.h"
 #include "CodePage.h"
+#include "JetSql.h"
 #include "PtCacheRow.h"
 #include "TdocPT83TitrData.h"
 
@@ -116,6 +121,80 @@ TEST(PtCacheRowTest, Pt95RecordHasNoSampleIdNorReagent) {
   EXPECT_EQ(BuildPtInsertStatement(row).str(),
             kHead + "'S95','',2,#2013/06/07 08:09:10#,4,5,'Method 95','','99.50','','','',"
                     "NULL,99.5,NULL,NULL,NULL,'y.tda7','/d',3,'Op95',1,0,'',2,'PT-95')");
+}
+
+// Every value is bound as the engine stores it from the logged statement's
+// literal (LiteralParameter of it), and a value that is no plain literal (a
+// result number in exponent form, a date without a four-digit year) sends
+// the statement its text's way.
+void ExpectBoundAsLiterals(orv::cache::InsertValues& values, bool bound) {
+  bool plain = true;
+  for (size_t k = 0; k < values.Size(); ++k) {
+    orv::db::Parameter literal;
+    if (!orv::db::LiteralParameter(values.Literal(k).str(), literal)) {
+      plain = false;
+      continue;
+    }
+    const orv::db::Parameter& parameter = values.Parameters()[k];
+    EXPECT_EQ(parameter.kind, literal.kind) << k << ": " << values.Literal(k);
+    EXPECT_EQ(parameter.text, literal.text) << k << ": " << values.Literal(k);
+  }
+  EXPECT_EQ(values.Bound(), plain);
+  EXPECT_EQ(values.Bound(), bound);
+}
+
+TEST(PtCacheRowTest, BoundValuesAreWhatTheLoggedStatementStores) {
+  const orv::test::CodePageScope codePage(932);
+  orv::cache::InsertValues values;
+  PtRowValues row = HandFilled();
+  orv::cache::PtInsertValues(row, values);
+  ExpectBoundAsLiterals(values, true);
+
+  row.sampleName = "O'Brien's" + CString(orv::test::Cp932Text(20));
+  row.lotNo = CString(std::string("ab\0cd", 5));  // a NUL byte inside
+  row.titrStartTime.SetStatus(COleDateTime::invalid);
+  row.result[0] = "-0";
+  row.result[1] = " 007.50 ";
+  row.result[2] = "1e5";
+  row.result[3] = "-----";
+  row.comPort = -32768;
+  orv::cache::PtInsertValues(row, values);  // into the room of the row before
+  ExpectBoundAsLiterals(values, true);
+
+  row.result[4] = "123456789012345678";  // "%.15g" gives an exponent
+  orv::cache::PtInsertValues(row, values);
+  ExpectBoundAsLiterals(values, false);
+  row.result[4] = "";
+  row.titrStartTime = COleDateTime(999, 1, 2, 3, 4, 5);  // three-digit year
+  orv::cache::PtInsertValues(row, values);
+  ExpectBoundAsLiterals(values, row.titrStartTime.GetStatus() != COleDateTime::valid);
+
+  // Start times over the four-digit years, with fractions of a second.
+  std::mt19937 random(20261218);
+  for (int k = 0; k < 20000; ++k) {
+    row.titrStartTime =
+        COleDateTime(-328000.0 + std::uniform_real_distribution<double>(0.0, 3286000.0)(random));
+    orv::cache::PtInsertValues(row, values);
+    ASSERT_NO_FATAL_FAILURE(ExpectBoundAsLiterals(values, true)) << values.Literal(3);
+  }
+}
+
+// A result's number is printf's "%.15g" of the result text's value.
+TEST(PtCacheRowTest, ResultNumberIsThePrintfConversion) {
+  std::mt19937 random(20261218);
+  orv::cache::InsertValues values;
+  PtRowValues row = HandFilled();
+  for (int k = 0; k < 20000; ++k) {
+    const double value = std::ldexp(std::uniform_real_distribution<double>(-1.0, 1.0)(random),
+                                    std::uniform_int_distribution<int>(-60, 60)(random));
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", 1 + k % 17, value);
+    row.result[0] = text;
+    orv::cache::PtInsertValues(row, values);
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.15g", std::strtod(text, nullptr));
+    ASSERT_EQ(values.Literal(12).str(), expected) << text;
+  }
 }
 
 }  // namespace

@@ -35,36 +35,32 @@ CResultCacheRecord CutTexts(const KfRowValues& row) {
 }
 
 // The values up to StrDrift.
-std::vector<CString> CommonValues(const KfRowValues& row, const CResultCacheRecord& cut) {
-  std::vector<CString> values;
-  values.reserve(25);
-  auto text = [&](const CString& value) { values.push_back(QuotedText(value)); };
-  auto number = [&](int value) { values.push_back(CQVariant::IntToStr(value)); };
-  text(cut.MachineName);
-  values.push_back(StartTimeValue(row.titrStartTime));
-  text(cut.GetLoginName());
-  text(cut.GetResultFilename());
-  text(cut.GetResultFilepath());
-  text(cut.GetMethodName());
-  number(row.comPort);
-  number(row.measContents);
-  number(row.hiSampleNo);
-  number(row.loSampleNo);
-  text(cut.GetSampleName());
-  text(cut.GetLotNo());
-  values.push_back(NumberOrNull(row.moisture));
-  text(cut.StrMoisture);
-  values.push_back(NumberOrNull(row.calcResult));
-  text(cut.StrCalcResult);
-  values.push_back(MeasTimeValue(row.measTime));
-  values.push_back(NumberOrNull(row.drift));
-  text(cut.StrDrift);
-  return values;
+void CommonValues(const KfRowValues& row, const CResultCacheRecord& cut, InsertValues& values) {
+  values.Clear();
+  values.AddText(cut.MachineName);
+  values.AddStartTime(row.titrStartTime);
+  values.AddText(cut.GetLoginName());
+  values.AddText(cut.GetResultFilename());
+  values.AddText(cut.GetResultFilepath());
+  values.AddText(cut.GetMethodName());
+  values.AddInteger(row.comPort);
+  values.AddInteger(row.measContents);
+  values.AddInteger(row.hiSampleNo);
+  values.AddInteger(row.loSampleNo);
+  values.AddText(cut.GetSampleName());
+  values.AddText(cut.GetLotNo());
+  values.AddLiteral(NumberOrNull(row.moisture));
+  values.AddText(cut.StrMoisture);
+  values.AddLiteral(NumberOrNull(row.calcResult));
+  values.AddText(cut.StrCalcResult);
+  values.AddMeasTime(row.measTime);
+  values.AddLiteral(NumberOrNull(row.drift));
+  values.AddText(cut.StrDrift);
 }
 
-void AddSampleSize(std::vector<CString>& values, const KfRowValues& row, const CResultCacheRecord& cut) {
-  values.push_back(NumberOrNull(row.sampleSize));
-  values.push_back(QuotedText(cut.StrSampleSize));
+void AddSampleSize(const KfRowValues& row, const CResultCacheRecord& cut, InsertValues& values) {
+  values.AddLiteral(NumberOrNull(row.sampleSize));
+  values.AddText(cut.StrSampleSize);
 }
 
 }  // namespace
@@ -81,32 +77,34 @@ const char* const kHV83InsertHead =
     "Moisture, StrMoisture, CalcResult, StrCalcResult, MeasTime, Drift, StrDrift, TitrBurVol, "
     "StrTitrBurVol, DoseBurVol, StrDoseBurVol, SampleSize, StrSampleSize ) VALUES (";
 
-std::vector<CString> HC83InsertValues(const KfRowValues& row) {
+void HC83InsertValues(const KfRowValues& row, InsertValues& values) {
   const CResultCacheRecord cut = CutTexts(row);
-  std::vector<CString> values = CommonValues(row, cut);
-  values.push_back(NumberOrNull(row.factor));
-  values.push_back(QuotedText(cut.StrFactor));
-  AddSampleSize(values, row, cut);
-  return values;
+  CommonValues(row, cut, values);
+  values.AddLiteral(NumberOrNull(row.factor));
+  values.AddText(cut.StrFactor);
+  AddSampleSize(row, cut, values);
 }
 
-std::vector<CString> HV83InsertValues(const KfRowValues& row) {
+void HV83InsertValues(const KfRowValues& row, InsertValues& values) {
   const CResultCacheRecord cut = CutTexts(row);
-  std::vector<CString> values = CommonValues(row, cut);
-  values.push_back(NumberOrNull(row.titrationVolume));
-  values.push_back(QuotedText(cut.StrTitrBurVol));
-  values.push_back(NumberOrNull(row.doseVolume));
-  values.push_back(QuotedText(cut.StrDoseBurVol));
-  AddSampleSize(values, row, cut);
-  return values;
+  CommonValues(row, cut, values);
+  values.AddLiteral(NumberOrNull(row.titrationVolume));
+  values.AddText(cut.StrTitrBurVol);
+  values.AddLiteral(NumberOrNull(row.doseVolume));
+  values.AddText(cut.StrDoseBurVol);
+  AddSampleSize(row, cut, values);
 }
 
 CString BuildHC83InsertStatement(const KfRowValues& row) {
-  return InsertStatement(kHC83InsertHead, HC83InsertValues(row));
+  InsertValues values;
+  HC83InsertValues(row, values);
+  return values.Statement(kHC83InsertHead);
 }
 
 CString BuildHV83InsertStatement(const KfRowValues& row) {
-  return InsertStatement(kHV83InsertHead, HV83InsertValues(row));
+  InsertValues values;
+  HV83InsertValues(row, values);
+  return values.Statement(kHV83InsertHead);
 }
 
 }  // namespace orv::cache

@@ -2,8 +2,7 @@
 // gives it, and the INSERT statement of each model.
 #pragma once
 
-#include <vector>
-
+#include "CacheSql.h"
 #include "OleDateTime.h"
 #include "OrvString.h"
 #include "QVariant.h"
@@ -41,9 +40,9 @@ extern const char* const kHV83InsertHead;
 // the machine name to its 8 bytes without splitting a double-byte character.
 CString BuildHC83InsertStatement(const KfRowValues& row);
 CString BuildHV83InsertStatement(const KfRowValues& row);
-// Their values as they stand in them, in order.
-std::vector<CString> HC83InsertValues(const KfRowValues& row);
-std::vector<CString> HV83InsertValues(const KfRowValues& row);
+// Their values, in order.
+void HC83InsertValues(const KfRowValues& row, InsertValues& values);
+void HV83InsertValues(const KfRowValues& row, InsertValues& values);
 
 // The values both KF records give alike. Written over the records' getters
 // so that it serves the record classes as they are built.

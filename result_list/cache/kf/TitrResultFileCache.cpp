@@ -1,8 +1,9 @@
 #include "TitrResultFileCache.h"
 
+#include "CacheLog.h"
 #include "CacheSql.h"
 #include "DebugOutput.h"
-#include "DocumentTag.h"
+#include "DocumentRow.h"
 #include "Log.h"
 #include "QFile.h"
 #include "TdocHC83TitrData.h"
@@ -44,12 +45,6 @@ CacheBuild KfBuild() {
                      "StrDoseBurVol",
                      "StrFactor",
                      "StrSampleSize"}};
-}
-
-void LogPath(int level, const char* format, const char* path) {
-  CString line;
-  line.Format(format, path);
-  CLog::LogOut(level, line);
 }
 
 // The fields the identifier names, from one record into another.
@@ -208,7 +203,7 @@ int CTitrResultFileCache::AddHC83ResultFile(const char* path) {
   if (!m_pHC83) m_pHC83 = std::make_unique<CTdocHC83TitrData>();
   orv::cache::KfRowValues row;
   const bool loaded =
-      orv::cache::ReadRecordRow(m_reader, *m_pHC83, path, row, orv::cache::KfRowFromHC83<CTdocHC83TitrData>);
+      orv::cache::ReadRecordRow(*m_pHC83, path, row, orv::cache::KfRowFromHC83<CTdocHC83TitrData>);
   return AddKfRow(path, loaded, row, orv::cache::kHC83InsertHead, orv::cache::HC83InsertValues);
 }
 
@@ -216,21 +211,21 @@ int CTitrResultFileCache::AddHV83ResultFile(const char* path) {
   if (!m_pHV83) m_pHV83 = std::make_unique<CTdocHV83TitrData>();
   orv::cache::KfRowValues row;
   const bool loaded =
-      orv::cache::ReadRecordRow(m_reader, *m_pHV83, path, row, orv::cache::KfRowFromHV83<CTdocHV83TitrData>);
+      orv::cache::ReadRecordRow(*m_pHV83, path, row, orv::cache::KfRowFromHV83<CTdocHV83TitrData>);
   return AddKfRow(path, loaded, row, orv::cache::kHV83InsertHead, orv::cache::HV83InsertValues);
 }
 
 int CTitrResultFileCache::AddKfRow(const char* path, bool loaded, const orv::cache::KfRowValues& row,
                                    const char* head,
-                                   std::vector<CString> (*values)(const orv::cache::KfRowValues&)) {
+                                   void (*values)(const orv::cache::KfRowValues&, orv::cache::InsertValues&)) {
   if (!loaded) {
-    LogPath(1, "Load Titration data failed : %s", path);
+    orv::cache::LogLine(1, "Load Titration data failed : %s", path);
     return 0;
   }
-  LogPath(2, "Load Titration data successed : %s", path);
-  const std::vector<CString> statementValues = values(row);
-  OutputDebugString(orv::cache::InsertStatement(head, statementValues));
-  return ExecuteInsert(head, statementValues);
+  orv::cache::LogLine(2, "Load Titration data successed : %s", path);
+  values(row, m_values);
+  OutputDebugString(m_values.Statement(head));
+  return ExecuteInsert(head, m_values);
 }
 
 namespace orv::cache {

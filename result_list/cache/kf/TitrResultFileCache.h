@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "DocumentTag.h"
+#include "DocumentRow.h"
 #include "KfCacheRow.h"
 #include "ResultCacheBase.h"
 #include "ResultCacheRecord.h"
@@ -46,10 +46,10 @@ class CTitrResultFileCache : public orv::cache::ResultCacheBase {
 
  private:
   int AddKfRow(const char* path, bool loaded, const orv::cache::KfRowValues& row, const char* head,
-               std::vector<CString> (*values)(const orv::cache::KfRowValues&));
+               void (*values)(const orv::cache::KfRowValues&, orv::cache::InsertValues&));
 
   // Kept from one document of a refresh to the next.
-  orv::cache::DocumentReader m_reader;
+  orv::cache::InsertValues m_values;
   std::unique_ptr<CTdocHC83TitrData> m_pHC83;
   std::unique_ptr<CTdocHV83TitrData> m_pHV83;
 };

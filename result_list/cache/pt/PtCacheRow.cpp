@@ -1,5 +1,6 @@
 #include "PtCacheRow.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "CacheSql.h"
@@ -19,7 +20,10 @@ CString ResultNumber(const CString& text) {
   const char* end = nullptr;
   const double value = orv::StrToDoubleC(trimmed, &end);
   if (!end || *end != '\0' || end == trimmed.GetString() || !std::isfinite(value)) return "NULL";
-  return CString(orv::FormatC("%.15g", value));
+  // printf's "%.15g", which to_chars gives at a fraction of the cost.
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
+  return CString(digits, static_cast<int>(written.ptr - digits));
 }
 
 }  // namespace
@@ -30,40 +34,39 @@ const char* const kPtInsertHead =
     "ResultVal4, ResultVal5, ResultFilename, ResultFilepath, ComPort, LoginName, Mode, Form, "
     "ReagentName, PreampCode, MachineName) VALUES (";
 
-std::vector<CString> PtInsertValues(const PtRowValues& row) {
-  std::vector<CString> values;
-  values.reserve(26);
+void PtInsertValues(const PtRowValues& row, InsertValues& values) {
+  values.Clear();
   auto text = [&](const CString& value, int width, const char* column) {
-    values.push_back(QuotedText(CutToColumn(value, width, column, row.path)));
+    values.AddText(value, width, column, row.path);
   };
-  auto number = [&](int value) { values.push_back(CQVariant::IntToStr(value)); };
   CString machine = row.machineName;
   machine.TrimRight();
   text(row.sampleName, 40, "SampleName");
   text(row.lotNo, 20, "LotNo");
-  number(row.status);
-  values.push_back(StartTimeValue(row.titrStartTime));
-  number(row.hiSampleNo);
-  number(row.loSampleNo);
+  values.AddInteger(row.status);
+  values.AddStartTime(row.titrStartTime);
+  values.AddInteger(row.hiSampleNo);
+  values.AddInteger(row.loSampleNo);
   text(row.methodName, 255, "MethodName");
   static const char* const kResults[] = {"Result1", "Result2", "Result3", "Result4", "Result5"};
   for (int i = 0; i < 5; ++i) text(row.result[i], 20, kResults[i]);
   // The results' numbers, so that the result columns sort as numbers.
-  for (const CString& result : row.result) values.push_back(ResultNumber(result));
+  for (const CString& result : row.result) values.AddLiteral(ResultNumber(result));
   text(CQFile::GetFilenameFromPath(row.path), 255, "ResultFilename");
   text(CQFile::GetFolderFromPath(row.path), 255, "ResultFilepath");
-  number(row.comPort);
+  values.AddInteger(row.comPort);
   text(row.loginName, 30, "LoginName");
-  number(row.mode);
-  number(row.form);
+  values.AddInteger(row.mode);
+  values.AddInteger(row.form);
   text(row.reagentName, 20, "ReagentName");
-  number(row.preampCode);
+  values.AddInteger(row.preampCode);
   text(machine, 8, "MachineName");
-  return values;
 }
 
 CString BuildPtInsertStatement(const PtRowValues& row) {
-  return InsertStatement(kPtInsertHead, PtInsertValues(row));
+  InsertValues values;
+  PtInsertValues(row, values);
+  return values.Statement(kPtInsertHead);
 }
 
 PtRowValues PtRowFromPT83(const CTdocPT83TitrData& record, const char* path) {

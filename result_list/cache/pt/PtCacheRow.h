@@ -4,8 +4,7 @@
 // same values.
 #pragma once
 
-#include <vector>
-
+#include "CacheSql.h"
 #include "OleDateTime.h"
 #include "OrvString.h"
 #include "QFile.h"
@@ -38,8 +37,8 @@ extern const char* const kPtInsertHead;
 // The statement with the texts cut to their columns' widths in bytes
 // (never inside a double-byte character).
 CString BuildPtInsertStatement(const PtRowValues& row);
-// Its values as they stand in it, in order.
-std::vector<CString> PtInsertValues(const PtRowValues& row);
+// Its values, in order.
+void PtInsertValues(const PtRowValues& row, InsertValues& values);
 
 PtRowValues PtRowFromPT83(const CTdocPT83TitrData& record, const char* path);
 

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "DocumentTag.h"
+#include "CacheLog.h"
+#include "DocumentRow.h"
 #include "Log.h"
 #include "QFile.h"
 #include "TdocPT83TitrData.h"
@@ -34,12 +35,6 @@ bool EndsWith(const char* text, const char* suffix) {
   const size_t length = std::strlen(text);
   const size_t suffixLength = std::strlen(suffix);
   return length >= suffixLength && std::strcmp(text + length - suffixLength, suffix) == 0;
-}
-
-void LogPath(int level, const char* format, const char* path) {
-  CString line;
-  line.Format(format, path);
-  CLog::LogOut(level, line);
 }
 
 // The fields the identifier names, from one record into another.
@@ -193,18 +188,19 @@ int CTitrResultFileCache::AddResultFile(const char* path) {
   bool loaded = false;
   if (EndsWith(path, ".tda7")) {
     if (!m_pPT95) m_pPT95 = std::make_unique<CTdocPT95TitrData>();
-    loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT95, path, row,
+    loaded = orv::cache::ReadRecordRow(*m_pPT95, path, row,
                                        orv::cache::PtRowFromPT95<CTdocPT95TitrData>);
   } else {
     if (!m_pPT83) m_pPT83 = std::make_unique<CTdocPT83TitrData>();
-    loaded = orv::cache::ReadRecordRow(m_reader, *m_pPT83, path, row, orv::cache::PtRowFromPT83);
+    loaded = orv::cache::ReadRecordRow(*m_pPT83, path, row, orv::cache::PtRowFromPT83);
   }
   if (!loaded) {
-    LogPath(1, "Load Titration data failed : %s", path);
+    orv::cache::LogLine(1, "Load Titration data failed : %s", path);
     return 0;
   }
-  LogPath(2, "Load Titration data successed : %s", path);
-  return ExecuteInsert(orv::cache::kPtInsertHead, orv::cache::PtInsertValues(row));
+  orv::cache::LogLine(2, "Load Titration data successed : %s", path);
+  orv::cache::PtInsertValues(row, m_values);
+  return ExecuteInsert(orv::cache::kPtInsertHead, m_values);
 }
 
 namespace orv::cache {

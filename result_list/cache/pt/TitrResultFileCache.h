@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "DocumentTag.h"
+#include "DocumentRow.h"
 #include "PtCacheRow.h"
 #include "ResultCacheBase.h"
 #include "ResultCacheRecord.h"
@@ -43,7 +43,7 @@ class CTitrResultFileCache : public orv::cache::ResultCacheBase {
 
  private:
   // Kept from one document of a refresh to the next.
-  orv::cache::DocumentReader m_reader;
+  orv::cache::InsertValues m_values;
   std::unique_ptr<CTdocPT83TitrData> m_pPT83;
   std::unique_ptr<CTdocPT95TitrData> m_pPT95;
 };
