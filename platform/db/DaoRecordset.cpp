@@ -213,11 +213,20 @@ CString CDaoRecordset::GetFieldName(int index) const {
   return names_[static_cast<size_t>(index)];
 }
 
-COleVariant CDaoRecordset::GetFieldValue(int index) const {
+long CDaoRecordset::CurrentColumn(int index) const {
   RequireCurrent();
   if (index < 0 || index >= static_cast<int>(names_.size()))
     Throw(CDaoException::itemNotFound, "The column index lies outside the columns.");
-  return Value(index);
+  return index;
+}
+
+COleVariant CDaoRecordset::GetFieldValue(int index) const { return Value(CurrentColumn(index)); }
+
+orv::db::StoredValue CDaoRecordset::GetFieldStored(int index) const {
+  const auto column = static_cast<size_t>(CurrentColumn(index));
+  const auto row = static_cast<size_t>(position_);
+  if (snapshot_) return snapshot_->Stored(row, column);
+  return rows_.Stored(row, column);
 }
 
 BOOL CDaoRecordset::CanAppend() const { return open_ && table_; }

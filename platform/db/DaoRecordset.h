@@ -72,6 +72,10 @@ class CDaoRecordset {
   // does not hold, or no current row, is refused.
   COleVariant GetFieldValue(const char* name) const;
   COleVariant GetFieldValue(int index) const;
+  // The value of a column as stored (see orv::db::StoredValue), for a
+  // reader of many rows that wants no variant per value; valid until the
+  // recordset moves. Refused as GetFieldValue refuses.
+  orv::db::StoredValue GetFieldStored(int index) const;
   // The index of a column by name (without regard to case); -1 when the
   // recordset has none. A caller that reads many rows looks its columns up
   // once.
@@ -92,6 +96,8 @@ class CDaoRecordset {
   void RequireOpen() const;
   void RequireCurrent() const;
   int ColumnIndex(const char* name) const;
+  // The index of a column of the current row; refused without one.
+  long CurrentColumn(int index) const;
   void Visit();
 
   bool open_ = false;

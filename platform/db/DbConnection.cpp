@@ -25,41 +25,52 @@ COleVariant IntegerValue(sqlite3_int64 value) {
 
 }  // namespace
 
+StoredValue ResultTable::Stored(size_t row, size_t column) const {
+  const Cell& cell = cells_[row * names.size() + column];
+  StoredValue value;
+  value.storage = cell.storage;
+  value.kind = kinds_[column];
+  if (cell.storage == StoredValue::Integer) value.integer = cell.integer;
+  if (cell.storage == StoredValue::Real) value.real = cell.real;
+  if (cell.storage == StoredValue::Text) value.text = std::string_view(texts_.data() + cell.text.offset, cell.text.length);
+  return value;
+}
+
 // A stored value as the variant of its column's declared type.
 COleVariant ResultTable::Value(size_t row, size_t column) const {
   const Cell& cell = cells_[row * names.size() + column];
   auto text = [&] { return CString(texts_.data() + cell.text.offset, static_cast<int>(cell.text.length)); };
-  if (cell.storage == Cell::Null) return COleVariant::Null();
+  if (cell.storage == StoredValue::Null) return COleVariant::Null();
   switch (kinds_[column]) {
     case ColumnKind::Byte:
-      if (cell.storage == Cell::Integer && cell.integer >= 0 && cell.integer <= 255)
+      if (cell.storage == StoredValue::Integer && cell.integer >= 0 && cell.integer <= 255)
         return COleVariant(static_cast<BYTE>(cell.integer));
       break;
     case ColumnKind::Short:
-      if (cell.storage == Cell::Integer && cell.integer >= SHRT_MIN && cell.integer <= SHRT_MAX)
+      if (cell.storage == StoredValue::Integer && cell.integer >= SHRT_MIN && cell.integer <= SHRT_MAX)
         return COleVariant(static_cast<short>(cell.integer));
       break;
     case ColumnKind::Double:
-      if (cell.storage == Cell::Integer) return COleVariant(static_cast<double>(cell.integer));
-      if (cell.storage == Cell::Real) return COleVariant(cell.real);
+      if (cell.storage == StoredValue::Integer) return COleVariant(static_cast<double>(cell.integer));
+      if (cell.storage == StoredValue::Real) return COleVariant(cell.real);
       break;
     case ColumnKind::DateTime:
-      if (cell.storage == Cell::Text) {
+      if (cell.storage == StoredValue::Text) {
         const CString stored = text();
         const COleDateTime date = ParseStoredDateTime(stored.str());
         if (date.GetStatus() == COleDateTime::valid) return COleVariant(date);
         return COleVariant(stored);
       }
-      if (cell.storage == Cell::Integer) return COleVariant(COleDateTime(static_cast<double>(cell.integer)));
-      if (cell.storage == Cell::Real) return COleVariant(COleDateTime(cell.real));
+      if (cell.storage == StoredValue::Integer) return COleVariant(COleDateTime(static_cast<double>(cell.integer)));
+      if (cell.storage == StoredValue::Real) return COleVariant(COleDateTime(cell.real));
       break;
     default:
       break;
   }
   switch (cell.storage) {
-    case Cell::Integer:
+    case StoredValue::Integer:
       return IntegerValue(cell.integer);
-    case Cell::Real:
+    case StoredValue::Real:
       return COleVariant(cell.real);
     default:
       return COleVariant(text());
@@ -276,17 +287,17 @@ void ResultTable::AppendRow(sqlite3_stmt* statement) {
     const int storage = sqlite3_column_type(statement, k);
     // A text column reads every value as the engine's text of it.
     if (storage == SQLITE_NULL) {
-      cell.storage = Cell::Null;
+      cell.storage = StoredValue::Null;
     } else if (storage == SQLITE_INTEGER && kinds_[c] != ColumnKind::Text) {
-      cell.storage = Cell::Integer;
+      cell.storage = StoredValue::Integer;
       cell.integer = sqlite3_column_int64(statement, k);
     } else if (storage == SQLITE_FLOAT && kinds_[c] != ColumnKind::Text) {
-      cell.storage = Cell::Real;
+      cell.storage = StoredValue::Real;
       cell.real = sqlite3_column_double(statement, k);
     } else {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, k));
       const int length = text ? sqlite3_column_bytes(statement, k) : 0;
-      cell.storage = Cell::Text;
+      cell.storage = StoredValue::Text;
       cell.text.offset = static_cast<unsigned>(texts_.size());
       cell.text.length = static_cast<unsigned>(length);
       texts_.append(text ? text : "", static_cast<size_t>(length));
@@ -556,19 +567,23 @@ void Snapshot::Fetch(size_t first) {
   first_ = first;
 }
 
-COleVariant Snapshot::Value(size_t row, size_t column) {
+size_t Snapshot::Locate(size_t row) {
   if (holding_ == Holding::Memory) {
     if (row >= block_.RowCount())
       throw CDaoException(CDaoException::noCurrentRecord, "There is no such row.");
-    return block_.Value(row, column);
+    return row;
   }
   if (row < first_ || row >= first_ + block_.RowCount()) {
     Fetch(row - row % kSnapshotBlock);
     if (row >= first_ + block_.RowCount())
       throw CDaoException(CDaoException::noCurrentRecord, "The row is gone from the recordset.");
   }
-  return block_.Value(row - first_, column);
+  return row - first_;
 }
+
+COleVariant Snapshot::Value(size_t row, size_t column) { return block_.Value(Locate(row), column); }
+
+StoredValue Snapshot::Stored(size_t row, size_t column) { return block_.Stored(Locate(row), column); }
 
 void Connection::ExecuteTemporary(const std::string& sql) {
   char* error = nullptr;

@@ -19,6 +19,18 @@ struct sqlite3_stmt;
 
 namespace orv::db {
 
+// A value as it is stored, before it becomes a variant of its column's
+// declared type: what a reader of many rows takes without a variant per
+// value. Its text lies in the rows read and is valid until they are read
+// anew.
+struct StoredValue {
+  enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
+  ColumnKind kind = ColumnKind::Unknown;
+  long long integer = 0;
+  double real = 0.0;
+  std::string_view text;
+};
+
 // Rows read whole, as a snapshot holds them. Each value is kept in its stored
 // form, one cell and the texts in one buffer, and becomes a variant of its
 // column's declared type only when it is asked for: a query of many rows is
@@ -32,6 +44,7 @@ class ResultTable {
   void Clear();
   // The value of a row's column (both inside the table).
   COleVariant Value(size_t row, size_t column) const;
+  StoredValue Stored(size_t row, size_t column) const;
 
  private:
   friend class Connection;
@@ -40,7 +53,7 @@ class ResultTable {
   void AppendRow(sqlite3_stmt* statement);
 
   struct Cell {
-    enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
+    StoredValue::Storage storage = StoredValue::Null;
     union {
       long long integer;
       double real;
@@ -148,6 +161,7 @@ class Snapshot {
   // CDaoException when the rows cannot be read (the connection closed, the
   // rows changed by another connection).
   COleVariant Value(size_t row, size_t column);
+  StoredValue Stored(size_t row, size_t column);
 
  private:
   friend class Connection;
@@ -159,6 +173,8 @@ class Snapshot {
   void KeepRows();
   void Detach();
   void Fetch(size_t first);
+  // The row's place in block_, its block read first when needed.
+  size_t Locate(size_t row);
   long long DataVersion();
 
   Connection* connection_;

@@ -219,8 +219,9 @@ std::string StoredDateTime(const COleDateTime& value) {
 
 COleDateTime ParseStoredDateTime(std::string_view text) {
   COleDateTime value;
-  if (text.size() != 19 || !value.ParseDateTime(std::string(text).c_str()))
-    value.SetStatus(COleDateTime::invalid);
+  char stored[20] = {};
+  if (text.size() == 19) std::memcpy(stored, text.data(), 19);
+  if (text.size() != 19 || !value.ParseDateTime(stored)) value.SetStatus(COleDateTime::invalid);
   return value;
 }
 

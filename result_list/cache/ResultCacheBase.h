@@ -91,6 +91,12 @@ class ResultCacheBase {
   // listColumns) in the current row; the columns are looked up by name once
   // per opening.
   COleVariant ListField(int column) const;
+  // The same as IntField, TextField and DateField of ListField give, read
+  // from the stored value without a variant where it is of its column's
+  // kind; a text goes into the caller's string, whose memory is used again.
+  int ListInt(int column) const;
+  void ListText(int column, CString& text) const;
+  COleDateTime ListDate(int column) const;
 
   // Runs an INSERT or DELETE with its log lines; 1 when it ran.
   int ExecuteLogged(const CString& statement);
@@ -127,6 +133,9 @@ class ResultCacheBase {
   UpdateProgressFactory m_progressFactory;
   // The INSERT statements with a mark for each value, by head.
   std::vector<std::pair<const char*, std::string>> m_markedInserts;
+  // The list query's column of listColumns' entry; throws for one it lacks.
+  int ListIndex(int column) const;
+
   // The list query's column of each of listColumns; -1 for one it lacks.
   std::vector<int> m_listFieldIndex;
   // Folders entered by the running refresh, so that a link back up the
