@@ -213,20 +213,20 @@ CString CDaoRecordset::GetFieldName(int index) const {
   return names_[static_cast<size_t>(index)];
 }
 
-long CDaoRecordset::CurrentColumn(int index) const {
+COleVariant CDaoRecordset::GetFieldValue(int index) const {
   RequireCurrent();
   if (index < 0 || index >= static_cast<int>(names_.size()))
     Throw(CDaoException::itemNotFound, "The column index lies outside the columns.");
-  return index;
+  return Value(index);
 }
 
-COleVariant CDaoRecordset::GetFieldValue(int index) const { return Value(CurrentColumn(index)); }
-
-orv::db::StoredValue CDaoRecordset::GetFieldStored(int index) const {
-  const auto column = static_cast<size_t>(CurrentColumn(index));
+void CDaoRecordset::GetRowStored(std::vector<orv::db::StoredValue>& values) const {
+  RequireCurrent();
   const auto row = static_cast<size_t>(position_);
-  if (snapshot_) return snapshot_->Stored(row, column);
-  return rows_.Stored(row, column);
+  if (snapshot_)
+    snapshot_->StoredRow(row, values);
+  else
+    rows_.StoredRow(row, values);
 }
 
 BOOL CDaoRecordset::CanAppend() const { return open_ && table_; }

@@ -72,10 +72,10 @@ class CDaoRecordset {
   // does not hold, or no current row, is refused.
   COleVariant GetFieldValue(const char* name) const;
   COleVariant GetFieldValue(int index) const;
-  // The value of a column as stored (see orv::db::StoredValue), for a
-  // reader of many rows that wants no variant per value; valid until the
-  // recordset moves. Refused as GetFieldValue refuses.
-  orv::db::StoredValue GetFieldStored(int index) const;
+  // Every column of the current row as stored (see orv::db::StoredValue),
+  // one value each, for a reader of many rows that wants no variant per
+  // value; valid until the recordset moves. Refused without a current row.
+  void GetRowStored(std::vector<orv::db::StoredValue>& values) const;
   // The index of a column by name (without regard to case); -1 when the
   // recordset has none. A caller that reads many rows looks its columns up
   // once.
@@ -96,8 +96,6 @@ class CDaoRecordset {
   void RequireOpen() const;
   void RequireCurrent() const;
   int ColumnIndex(const char* name) const;
-  // The index of a column of the current row; refused without one.
-  long CurrentColumn(int index) const;
   void Visit();
 
   bool open_ = false;

@@ -25,6 +25,11 @@ COleVariant IntegerValue(sqlite3_int64 value) {
 
 }  // namespace
 
+void ResultTable::StoredRow(size_t row, std::vector<StoredValue>& values) const {
+  values.resize(names.size());
+  for (size_t column = 0; column < names.size(); ++column) values[column] = Stored(row, column);
+}
+
 StoredValue ResultTable::Stored(size_t row, size_t column) const {
   const Cell& cell = cells_[row * names.size() + column];
   StoredValue value;
@@ -583,7 +588,7 @@ size_t Snapshot::Locate(size_t row) {
 
 COleVariant Snapshot::Value(size_t row, size_t column) { return block_.Value(Locate(row), column); }
 
-StoredValue Snapshot::Stored(size_t row, size_t column) { return block_.Stored(Locate(row), column); }
+void Snapshot::StoredRow(size_t row, std::vector<StoredValue>& values) { block_.StoredRow(Locate(row), values); }
 
 void Connection::ExecuteTemporary(const std::string& sql) {
   char* error = nullptr;

@@ -45,6 +45,8 @@ class ResultTable {
   // The value of a row's column (both inside the table).
   COleVariant Value(size_t row, size_t column) const;
   StoredValue Stored(size_t row, size_t column) const;
+  // Every column of a row, one value each.
+  void StoredRow(size_t row, std::vector<StoredValue>& values) const;
 
  private:
   friend class Connection;
@@ -161,7 +163,8 @@ class Snapshot {
   // CDaoException when the rows cannot be read (the connection closed, the
   // rows changed by another connection).
   COleVariant Value(size_t row, size_t column);
-  StoredValue Stored(size_t row, size_t column);
+  // Every column of a row as stored, one value each.
+  void StoredRow(size_t row, std::vector<StoredValue>& values);
 
  private:
   friend class Connection;

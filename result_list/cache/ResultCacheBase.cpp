@@ -191,10 +191,12 @@ COleVariant ResultCacheBase::ListField(int column) const { return m_rsList.GetFi
 
 // The stored kinds that become the variant their reading expects; any other
 // (a cache file changed by hand) goes the variant's way.
+void ResultCacheBase::ReadListRow() { m_rsList.GetRowStored(m_rowValues); }
+
 int ResultCacheBase::ListInt(int column) const {
   using orv::db::ColumnKind;
   using orv::db::StoredValue;
-  const StoredValue value = m_rsList.GetFieldStored(ListIndex(column));
+  const StoredValue& value = m_rowValues[static_cast<size_t>(ListIndex(column))];
   if (value.storage == StoredValue::Null) return 0;
   if (value.storage == StoredValue::Integer && value.kind != ColumnKind::Double &&
       value.kind != ColumnKind::DateTime && value.integer >= INT_MIN && value.integer <= INT_MAX)
@@ -204,7 +206,7 @@ int ResultCacheBase::ListInt(int column) const {
 
 void ResultCacheBase::ListText(int column, CString& text) const {
   using orv::db::StoredValue;
-  const StoredValue value = m_rsList.GetFieldStored(ListIndex(column));
+  const StoredValue& value = m_rowValues[static_cast<size_t>(ListIndex(column))];
   if (value.storage == StoredValue::Null)
     text.Empty();
   else if (value.storage == StoredValue::Text && value.kind != orv::db::ColumnKind::DateTime)
@@ -215,7 +217,7 @@ void ResultCacheBase::ListText(int column, CString& text) const {
 
 COleDateTime ResultCacheBase::ListDate(int column) const {
   using orv::db::StoredValue;
-  const StoredValue value = m_rsList.GetFieldStored(ListIndex(column));
+  const StoredValue& value = m_rowValues[static_cast<size_t>(ListIndex(column))];
   if (value.storage == StoredValue::Text && value.kind == orv::db::ColumnKind::DateTime) {
     const COleDateTime date = orv::db::ParseStoredDateTime(value.text);
     if (date.GetStatus() == COleDateTime::valid) return date;

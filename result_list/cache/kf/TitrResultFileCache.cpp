@@ -162,6 +162,7 @@ int CTitrResultFileCache::ReadRow(int row, CResultCacheRecord& record, int id) {
     // Into the remembered row, which is served only once it is whole. The
     // Str texts are read, not the numbers beside them.
     m_bPositionMoved = 1;
+    ReadListRow();
     CResultCacheRecord& read = m_RememberedRow;
     int k = 0;
     CString text;

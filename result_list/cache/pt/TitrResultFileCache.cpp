@@ -155,6 +155,7 @@ int CTitrResultFileCache::ReadRow(int row, CResultCacheRecord& record, int id) {
     m_rsList.SetAbsolutePosition(row);
     // Into the remembered row, which is served only once it is whole.
     m_bPositionMoved = 1;
+    ReadListRow();
     CResultCacheRecord& read = m_RememberedRow;
     int k = 0;
     read.ID = ListInt(k++);
