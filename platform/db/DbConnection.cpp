@@ -276,10 +276,18 @@ void Connection::Query(std::string_view text, ResultTable& table) {
     table.names.emplace_back(sqlite3_column_name(statement, k));
     table.kinds_.push_back(KindOfDeclaredType(sqlite3_column_decltype(statement, k)));
   }
+  StepRows(statement, table);
+}
+
+void Connection::StepRows(sqlite3_stmt* statement, ResultTable& table) {
   for (;;) {
     const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) Fail(rc);
+    if (rc == SQLITE_DONE) return;
+    if (rc != SQLITE_ROW) {
+      table.cells_.clear();
+      table.texts_.clear();
+      Fail(rc);
+    }
     table.AppendRow(statement);
   }
 }
@@ -367,15 +375,12 @@ Snapshot::Snapshot(Connection& connection, std::string_view text) : connection_(
       block_.names.emplace_back(sqlite3_column_name(statement, k));
       block_.kinds_.push_back(KindOfDeclaredType(sqlite3_column_decltype(statement, k)));
     }
+    // Inside a transaction the rows are copied here: a rollback would take
+    // the engine's copy with it.
     if (!sqlite3_get_autocommit(connection.db_)) {
       connection_ = nullptr;
       connection.Bind(statement, translated.parameters);
-      for (;;) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) connection.Fail(rc);
-        block_.AppendRow(statement);
-      }
+      connection.StepRows(statement, block_);
       rows_ = block_.RowCount();
       return;
     }
@@ -495,12 +500,7 @@ void Snapshot::KeepRows() {
       rows.kinds_ = block_.kinds_;
       sqlite3_stmt* read = connection.Prepare(joined_ + " ORDER BY orv_ids.rowid");
       StatementUse use(read);
-      for (;;) {
-        const int rc = sqlite3_step(read);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) connection.Fail(rc);
-        rows.AppendRow(read);
-      }
+      connection.StepRows(read, rows);
     }
   } catch (...) {
     lost_ = "The rows of the recordset could not be kept while the database changed.";
@@ -552,15 +552,7 @@ void Snapshot::Fetch(size_t first) {
     StatementUse use(read);
     sqlite3_bind_int64(read, 1, static_cast<sqlite3_int64>(first));
     sqlite3_bind_int64(read, 2, static_cast<sqlite3_int64>(first + kSnapshotBlock));
-    for (;;) {
-      const int rc = sqlite3_step(read);
-      if (rc == SQLITE_DONE) break;
-      if (rc != SQLITE_ROW) {
-        block_.cells_.clear();
-        connection_->Fail(rc);
-      }
-      block_.AppendRow(read);
-    }
+    connection_->StepRows(read, block_);
   }
   // Read after the rows: an unchanged version means they were read as
   // they were at opening.

@@ -110,6 +110,9 @@ class Connection {
   friend class Snapshot;
   sqlite3_stmt* Prepare(const std::string& sql);
   void Bind(sqlite3_stmt* statement, const std::vector<Parameter>& parameters);
+  // Every row of a statement at the end of the table; on a failure the
+  // table is left without rows.
+  void StepRows(sqlite3_stmt* statement, ResultTable& table);
   [[noreturn]] void Fail(int code, const char* what = nullptr);
   void FinalizeAll();
   // The layer's own statements on its temporary tables: nothing of the
