@@ -235,7 +235,9 @@ TEST_F(PtQueryTest, StoredValuesOfAnyKindReadAsTheirVariantsGive) {
     EXPECT_EQ(record.Mode, integer(variants.GetFieldValue("Mode"))) << row;
     const COleDateTime expected = date(variants.GetFieldValue("TitrStartTime"));
     EXPECT_EQ(record.TitrStartTime.GetStatus(), expected.GetStatus()) << row;
-    if (expected.GetStatus() == COleDateTime::valid) EXPECT_EQ(record.TitrStartTime, expected) << row;
+    if (expected.GetStatus() == COleDateTime::valid) {
+      EXPECT_EQ(record.TitrStartTime, expected) << row;
+    }
     EXPECT_EQ(record.SampleName, CQVariant::VarToStr(variants.GetFieldValue("SampleName"))) << row;
     EXPECT_EQ(record.MachineName, CQVariant::VarToStr(variants.GetFieldValue("MachineName"))) << row;
     EXPECT_EQ(record.LotNo, "") << row;
