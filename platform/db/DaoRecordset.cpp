@@ -220,6 +220,15 @@ COleVariant CDaoRecordset::GetFieldValue(int index) const {
   return Value(index);
 }
 
+void CDaoRecordset::GetRowStored(std::vector<orv::db::StoredValue>& values) const {
+  RequireCurrent();
+  const auto row = static_cast<size_t>(position_);
+  if (snapshot_)
+    snapshot_->StoredRow(row, values);
+  else
+    rows_.StoredRow(row, values);
+}
+
 BOOL CDaoRecordset::CanAppend() const { return open_ && table_; }
 
 void CDaoRecordset::AddNew() {

@@ -72,6 +72,10 @@ class CDaoRecordset {
   // does not hold, or no current row, is refused.
   COleVariant GetFieldValue(const char* name) const;
   COleVariant GetFieldValue(int index) const;
+  // Every column of the current row as stored (see orv::db::StoredValue),
+  // one value each, for a reader of many rows that wants no variant per
+  // value; valid until the recordset moves. Refused without a current row.
+  void GetRowStored(std::vector<orv::db::StoredValue>& values) const;
   // The index of a column by name (without regard to case); -1 when the
   // recordset has none. A caller that reads many rows looks its columns up
   // once.

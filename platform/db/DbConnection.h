@@ -19,6 +19,18 @@ struct sqlite3_stmt;
 
 namespace orv::db {
 
+// A value as it is stored, before it becomes a variant of its column's
+// declared type: what a reader of many rows takes without a variant per
+// value. Its text lies in the rows read and is valid until they are read
+// anew.
+struct StoredValue {
+  enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
+  ColumnKind kind = ColumnKind::Unknown;
+  long long integer = 0;
+  double real = 0.0;
+  std::string_view text;
+};
+
 // Rows read whole, as a snapshot holds them. Each value is kept in its stored
 // form, one cell and the texts in one buffer, and becomes a variant of its
 // column's declared type only when it is asked for: a query of many rows is
@@ -32,6 +44,9 @@ class ResultTable {
   void Clear();
   // The value of a row's column (both inside the table).
   COleVariant Value(size_t row, size_t column) const;
+  StoredValue Stored(size_t row, size_t column) const;
+  // Every column of a row, one value each.
+  void StoredRow(size_t row, std::vector<StoredValue>& values) const;
 
  private:
   friend class Connection;
@@ -40,7 +55,7 @@ class ResultTable {
   void AppendRow(sqlite3_stmt* statement);
 
   struct Cell {
-    enum Storage : unsigned char { Null, Integer, Real, Text } storage = Null;
+    StoredValue::Storage storage = StoredValue::Null;
     union {
       long long integer;
       double real;
@@ -95,8 +110,18 @@ class Connection {
   friend class Snapshot;
   sqlite3_stmt* Prepare(const std::string& sql);
   void Bind(sqlite3_stmt* statement, const std::vector<Parameter>& parameters);
+  // Every row of a statement at the end of the table; on a failure the
+  // table is left without rows.
+  void StepRows(sqlite3_stmt* statement, ResultTable& table);
   [[noreturn]] void Fail(int code, const char* what = nullptr);
   void FinalizeAll();
+  // The layer's own statements on its temporary tables: nothing of the
+  // database changes, so the snapshots keep reading as they do.
+  void ExecuteTemporary(const std::string& sql);
+  // Every snapshot that reads the tables themselves keeps its rows first.
+  void BeforeChange();
+  std::string TakeSnapshotTable(size_t columns);
+  void GiveBackSnapshotTable(size_t columns, const std::string& table);
 
   sqlite3* db_ = nullptr;
   // Prepared statements by text, the most recently used first. The suite
@@ -113,11 +138,20 @@ class Connection {
   long snapshotNumber_ = 0;
 };
 
-// The rows of a reading statement as they were when it was opened, kept by
-// the engine: copied at opening into a temporary table of the connection,
-// which counts them, and read by position a block of rows at a time. So a
+// The rows of a reading statement as they were when it was opened, counted
+// by the engine and read by position a block of rows at a time, so that a
 // query of many rows is counted without a value of it crossing into the
-// program, and the list reads only the rows it shows.
+// program and the list reads only the rows it shows.
+//
+// A statement of one table (see ReadPlainTableQuery) keeps only the row ids
+// of its rows, in order, in a temporary table: the engine sorts ids, not
+// whole rows. The values are read from the table itself when asked for, and
+// copied whole before anything changes the database through this
+// connection, so the rows stay as opened. A change made by another
+// connection cannot be waited for: it ends the reading with an error rather
+// than show rows that were not there. Any other statement copies its rows
+// into a temporary table at opening; inside a transaction the rows are
+// copied into memory, as a rollback would take the engine's copy with it.
 class Snapshot {
  public:
   // Throws CDaoException (a statement that is not a plain SELECT too).
@@ -129,16 +163,35 @@ class Snapshot {
   const std::vector<CString>& Names() const { return block_.names; }
   size_t RowCount() const { return rows_; }
   // The value of a row's column (both inside the snapshot); throws
-  // CDaoException when the rows cannot be read (the connection closed).
+  // CDaoException when the rows cannot be read (the connection closed, the
+  // rows changed by another connection).
   COleVariant Value(size_t row, size_t column);
+  // Every column of a row as stored, one value each.
+  void StoredRow(size_t row, std::vector<StoredValue>& values);
 
  private:
   friend class Connection;
+  enum class Holding { Memory, Table, RowIds };
+  void OpenRowIds(const PlainTableQuery& query, const TranslatedStatement& translated);
+  void CopyRows(const TranslatedStatement& translated);
+  // Before the connection changes the database: the rows kept by id are
+  // copied whole.
+  void KeepRows();
   void Detach();
   void Fetch(size_t first);
+  // The row's place in block_, its block read first when needed.
+  size_t Locate(size_t row);
+  long long DataVersion();
 
   Connection* connection_;
-  std::string table_;  // empty: the rows are all in block_
+  Holding holding_ = Holding::Memory;
+  std::string table_;  // the temporary table of the rows or their ids
+  std::string fetch_;  // the statement that reads rows ?1 < n <= ?2
+  // Rows by id: the columns as read through the ids, and the database's
+  // version when the ids were taken.
+  std::string joined_;
+  long long dataVersion_ = 0;
+  std::string lost_;  // why the rows cannot be read any more
   size_t rows_ = 0;
   ResultTable block_;  // the rows from first_ on
   size_t first_ = 0;

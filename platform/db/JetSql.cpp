@@ -219,8 +219,9 @@ std::string StoredDateTime(const COleDateTime& value) {
 
 COleDateTime ParseStoredDateTime(std::string_view text) {
   COleDateTime value;
-  if (text.size() != 19 || !value.ParseDateTime(std::string(text).c_str()))
-    value.SetStatus(COleDateTime::invalid);
+  char stored[20] = {};
+  if (text.size() == 19) std::memcpy(stored, text.data(), 19);
+  if (text.size() != 19 || !value.ParseDateTime(stored)) value.SetStatus(COleDateTime::invalid);
   return value;
 }
 
@@ -334,6 +335,75 @@ TranslatedStatement TranslateJetSql(std::string_view s) {
     }
   }
   return out;
+}
+
+namespace {
+
+// A token of a translated statement: a word, a quoted name, a number, or one
+// other character; empty at the end.
+std::string_view NextToken(std::string_view s, size_t& i) {
+  while (i < s.size() && IsBlank(s[i])) ++i;
+  if (i >= s.size()) return {};
+  const size_t start = i;
+  const char c = s[i];
+  if (c == '[' || c == '`' || c == '"') {
+    const size_t end = s.find(c == '[' ? ']' : c, i + 1);
+    i = end == std::string_view::npos ? s.size() : end + 1;
+  } else if (IsWordStart(c)) {
+    while (i < s.size() && IsWordChar(s[i])) ++i;
+  } else if (IsDigit(c) || c == '.') {
+    while (i < s.size() && (IsWordChar(s[i]) || s[i] == '.')) ++i;
+  } else {
+    ++i;
+  }
+  return s.substr(start, i - start);
+}
+
+bool IsName(std::string_view token) {
+  return !token.empty() && (IsWordStart(token.front()) || token.front() == '[' || token.front() == '`' ||
+                            token.front() == '"');
+}
+
+bool IsWord(std::string_view token, const char* word) { return Upper(token) == word; }
+
+}  // namespace
+
+bool ReadPlainTableQuery(std::string_view s, PlainTableQuery& query) {
+  size_t i = 0;
+  if (!IsWord(NextToken(s, i), "SELECT")) return false;
+  query.columns.clear();
+  for (;;) {
+    const std::string_view column = NextToken(s, i);
+    if (column != "*" && (!IsName(column) || IsWord(column, "DISTINCT") || IsWord(column, "ALL")))
+      return false;
+    query.columns.emplace_back(column);
+    const std::string_view next = NextToken(s, i);
+    if (IsWord(next, "FROM")) break;
+    if (next != ",") return false;
+  }
+  const std::string_view table = NextToken(s, i);
+  if (!IsName(table)) return false;
+  query.table = std::string(table);
+  query.rest = std::string(s.substr(i));
+  // Only a WHERE and an ORDER BY may follow, and nothing that changes which
+  // rows there are or names a column by its place.
+  size_t j = 0;
+  std::string_view token = NextToken(query.rest, j);
+  if (!token.empty() && !IsWord(token, "WHERE") && !IsWord(token, "ORDER")) return false;
+  int depth = 0;
+  bool ordering = false;
+  for (; !token.empty(); token = NextToken(query.rest, j)) {
+    if (token == "(") ++depth;
+    if (token == ")") --depth;
+    if (depth > 0) continue;
+    if (IsWord(token, "ORDER")) ordering = true;
+    for (const char* word : {"GROUP", "HAVING", "LIMIT", "OFFSET", "UNION", "INTERSECT", "EXCEPT",
+                             "WINDOW", "JOIN", "INDEXED"})
+      if (IsWord(token, word)) return false;
+    if (ordering && (IsDigit(token.front()) || token.front() == '.')) return false;
+    if (!ordering && token == ",") return false;
+  }
+  return depth == 0;
 }
 
 ColumnKind KindOfDeclaredType(const char* declaredType) {

@@ -45,6 +45,18 @@ bool LiteralParameter(std::string_view literal, Parameter& parameter);
 // a column type the layer does not know.
 TranslatedStatement TranslateJetSql(std::string_view statement);
 
+// A translated reading statement of the one shape whose rows can be kept by
+// their row ids: SELECT of plain column names (or *) FROM one table, then at
+// most a WHERE and an ORDER BY that names no column by its number.
+struct PlainTableQuery {
+  std::vector<std::string> columns;  // as written; "*" for every column
+  std::string table;                 // as written
+  std::string rest;                  // the text after the table's name
+};
+// False for any other statement (DISTINCT, a join, an aggregate, GROUP BY,
+// LIMIT, a compound, an alias, ...).
+bool ReadPlainTableQuery(std::string_view sql, PlainTableQuery& query);
+
 // The SQL type a column was created with, as the layer declares it; decides
 // the variant type a value reads back as.
 enum class ColumnKind { Unknown, Counter, Byte, Short, Long, Double, DateTime, Text };

@@ -1,6 +1,7 @@
 #include "ResultCacheBase.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "CacheLog.h"
@@ -166,7 +167,7 @@ int ResultCacheBase::GetCount() {
   return -1;
 }
 
-COleVariant ResultCacheBase::ListField(int column) const {
+int ResultCacheBase::ListIndex(int column) const {
   const int index =
       column >= 0 && column < static_cast<int>(m_listFieldIndex.size()) ? m_listFieldIndex[column] : -1;
   if (index < 0) {
@@ -177,7 +178,45 @@ COleVariant ResultCacheBase::ListField(int column) const {
                        : "");
     throw CDaoException(CDaoException::itemNotFound, message);
   }
-  return m_rsList.GetFieldValue(index);
+  return index;
+}
+
+COleVariant ResultCacheBase::ListField(int column) const { return m_rsList.GetFieldValue(ListIndex(column)); }
+
+// The stored kinds that become the variant their reading expects; any other
+// (a cache file changed by hand) goes the variant's way.
+void ResultCacheBase::ReadListRow() { m_rsList.GetRowStored(m_rowValues); }
+
+int ResultCacheBase::ListInt(int column) const {
+  using orv::db::ColumnKind;
+  using orv::db::StoredValue;
+  const StoredValue& value = m_rowValues[static_cast<size_t>(ListIndex(column))];
+  if (value.storage == StoredValue::Null) return 0;
+  if (value.storage == StoredValue::Integer && value.kind != ColumnKind::Double &&
+      value.kind != ColumnKind::DateTime && value.integer >= INT_MIN && value.integer <= INT_MAX)
+    return static_cast<int>(value.integer);
+  return IntField(ListField(column));
+}
+
+void ResultCacheBase::ListText(int column, CString& text) const {
+  using orv::db::StoredValue;
+  const StoredValue& value = m_rowValues[static_cast<size_t>(ListIndex(column))];
+  if (value.storage == StoredValue::Null)
+    text.Empty();
+  else if (value.storage == StoredValue::Text && value.kind != orv::db::ColumnKind::DateTime)
+    text.str().assign(value.text);
+  else
+    text = TextField(ListField(column));
+}
+
+COleDateTime ResultCacheBase::ListDate(int column) const {
+  using orv::db::StoredValue;
+  const StoredValue& value = m_rowValues[static_cast<size_t>(ListIndex(column))];
+  if (value.storage == StoredValue::Text && value.kind == orv::db::ColumnKind::DateTime) {
+    const COleDateTime date = orv::db::ParseStoredDateTime(value.text);
+    if (date.GetStatus() == COleDateTime::valid) return date;
+  }
+  return DateField(ListField(column));
 }
 
 bool ResultCacheBase::MayReadRow(int row) const {

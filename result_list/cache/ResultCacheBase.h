@@ -92,6 +92,16 @@ class ResultCacheBase {
   // listColumns) in the current row; the columns are looked up by name once
   // per opening.
   COleVariant ListField(int column) const;
+  // Takes the stored values of the current row of the list query, for the
+  // three below.
+  void ReadListRow();
+  // The same as IntField, TextField and DateField of ListField give, read
+  // from the stored values without a variant where a value is of its
+  // column's kind; a text goes into the caller's string, whose memory is
+  // used again.
+  int ListInt(int column) const;
+  void ListText(int column, CString& text) const;
+  COleDateTime ListDate(int column) const;
 
   // Runs an INSERT or DELETE with its log lines; 1 when it ran.
   int ExecuteLogged(const CString& statement);
@@ -128,6 +138,11 @@ class ResultCacheBase {
   UpdateProgressFactory m_progressFactory;
   // The INSERT statements with a mark for each value, by head.
   std::vector<std::pair<const char*, std::string>> m_markedInserts;
+  // The list query's column of listColumns' entry; throws for one it lacks.
+  int ListIndex(int column) const;
+
+  // The stored values of the row ReadListRow took.
+  std::vector<orv::db::StoredValue> m_rowValues;
   // The list query's column of each of listColumns; -1 for one it lacks.
   std::vector<int> m_listFieldIndex;
   // Folders entered by the running refresh, so that a link back up the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CachePtTestSupport.h"
+#include "QVariant.h"
 
 namespace {
 
@@ -188,6 +189,59 @@ TEST_F(PtQueryTest, ValuesOfTheWrongKindReadAsEmpty) {
   EXPECT_EQ(record.Status, 0);
   EXPECT_EQ(record.TitrStartTime.GetStatus(), COleDateTime::null);
   EXPECT_EQ(record.LotNo, "");
+}
+
+// A cache file written by another tool: values of every storage in columns
+// of every kind. Each field of a row read reads as the conversion of the
+// column's variant gives it, the way a row was read one variant at a time.
+TEST_F(PtQueryTest, StoredValuesOfAnyKindReadAsTheirVariantsGive) {
+  db_.GetConnection().ExecuteNative("PRAGMA ignore_check_constraints = ON");
+  for (const char* values : {
+           "('abc', 300, '2.5', 5000000000, -1, 'garbage', 'Name', NULL)",
+           "(12, 255, 2.5, 1, 0, 41000.75, 123, 'AB')",
+           "(NULL, -300, NULL, NULL, 7, '2012-05-02 10:11:12', NULL, 'ok')",
+           "(1.0, 0, 3, 2147483648, -2147483648, '2012-13-02 10:11:12', '', 'x')",
+       }) {
+    db_.Execute(CString("INSERT INTO tblResultCache(Status, HiSampleNo, LoSampleNo, ComPort, Mode, "
+                        "TitrStartTime, SampleName, MachineName) VALUES ") +
+                values);
+  }
+  auto integer = [](const COleVariant& v) {
+    if (v.IsNull()) return 0;
+    try {
+      return CQVariant::VarToInt(v);
+    } catch (const COleException&) {
+      return 0;
+    }
+  };
+  auto date = [](const COleVariant& v) {
+    COleDateTime d;
+    if (v.vt == VT_DATE) return COleDateTime(v.dblVal);
+    d.SetStatus(v.IsNull() ? COleDateTime::null : COleDateTime::invalid);
+    return d;
+  };
+  ASSERT_EQ(cache_.GetCount(), 4);
+  CDaoRecordset variants(&db_);
+  variants.Open(dbOpenSnapshot, cache_.GetListStatement(), dbReadOnly);
+  for (int row = 0; row < 4; ++row) {
+    variants.SetAbsolutePosition(row);
+    CResultCacheRecord record;
+    ASSERT_EQ(cache_.ReadRow(row, record, -1), 1);
+    EXPECT_EQ(record.ID, integer(variants.GetFieldValue("ID"))) << row;
+    EXPECT_EQ(record.Status, integer(variants.GetFieldValue("Status"))) << row;
+    EXPECT_EQ(record.HiSampleNo, integer(variants.GetFieldValue("HiSampleNo"))) << row;
+    EXPECT_EQ(record.LoSampleNo, integer(variants.GetFieldValue("LoSampleNo"))) << row;
+    EXPECT_EQ(record.ComPort, integer(variants.GetFieldValue("ComPort"))) << row;
+    EXPECT_EQ(record.Mode, integer(variants.GetFieldValue("Mode"))) << row;
+    const COleDateTime expected = date(variants.GetFieldValue("TitrStartTime"));
+    EXPECT_EQ(record.TitrStartTime.GetStatus(), expected.GetStatus()) << row;
+    if (expected.GetStatus() == COleDateTime::valid) {
+      EXPECT_EQ(record.TitrStartTime, expected) << row;
+    }
+    EXPECT_EQ(record.SampleName, CQVariant::VarToStr(variants.GetFieldValue("SampleName"))) << row;
+    EXPECT_EQ(record.MachineName, CQVariant::VarToStr(variants.GetFieldValue("MachineName"))) << row;
+    EXPECT_EQ(record.LotNo, "") << row;
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class RowBlocks {
 
  private:
   int m_nFirst = -1;
+  int m_nCount = 0;  // rows of the block read
   std::vector<CResultCacheRecord> m_rows;
   CResultCacheRecord m_empty;
 };

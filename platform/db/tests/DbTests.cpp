@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,44 @@ TEST(JetSqlTest, StoredDatesSortInTimeOrderAndReadBack) {
   EXPECT_EQ(orv::db::ParseStoredDateTime("2012-05-02 23:59:59"), c);
   EXPECT_EQ(orv::db::ParseStoredDateTime("2012-05-02").GetStatus(), COleDateTime::invalid);
   EXPECT_EQ(orv::db::ParseStoredDateTime("garbage of nineteen").GetStatus(), COleDateTime::invalid);
+}
+
+// Only a SELECT of plain columns from one table, with at most a WHERE and an
+// ORDER BY that names no column by its place, can be kept by row id.
+TEST(JetSqlTest, PlainOneTableQueriesAreTold) {
+  struct Case {
+    const char* sql;
+    bool plain;
+    std::vector<std::string> columns;
+    const char* table;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"SELECT ID, Name FROM tblT ", true, {"ID", "Name"}, "tblT", " "},
+      {"SELECT * FROM [tbl T]", true, {"*"}, "[tbl T]", ""},
+      {"select a,b from t where a=? AND (b IN (SELECT b FROM u GROUP BY b)) order by a DESC, b", true,
+       {"a", "b"}, "t", " where a=? AND (b IN (SELECT b FROM u GROUP BY b)) order by a DESC, b"},
+      {"SELECT DISTINCT Name as Results FROM tblT", false, {}, "", ""},
+      {"SELECT count(*) FROM tblT", false, {}, "", ""},
+      {"SELECT Name AS N FROM tblT ORDER BY N", false, {}, "", ""},
+      {"SELECT Name FROM tblT ORDER BY 1", false, {}, "", ""},
+      {"SELECT t.Name FROM tblT t", false, {}, "", ""},
+      {"SELECT Name FROM tblT, tblU", false, {}, "", ""},
+      {"SELECT Name FROM tblT JOIN tblU ON 1", false, {}, "", ""},
+      {"SELECT Name FROM tblT GROUP BY Name", false, {}, "", ""},
+      {"SELECT Name FROM tblT LIMIT ?", false, {}, "", ""},
+      {"SELECT Name FROM tblT UNION SELECT Name FROM tblU", false, {}, "", ""},
+      {"SELECT Name FROM tblT INDEXED BY i", false, {}, "", ""},
+      {"DELETE FROM tblT", false, {}, "", ""},
+  };
+  for (const Case& c : cases) {
+    orv::db::PlainTableQuery query;
+    ASSERT_EQ(orv::db::ReadPlainTableQuery(c.sql, query), c.plain) << c.sql;
+    if (!c.plain) continue;
+    EXPECT_EQ(query.columns, c.columns) << c.sql;
+    EXPECT_EQ(query.table, c.table) << c.sql;
+    EXPECT_EQ(query.rest, c.rest) << c.sql;
+  }
 }
 
 // --- The database -------------------------------------------------------------
@@ -352,6 +391,138 @@ TEST_F(DatabaseTest, SnapshotsOfManyRowsReadByPositionAndOutliveChanges) {
   db_.Close();
   rs.SetAbsolutePosition(600);
   EXPECT_THROW(rs.GetFieldValue(0), CDaoException);
+}
+
+// A snapshot of one table keeps row ids and reads the values later: every
+// way this connection changes the database (a statement, a bound statement,
+// a table recordset, a transaction however it began, rolled back or
+// committed) leaves it reading the rows as they were opened, also when part
+// of them was read before the change.
+TEST_F(DatabaseTest, SnapshotsStayAsOpenedWhateverChangesTheTable) {
+  db_.BeginTrans();
+  for (int k = 0; k < 600; ++k) {
+    CString sql;
+    sql.Format("INSERT INTO tblT(Name, Num, Val) VALUES ('n%03d', %d, %d)", k, k % 200, k);
+    db_.Execute(sql);
+  }
+  db_.CommitTrans();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"statement", [&] { db_.Execute("UPDATE tblT SET Name='changed'"); }},
+      {"bound", [&] {
+         db_.ExecuteWithParameters("DELETE FROM tblT WHERE Num >= ?", {{Parameter::Integer, "150"}});
+       }},
+      {"table recordset", [&] {
+         CDaoRecordset table(&db_);
+         table.Open(dbOpenTable, "tblT");
+         table.AddNew();
+         table.SetFieldValue("Name", "added");
+         table.SetFieldValue("Num", COleVariant(7L));
+         table.Update();
+       }},
+      {"rolled back", [&] {
+         db_.BeginTrans();
+         db_.Execute("DELETE FROM tblT");
+         db_.Rollback();
+       }},
+      {"begun by a bare statement", [&] {
+         db_.GetConnection().Query("BEGIN");
+         db_.Execute("DELETE FROM tblT");
+         db_.Rollback();
+       }},
+      {"committed", [&] {
+         db_.BeginTrans();
+         db_.Execute("DELETE FROM tblT Where Num=7");
+         db_.CommitTrans();
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    const auto before = Rows("SELECT Name, Num, Val FROM tblT Where Num<>7 ORDER BY Val DESC");
+    ASSERT_FALSE(before.empty()) << name;
+    CDaoRecordset rs(&db_);
+    rs.Open(dbOpenSnapshot, "SELECT Name, Num, Val FROM tblT Where Num<>7 ORDER BY Val DESC", dbReadOnly);
+    rs.SetAbsolutePosition(static_cast<long>(before.size()) - 1);  // the last block read
+    change();
+    rs.MoveLast();
+    ASSERT_EQ(rs.GetRecordCount(), static_cast<long>(before.size())) << name;
+    for (long row = 0; row < static_cast<long>(before.size()); ++row) {
+      rs.SetAbsolutePosition(row);
+      COleVariant num = rs.GetFieldValue(1);
+      ASSERT_EQ(rs.GetFieldValue(0).strVal, before[row][0]) << name << " row " << row;
+      num.ChangeType(VT_BSTR);
+      ASSERT_EQ(num.strVal, before[row][1]) << name << " row " << row;
+    }
+  }
+}
+
+// Another connection's change cannot be held off: a snapshot kept by row id
+// then refuses to read rather than show rows that were not there, and the
+// rows it had read already, and a copied snapshot, stay as opened.
+TEST_F(DatabaseTest, ChangeByAnotherConnectionEndsTheReadingOfRowsKeptById) {
+  db_.BeginTrans();
+  for (int k = 0; k < 300; ++k) db_.Execute("INSERT INTO tblT(Name) VALUES ('kept')");
+  db_.CommitTrans();
+  CDaoRecordset byId(&db_);
+  byId.Open(dbOpenSnapshot, "SELECT Name FROM tblT ORDER BY ID", dbReadOnly);
+  CDaoRecordset copied(&db_);
+  copied.Open(dbOpenSnapshot, "SELECT DISTINCT Name FROM tblT", dbReadOnly);
+  EXPECT_EQ(byId.GetFieldValue(0).strVal, "kept");
+  {
+    CDaoDatabase other;
+    other.Open(path_.c_str());
+    other.Execute("UPDATE tblT SET Name='other'");
+  }
+  EXPECT_EQ(byId.GetFieldValue(0).strVal, "kept");  // read before the change
+  byId.SetAbsolutePosition(299);
+  try {
+    byId.GetFieldValue(0);
+    ADD_FAILURE() << "the changed rows were read";
+  } catch (const CDaoException& e) {
+    EXPECT_NE(e.m_strMessage.Find("another connection"), -1) << e.m_strMessage.GetString();
+  }
+  EXPECT_EQ(copied.GetFieldValue(0).strVal, "kept");
+  CDaoRecordset again(&db_);
+  again.Open(dbOpenSnapshot, "SELECT Name FROM tblT ORDER BY ID", dbReadOnly);
+  again.SetAbsolutePosition(299);
+  EXPECT_EQ(again.GetFieldValue(0).strVal, "other");
+}
+
+// The shapes that are not kept by row id are copied whole at opening and
+// read as their statements say: a view, a column named like the row id, an
+// order by a column's place, an alias.
+TEST_F(DatabaseTest, SnapshotsOfOtherShapesReadTheirStatementsRows) {
+  db_.Execute("CREATE VIEW vT AS SELECT Name, Num FROM tblT");
+  db_.Execute("CREATE TABLE tblR(rowid long, Name varchar(10))");
+  auto fill = [&] {
+    db_.Execute("DELETE FROM tblT");
+    db_.Execute("DELETE FROM tblR");
+    for (const char* insert : {"INSERT INTO tblT(Name, Num) VALUES ('b', 1)", "INSERT INTO tblT(Name, Num) VALUES ('c', 1)",
+                               "INSERT INTO tblT(Name, Num) VALUES ('a', 1)", "INSERT INTO tblR(rowid, Name) VALUES (42, 'r')"})
+      db_.Execute(insert);
+  };
+  const std::vector<std::pair<const char*, std::vector<std::vector<CString>>>> cases = {
+      {"SELECT Name FROM vT ORDER BY Name", {{"a"}, {"b"}, {"c"}}},
+      {"SELECT rowid, Name FROM tblR", {{"42", "r"}}},
+      {"SELECT Num, Name FROM tblT ORDER BY 2 DESC", {{"1", "c"}, {"1", "b"}, {"1", "a"}}},
+      {"SELECT Name AS N FROM tblT ORDER BY N", {{"a"}, {"b"}, {"c"}}},
+  };
+  for (const auto& [sql, rows] : cases) {
+    fill();
+    CDaoRecordset rs(&db_);
+    rs.Open(dbOpenSnapshot, sql, dbReadOnly);
+    db_.Execute("UPDATE tblT SET Name='x'");
+    db_.Execute("DELETE FROM tblR");
+    std::vector<std::vector<CString>> read;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+      std::vector<CString> row;
+      for (int k = 0; k < rs.GetFieldCount(); ++k) {
+        COleVariant v = rs.GetFieldValue(k);
+        v.ChangeType(VT_BSTR);
+        row.push_back(v.strVal);
+      }
+      read.push_back(row);
+    }
+    EXPECT_EQ(read, rows) << sql;
+  }
 }
 
 TEST_F(DatabaseTest, TableRecordsetAddsRowsThroughItsColumns) {
