@@ -989,7 +989,7 @@ void CairoBackend::TextOut(int x, int y, std::string_view utf8, const DrawState&
 }
 
 bool CairoBackend::MaskedText(int x, int y, const std::string& text, const DrawState& state) {
-  if (!unscaled_ || !surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+  if (!useTextMasks_ || !unscaled_ || !surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_RGB24)
     return false;
   const UINT codePage = GetACP();
@@ -1029,6 +1029,11 @@ bool CairoBackend::MaskedText(int x, int y, const std::string& text, const DrawS
   p.dirtyRight = std::max(p.dirtyRight, left + mask->width);
   p.dirtyBottom = std::max(p.dirtyBottom, top + mask->height);
   return true;
+}
+
+std::size_t CairoBackend::UsableTextMasks() const {
+  return static_cast<std::size_t>(
+      std::count_if(textMasks_.begin(), textMasks_.end(), [](const TextMask& mask) { return mask.usable; }));
 }
 
 void CairoBackend::TextMask::Apply(std::uint32_t* corner, long long stride) const {

@@ -63,6 +63,11 @@ class CairoBackend : public DrawBackend {
   // Image and memory devices: the pixel at (x, y), 0x00BBGGRR; CLR_INVALID
   // outside.
   COLORREF GetPixel(int x, int y);
+  // false: every text is drawn by the text engine, never from kept masks
+  // (the pixels the masks are held to, for comparisons).
+  void UseTextMasks(bool use) { useTextMasks_ = use; }
+  // How many texts are kept as masks that are laid over the picture.
+  std::size_t UsableTextMasks() const;
 
   // DrawBackend
   DeviceCaps Caps() const override { return caps_; }
@@ -268,6 +273,7 @@ class CairoBackend : public DrawBackend {
     void Apply(std::uint32_t* corner, long long stride) const;
   };
   std::vector<TextMask> textMasks_;
+  bool useTextMasks_ = true;
   std::vector<POINT> pending_;  // the gathered lines' points, in order
   std::vector<POINT> stroking_;  // the points being stroked
   LOGPEN pendingPen_{};
