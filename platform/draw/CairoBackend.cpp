@@ -1066,8 +1066,8 @@ void CairoBackend::MakeTextMask(TextMask& mask, const DrawState& state) {
                                     {cell.Height(), shift + ink.y + ink.height, shift + logical.y + logical.height}))) +
                                 kRoom;
   const long long width = reachRight - reachLeft, height = reachBottom - reachTop;
-  // Only labels are kept.
-  if (width > 2048 || height > 512) return;
+  // Only labels are kept: at most 64 of at most 32768 pixels each.
+  if (width * height > 32768) return;
   // Drawn as if at a place well inside a picture: whole-pixel moves give
   // the very same pixels there (the coordinates stay positive and exact).
   constexpr int kAt = 4096;

@@ -443,28 +443,42 @@ std::vector<std::uint32_t> TakePixels(cairo_surface_t* surface) {
 // set up as the backend sets up any styled pen (square caps, pixel centres,
 // the pattern at unit scale).
 // Each line is stroked on its own, within the clip when one is given.
-std::vector<std::uint32_t> StrokedByCairo(int width, int height, const std::vector<std::pair<POINT, POINT>>& lines,
-                                          std::vector<double> dashes, const RECT* clip = nullptr) {
+// A white cairo picture, clipped when a clip is given, with the pen of a
+// one-pixel line (square ends, mitred corners).
+cairo_t* WhitePicture(int width, int height, const RECT* clip) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
+  cairo_surface_destroy(surface);  // the context holds it
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   if (clip) {
     cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
     cairo_clip(cr);
   }
-  cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  return cr;
+}
+
+// The pixels of the picture cr draws on; cr is destroyed.
+std::vector<std::uint32_t> PixelsOf(cairo_t* cr) {
+  cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(cr));
+  cairo_destroy(cr);
+  return TakePixels(surface);
+}
+
+std::vector<std::uint32_t> StrokedByCairo(int width, int height, const std::vector<std::pair<POINT, POINT>>& lines,
+                                          std::vector<double> dashes, const RECT* clip = nullptr) {
+  cairo_t* cr = WhitePicture(width, height, clip);
+  cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
   for (const auto& [a, b] : lines) {
     cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
     cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
     cairo_stroke(cr);
   }
-  cairo_destroy(cr);
-  return TakePixels(surface);
+  return PixelsOf(cr);
 }
 
 // How many pixels of the picture differ from expected (0x00RRGGBB, row by row).
@@ -575,23 +589,12 @@ TEST(CairoDraw, SolidLinesAcrossAndDownGiveTheStrokesPixels) {
       for (size_t i = 1; i < c.path.size(); ++i) dc.LineTo(c.path[i]);
       dc.SelectObject(old);
 
-      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
-      cairo_t* cr = cairo_create(surface);
-      cairo_set_source_rgb(cr, 1, 1, 1);
-      cairo_paint(cr);
-      if (clipped) {
-        cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
-        cairo_clip(cr);
-      }
+      cairo_t* cr = WhitePicture(kSize, kSize, clipped ? &clip : nullptr);
       cairo_set_source_rgb(cr, GetRValue(kColor) / 255.0, GetGValue(kColor) / 255.0, GetBValue(kColor) / 255.0);
-      cairo_set_line_width(cr, 1);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
       cairo_move_to(cr, c.path[0].x + 0.5, c.path[0].y + 0.5);
       for (size_t i = 1; i < c.path.size(); ++i) cairo_line_to(cr, c.path[i].x + 0.5, c.path[i].y + 0.5);
       cairo_stroke(cr);
-      cairo_destroy(cr);
-      EXPECT_EQ(Differing(dc, TakePixels(surface), kSize, kSize), 0);
+      EXPECT_EQ(Differing(dc, PixelsOf(cr), kSize, kSize), 0);
       EXPECT_GE(InkIn(dc, CRect(0, 0, kSize, kSize)), 4);
     }
   }
@@ -743,17 +746,7 @@ TEST(CairoDraw, CrossingLinesEndAsTheirStrokesInTurnLeaveThePicture) {
     CRgn region;
     region.CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
     if (clipped) dc.SelectClipRgn(&region);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    if (clipped) {
-      cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
-      cairo_clip(cr);
-    }
-    cairo_set_line_width(cr, 1);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_t* cr = WhitePicture(kSize, kSize, clipped ? &clip : nullptr);
     for (const Step& step : steps) {
       CPen pen(step.style < 0 ? PS_SOLID : step.style, 1, step.colour);
       CPen* old = dc.SelectObject(&pen);
@@ -782,8 +775,7 @@ TEST(CairoDraw, CrossingLinesEndAsTheirStrokesInTurnLeaveThePicture) {
       cairo_set_dash(cr, nullptr, 0, 0);
       dc.SelectObject(old);
     }
-    cairo_destroy(cr);
-    EXPECT_EQ(Differing(dc, TakePixels(surface), kSize, kSize), 0);
+    EXPECT_EQ(Differing(dc, PixelsOf(cr), kSize, kSize), 0);
   }
 }
 
