@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -152,6 +153,37 @@ std::uint32_t Lerp(std::uint32_t src, std::uint8_t a, std::uint32_t dst) {
          (AddPairs(MultiplyPair(src >> 8, a), MultiplyPair(dst >> 8, rest)) << 8);
 }
 
+// The same for a glyph: pixman's OVER of an opaque colour through coverage a
+// (its IN, then the rest of the pixel added, saturating), rounding as it does.
+std::uint32_t MultiplyPairHalfUp(std::uint32_t pair, std::uint8_t b) {
+  const std::uint32_t t = (pair & 0x00FF00FFu) * b + 0x00800080u;
+  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+std::uint32_t GlyphOver(std::uint32_t src, std::uint8_t a, std::uint32_t dst) {
+  const std::uint32_t in = MultiplyPairHalfUp(src, a) | (MultiplyPairHalfUp(src >> 8, a) << 8);
+  const std::uint8_t rest = static_cast<std::uint8_t>(~(in >> 24));
+  return AddPairs(MultiplyPairHalfUp(dst, rest), in & 0x00FF00FFu) |
+         (AddPairs(MultiplyPairHalfUp(dst >> 8, rest), (in >> 8) & 0x00FF00FFu) << 8);
+}
+
+// An opaque colour as cairo writes it into an RGB24 picture.
+std::uint32_t OpaquePixel(COLORREF color) {
+  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
+         (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+}
+
+// A pixel under a text with cell coverage c (background colour bk) and
+// glyph coverage g (colour ink), as cairo fills the cell and then shows
+// the glyphs.
+std::uint32_t TextOver(std::uint32_t pixel, std::uint8_t c, std::uint32_t bk, std::uint8_t g, std::uint32_t ink) {
+  if (c == 0xFF) pixel = bk;
+  else if (c) pixel = Lerp(bk, c, pixel);
+  if (g == 0xFF) return ink;
+  if (g) return GlyphOver(ink, g, pixel);
+  return pixel;
+}
+
 // The width, caps and joins of a pen width pixels wide.
 void SetPenShape(cairo_t* cr, int width) {
   cairo_set_line_width(cr, width);
@@ -192,10 +224,11 @@ struct EllipseBox {
 // height in all) has its top-left corner at (x, top); every line stands on
 // its own baseline. In OPAQUE mode each line's cell is filled with the
 // background colour first.
+// cell, ink: which of the two is drawn.
 void PaintLayout(cairo_t* cr, PangoLayout* layout, double x, double top, double ascent, double height,
-                 const DrawState& state) {
+                 const DrawState& state, bool cell = true, bool ink = true) {
   const double y = top + ascent - pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-  if (state.bkMode == OPAQUE) {
+  if (cell && state.bkMode == OPAQUE) {
     SetColor(cr, state.bkColor);
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
@@ -208,6 +241,7 @@ void PaintLayout(cairo_t* cr, PangoLayout* layout, double x, double top, double 
     pango_layout_iter_free(iter);
     cairo_fill(cr);
   }
+  if (!ink) return;
   SetColor(cr, state.textColor);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
@@ -421,6 +455,7 @@ bool CairoBackend::GatherDashes(const POINT* points, int count, const DrawState&
   const long long side = across ? from.y : from.x;
   // What may be written of the line: its pixel across it within the open
   // bounds, and along it the pixels lo .. hi - 1.
+  WriteRuns();  // the lines written before lie under these pixels
   Pixels& p = pixels_;
   if (side < (across ? p.top : p.left) || side >= (across ? p.bottom : p.right)) return true;
   const long long lo = across ? p.left : p.top;
@@ -536,22 +571,46 @@ void CairoBackend::WritePixels(long long x0, long long y0, long long x1, long lo
   x1 = std::min(x1, p.right - 1);
   y1 = std::min(y1, p.bottom - 1);
   if (x0 > x1 || y0 > y1) return;
-  std::uint32_t* at = reinterpret_cast<std::uint32_t*>(p.data + y0 * p.stride) + x0;
-  const long long pitch = p.stride / 4;
-  if (x0 == x1) {
-    // A line down: one pixel a row.
-    for (long long y = y0; y <= y1; ++y, at += pitch) *at = pixel;
-  } else {
-    for (long long y = y0; y <= y1; ++y, at += pitch) std::fill(at, at + (x1 - x0 + 1), pixel);
-  }
+  runs_.push_back(Run{x0, y0, x1, y1, pixel});
+  if (runs_.size() == kMaxRuns) WriteRuns();
   p.dirtyLeft = std::min(p.dirtyLeft, x0);
   p.dirtyTop = std::min(p.dirtyTop, y0);
   p.dirtyRight = std::max(p.dirtyRight, x1 + 1);
   p.dirtyBottom = std::max(p.dirtyBottom, y1 + 1);
 }
 
+void CairoBackend::WriteRuns() {
+  const std::size_t count = runs_.size();
+  if (count == 0) return;
+  static_assert(kMaxRuns <= 64, "a run is a bit of the active set");
+  // A sweep down the rows: the runs that cover a row are written into it in
+  // the order they came, so each pixel ends as the last of them left it.
+  std::uint8_t starts[kMaxRuns], ends[kMaxRuns];
+  for (std::size_t i = 0; i < count; ++i) starts[i] = ends[i] = static_cast<std::uint8_t>(i);
+  std::sort(starts, starts + count, [&](std::uint8_t a, std::uint8_t b) { return runs_[a].y0 < runs_[b].y0; });
+  std::sort(ends, ends + count, [&](std::uint8_t a, std::uint8_t b) { return runs_[a].y1 < runs_[b].y1; });
+  const Pixels& p = pixels_;
+  std::uint64_t active = 0;
+  std::size_t started = 0, ended = 0;
+  long long y = runs_[starts[0]].y0;
+  while (started < count || active) {
+    if (!active) y = std::max(y, runs_[starts[started]].y0);  // no run between: on to the next
+    while (started < count && runs_[starts[started]].y0 <= y) active |= std::uint64_t{1} << starts[started++];
+    std::uint32_t* row = reinterpret_cast<std::uint32_t*>(p.data + y * p.stride);
+    for (std::uint64_t left = active; left; left &= left - 1) {
+      const Run& run = runs_[static_cast<std::size_t>(std::countr_zero(left))];
+      if (run.x0 == run.x1) row[run.x0] = run.pixel;
+      else std::fill(row + run.x0, row + run.x1 + 1, run.pixel);
+    }
+    while (ended < count && runs_[ends[ended]].y1 <= y) active &= ~(std::uint64_t{1} << ends[ended++]);
+    ++y;
+  }
+  runs_.clear();
+}
+
 void CairoBackend::ReturnPixels() {
   if (!pixels_.data) return;
+  WriteRuns();
   // Tells cairo which pixels were written behind its back.
   const Pixels p = pixels_;
   pixels_ = Pixels{};
@@ -736,6 +795,7 @@ bool CairoBackend::MaskedArc(double cx, double cy, double rx, double ry, double 
   const long long left = boxLeft, top = boxTop;
   const unsigned char* coverage = cairo_image_surface_get_data(mask);
   const long long maskStride = cairo_image_surface_get_stride(mask);
+  WriteRuns();  // the lines written before lie under these pixels
   Pixels& p = pixels_;
   for (long long y = 0; y < size; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(p.data + (top + y) * p.stride) + left;
@@ -918,11 +978,212 @@ PangoLayout* CairoBackend::Layout(std::string_view utf8, const LOGFONT& font) {
 void CairoBackend::TextOut(int x, int y, std::string_view utf8, const DrawState& state) {
   FlushLines();
   if (!Ready()) return;
-  PangoLayout* layout = Layout(OneLine(utf8), state.font);
+  const std::string text = OneLine(utf8);
+  if (MaskedText(x, y, text, state)) return;
+  FlushLines();  // the picture's pixels, if the masks opened them, go back to cairo
+  PangoLayout* layout = Layout(text, state.font);
   const TextCell cell = Cell(state.font);
   cairo_save(cr_);
   PaintLayout(cr_, layout, x, y, cell.ascent, cell.Height(), state);
   cairo_restore(cr_);
+}
+
+bool CairoBackend::MaskedText(int x, int y, const std::string& text, const DrawState& state) {
+  if (!useTextMasks_ || !unscaled_ || !surface_ || cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_RGB24)
+    return false;
+  const UINT codePage = GetACP();
+  const bool opaque = state.bkMode == OPAQUE;
+  TextMask* mask = nullptr;
+  for (auto entry = textMasks_.begin(); entry != textMasks_.end(); ++entry) {
+    if (entry->codePage == codePage && entry->textColor == state.textColor && entry->opaque == opaque &&
+        (!opaque || entry->bkColor == state.bkColor) && entry->text == text && SameFont(entry->font, state.font)) {
+      if (entry + 1 != textMasks_.end()) std::rotate(entry, entry + 1, textMasks_.end());  // the latest stay longest
+      mask = &textMasks_.back();
+      break;
+    }
+  }
+  if (!mask) {
+    constexpr std::size_t kMaxTextMasks = 64;
+    if (textMasks_.size() >= kMaxTextMasks) textMasks_.erase(textMasks_.begin());
+    textMasks_.emplace_back();
+    mask = &textMasks_.back();
+    mask->font = state.font;
+    mask->codePage = codePage;
+    mask->text = text;
+    mask->textColor = state.textColor;
+    mask->opaque = opaque;
+    mask->bkColor = state.bkColor;
+    MakeTextMask(*mask, state);
+  }
+  if (!mask->usable) return false;
+  // Laid only where the picture and the clip take the text whole.
+  const long long left = static_cast<long long>(x) + mask->left, top = static_cast<long long>(y) + mask->top;
+  if (!OpenPixels()) return false;
+  Pixels& p = pixels_;
+  if (left < p.left || top < p.top || left + mask->width > p.right || top + mask->height > p.bottom) return false;
+  WriteRuns();  // the lines written before lie under the text
+  mask->Apply(reinterpret_cast<std::uint32_t*>(p.data + top * p.stride) + left, p.stride / 4);
+  p.dirtyLeft = std::min(p.dirtyLeft, left);
+  p.dirtyTop = std::min(p.dirtyTop, top);
+  p.dirtyRight = std::max(p.dirtyRight, left + mask->width);
+  p.dirtyBottom = std::max(p.dirtyBottom, top + mask->height);
+  return true;
+}
+
+std::size_t CairoBackend::UsableTextMasks() const {
+  return static_cast<std::size_t>(
+      std::count_if(textMasks_.begin(), textMasks_.end(), [](const TextMask& mask) { return mask.usable; }));
+}
+
+void CairoBackend::TextMask::Apply(std::uint32_t* corner, long long stride) const {
+  for (const Stretch& stretch : stretches)
+    std::memcpy(corner + stretch.row * stride + stretch.column, values.data() + stretch.first,
+                static_cast<std::size_t>(stretch.count) * sizeof(std::uint32_t));
+  const std::uint32_t bk = OpaquePixel(bkColor), ink = OpaquePixel(textColor);
+  for (const Blend& blend : blends) {
+    std::uint32_t& pixel = corner[blend.row * stride + blend.column];
+    pixel = TextOver(pixel, blend.cell, bk, blend.ink, ink);
+  }
+}
+
+void CairoBackend::MakeTextMask(TextMask& mask, const DrawState& state) {
+  mask.usable = false;
+  PangoLayout* layout = Layout(mask.text, state.font);
+  const TextCell cell = Cell(state.font);
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  // Where the text can reach from its (x, y), with room to spare: its ink,
+  // its logical box and its cell, as the layout stands from its baseline.
+  const double shift = cell.ascent - pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+  constexpr int kRoom = 4;
+  const long long reachLeft = std::min({0, ink.x, logical.x}) - kRoom;
+  const long long reachRight = std::max<long long>(static_cast<long long>(ink.x) + ink.width,
+                                                   static_cast<long long>(logical.x) + logical.width) + kRoom;
+  const long long reachTop =
+      static_cast<long long>(std::floor(std::min({0.0, shift + ink.y, shift + logical.y}))) - kRoom;
+  const long long reachBottom = static_cast<long long>(std::ceil(std::max(
+                                    {cell.Height(), shift + ink.y + ink.height, shift + logical.y + logical.height}))) +
+                                kRoom;
+  const long long width = reachRight - reachLeft, height = reachBottom - reachTop;
+  // Only labels are kept: at most 64 of at most 32768 pixels each.
+  if (width * height > 32768) return;
+  // Drawn as if at a place well inside a picture: whole-pixel moves give
+  // the very same pixels there (the coordinates stay positive and exact).
+  constexpr int kAt = 4096;
+  cairo_surface_t* scratch =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
+  if (cairo_surface_status(scratch) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(scratch);
+    return;
+  }
+  cairo_surface_set_device_offset(scratch, -static_cast<double>(kAt + reachLeft), -static_cast<double>(kAt + reachTop));
+  const int stride = cairo_image_surface_get_stride(scratch) / 4;
+  // Draws the text over the pixels `under` gives (x, y from the reach's
+  // corner), cell and ink as asked, and answers the pixels.
+  const auto drawOver = [&](auto under, bool withCell, bool withInk, const DrawState& look) {
+    cairo_surface_flush(scratch);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(scratch));
+    for (long long y = 0; y < height; ++y)
+      for (long long x = 0; x < width; ++x) pixels[y * stride + x] = under(x, y);
+    cairo_surface_mark_dirty(scratch);
+    cairo_t* cr = cairo_create(scratch);
+    PaintLayout(cr, layout, kAt, kAt, cell.ascent, cell.Height(), look, withCell, withInk);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(scratch);
+    std::vector<std::uint32_t> out;
+    if (!drawn) return out;
+    out.reserve(static_cast<std::size_t>(width * height));
+    for (long long y = 0; y < height; ++y)
+      for (long long x = 0; x < width; ++x) out.push_back(pixels[y * stride + x]);
+    return out;
+  };
+  const auto black = [](long long, long long) { return 0xFF000000u; };
+  // The coverages: the cell filled white and the glyphs shown white, each
+  // over black.
+  DrawState white = state;
+  white.textColor = white.bkColor = RGB(255, 255, 255);
+  const std::vector<std::uint32_t> cells = drawOver(black, true, false, white);
+  const std::vector<std::uint32_t> glyphs = drawOver(black, false, true, white);
+  // The pixels the text changes, from the reach's corner; it must not touch
+  // the reach's edge.
+  long long x0 = width, y0 = height, x1 = -1, y1 = -1;
+  bool fits = !cells.empty() && !glyphs.empty();
+  for (long long y = 0; fits && y < height; ++y) {
+    for (long long x = 0; x < width; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * width + x);
+      if (((cells[at] | glyphs[at]) & 0x00FFFFFFu) == 0) continue;
+      if (x == 0 || y == 0 || x == width - 1 || y == height - 1) fits = false;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  if (!fits) {
+    cairo_surface_destroy(scratch);
+    return;
+  }
+  if (x1 < x0) x0 = y0 = x1 = y1 = 0;  // nothing to draw: an empty box
+  else ++x1, ++y1;
+  mask.left = static_cast<int>(reachLeft + x0);
+  mask.top = static_cast<int>(reachTop + y0);
+  mask.width = static_cast<int>(x1 - x0);
+  mask.height = static_cast<int>(y1 - y0);
+  // Pixels set whatever lay under them (the cell's inside, the glyphs'
+  // solid middles) are kept as they come out; the rest is blended.
+  const std::uint32_t bk = OpaquePixel(state.bkColor), inkPixel = OpaquePixel(state.textColor);
+  bool grey = true;  // a coverage is the same in every channel
+  for (long long y = y0; y < y1; ++y) {
+    TextMask::Stretch stretch{static_cast<int>(y - y0), 0, 0, 0};
+    for (long long x = x0; x <= x1; ++x) {
+      std::uint8_t c = 0, g = 0;
+      if (x < x1) {
+        const std::size_t at = static_cast<std::size_t>(y * width + x);
+        const std::uint32_t cellRgb = cells[at] & 0x00FFFFFFu, inkRgb = glyphs[at] & 0x00FFFFFFu;
+        grey = grey && cellRgb == (cellRgb & 0xFF) * 0x010101u && inkRgb == (inkRgb & 0xFF) * 0x010101u;
+        c = static_cast<std::uint8_t>(cellRgb & 0xFF);
+        g = static_cast<std::uint8_t>(inkRgb & 0xFF);
+      }
+      const bool set = c == 0xFF || g == 0xFF;
+      if (set) {
+        if (stretch.count == 0) {
+          stretch.column = static_cast<int>(x - x0);
+          stretch.first = mask.values.size();
+        }
+        ++stretch.count;
+        mask.values.push_back(TextOver(0, c, bk, g, inkPixel));
+        continue;
+      }
+      if (stretch.count) mask.stretches.push_back(stretch);
+      stretch.count = 0;
+      if (c | g) mask.blends.push_back(TextMask::Blend{static_cast<int>(y - y0), static_cast<int>(x - x0), c, g});
+    }
+  }
+  // The masks are used only when they give the engine's own pixels, over a
+  // plain picture and over noise, the whole reach compared.
+  std::uint32_t seed = 0x2545F491u;
+  std::vector<std::uint32_t> noise(static_cast<std::size_t>(width * height));
+  for (std::uint32_t& pixel : noise) {
+    seed = seed * 1664525u + 1013904223u;
+    pixel = 0xFF000000u | (seed >> 8);
+  }
+  bool same = grey;
+  for (int pass = 0; same && pass < 2; ++pass) {
+    const auto under = [&](long long x, long long y) {
+      return pass == 0 ? 0xFFFFFFFFu : noise[static_cast<std::size_t>(y * width + x)];
+    };
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(width * height));
+    for (long long y = 0; y < height; ++y)
+      for (long long x = 0; x < width; ++x) expected[static_cast<std::size_t>(y * width + x)] = under(x, y);
+    mask.Apply(expected.data() + y0 * width + x0, width);
+    same = drawOver(under, true, true, state) == expected;
+  }
+  cairo_surface_destroy(scratch);
+  mask.usable = same;
+  if (!same) {
+    mask.stretches = {};
+    mask.values = {};
+    mask.blends = {};
+  }
 }
 
 int CairoBackend::DrawText(std::string_view utf8, RECT& rect, UINT format, const DrawState& state) {

@@ -63,6 +63,11 @@ class CairoBackend : public DrawBackend {
   // Image and memory devices: the pixel at (x, y), 0x00BBGGRR; CLR_INVALID
   // outside.
   COLORREF GetPixel(int x, int y);
+  // false: every text is drawn by the text engine, never from kept masks
+  // (the pixels the masks are held to, for comparisons).
+  void UseTextMasks(bool use) { useTextMasks_ = use; }
+  // How many texts are kept as masks that are laid over the picture.
+  std::size_t UsableTextMasks() const;
 
   // DrawBackend
   DeviceCaps Caps() const override { return caps_; }
@@ -130,8 +135,14 @@ class CairoBackend : public DrawBackend {
   // drawn, when the lines are not such lines.
   bool FillRectilinear(const POINT* points, int count, const LOGPEN& pen);
   // Writes the whole pixels (x0 .. x1, y0 .. y1 inclusive) within the open
-  // bounds in colour, and counts them in what cairo is told of.
+  // bounds in colour, and counts them in what cairo is told of. The writes
+  // are gathered and made a row at a time (WriteRuns): a grid's lines down
+  // the picture, written one after another, would each visit a row per
+  // pixel of its length.
   void WritePixels(long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel);
+  // Makes the gathered writes; every other access to the open pixels comes
+  // after it.
+  void WriteRuns();
   // Hands pixels written behind cairo's back to it.
   void ReturnPixels();
   // Strokes the gathered lines, or writes them into the picture's pixels,
@@ -168,6 +179,15 @@ class CairoBackend : public DrawBackend {
   // laid over the picture in the pen's colour wherever the shape is drawn
   // again. False, with nothing drawn, when the arc is not such an arc.
   bool MaskedArc(double cx, double cy, double rx, double ry, double a1, double a2, const DrawState& state);
+  // A one-line text on a picture drawn unscaled, laid over it from kept
+  // coverage masks: of its background cell and of its glyphs, made once by
+  // the text engine for its font, text and colours and checked against the
+  // engine's own drawing over varied pixels before they are used. False,
+  // with nothing drawn, when the text has no such masks or they do not fit
+  // within the picture and the clip.
+  bool MaskedText(int x, int y, const std::string& text, const DrawState& state);
+  struct TextMask;
+  void MakeTextMask(TextMask& mask, const DrawState& state);
   bool StrokeWith(const DrawState& state);
   bool FillWith(const DrawState& state);
   void FinishPixels();
@@ -223,6 +243,37 @@ class CairoBackend : public DrawBackend {
     _cairo_surface* mask;
   };
   std::vector<ArcMask> arcMasks_;
+  // Texts drawn lately through MaskedText, the latest last. Everything that
+  // changes the pixels is the key: font and code page, text, text colour,
+  // background mode and colour (the device's scale is one).
+  struct TextMask {
+    LOGFONT font;
+    UINT codePage;
+    std::string text;
+    COLORREF textColor;
+    bool opaque;
+    COLORREF bkColor;
+    bool usable = false;  // false: drawn by the text engine each time
+    // The pixels the text can change, from its (x, y): left, top, size.
+    int left = 0, top = 0, width = 0, height = 0;
+    // What it leaves there: stretches of a row set whatever lay under them
+    // (from values), and single pixels blended with what lay under them.
+    struct Stretch {
+      int row, column, count;
+      std::size_t first;
+    };
+    std::vector<Stretch> stretches;
+    std::vector<std::uint32_t> values;
+    struct Blend {
+      int row, column;
+      std::uint8_t cell, ink;  // coverages
+    };
+    std::vector<Blend> blends;
+    // Lays the text over pixels whose box corner is at `corner`.
+    void Apply(std::uint32_t* corner, long long stride) const;
+  };
+  std::vector<TextMask> textMasks_;
+  bool useTextMasks_ = true;
   std::vector<POINT> pending_;  // the gathered lines' points, in order
   std::vector<POINT> stroking_;  // the points being stroked
   LOGPEN pendingPen_{};
@@ -236,6 +287,14 @@ class CairoBackend : public DrawBackend {
     long long dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
   };
   Pixels pixels_;
+  // Pixel writes gathered, in order: whole pixels x0 .. x1, y0 .. y1 within
+  // the open bounds.
+  struct Run {
+    long long x0, y0, x1, y1;
+    std::uint32_t pixel;
+  };
+  static constexpr std::size_t kMaxRuns = 64;
+  std::vector<Run> runs_;
   DashRuns dashRuns_;
 };
 

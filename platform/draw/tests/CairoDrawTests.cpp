@@ -443,28 +443,42 @@ std::vector<std::uint32_t> TakePixels(cairo_surface_t* surface) {
 // set up as the backend sets up any styled pen (square caps, pixel centres,
 // the pattern at unit scale).
 // Each line is stroked on its own, within the clip when one is given.
-std::vector<std::uint32_t> StrokedByCairo(int width, int height, const std::vector<std::pair<POINT, POINT>>& lines,
-                                          std::vector<double> dashes, const RECT* clip = nullptr) {
+// A white cairo picture, clipped when a clip is given, with the pen of a
+// one-pixel line (square ends, mitred corners).
+cairo_t* WhitePicture(int width, int height, const RECT* clip) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
+  cairo_surface_destroy(surface);  // the context holds it
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   if (clip) {
     cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
     cairo_clip(cr);
   }
-  cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  return cr;
+}
+
+// The pixels of the picture cr draws on; cr is destroyed.
+std::vector<std::uint32_t> PixelsOf(cairo_t* cr) {
+  cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(cr));
+  cairo_destroy(cr);
+  return TakePixels(surface);
+}
+
+std::vector<std::uint32_t> StrokedByCairo(int width, int height, const std::vector<std::pair<POINT, POINT>>& lines,
+                                          std::vector<double> dashes, const RECT* clip = nullptr) {
+  cairo_t* cr = WhitePicture(width, height, clip);
+  cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
   for (const auto& [a, b] : lines) {
     cairo_move_to(cr, a.x + 0.5, a.y + 0.5);
     cairo_line_to(cr, b.x + 0.5, b.y + 0.5);
     cairo_stroke(cr);
   }
-  cairo_destroy(cr);
-  return TakePixels(surface);
+  return PixelsOf(cr);
 }
 
 // How many pixels of the picture differ from expected (0x00RRGGBB, row by row).
@@ -575,23 +589,12 @@ TEST(CairoDraw, SolidLinesAcrossAndDownGiveTheStrokesPixels) {
       for (size_t i = 1; i < c.path.size(); ++i) dc.LineTo(c.path[i]);
       dc.SelectObject(old);
 
-      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
-      cairo_t* cr = cairo_create(surface);
-      cairo_set_source_rgb(cr, 1, 1, 1);
-      cairo_paint(cr);
-      if (clipped) {
-        cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
-        cairo_clip(cr);
-      }
+      cairo_t* cr = WhitePicture(kSize, kSize, clipped ? &clip : nullptr);
       cairo_set_source_rgb(cr, GetRValue(kColor) / 255.0, GetGValue(kColor) / 255.0, GetBValue(kColor) / 255.0);
-      cairo_set_line_width(cr, 1);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
       cairo_move_to(cr, c.path[0].x + 0.5, c.path[0].y + 0.5);
       for (size_t i = 1; i < c.path.size(); ++i) cairo_line_to(cr, c.path[i].x + 0.5, c.path[i].y + 0.5);
       cairo_stroke(cr);
-      cairo_destroy(cr);
-      EXPECT_EQ(Differing(dc, TakePixels(surface), kSize, kSize), 0);
+      EXPECT_EQ(Differing(dc, PixelsOf(cr), kSize, kSize), 0);
       EXPECT_GE(InkIn(dc, CRect(0, 0, kSize, kSize)), 4);
     }
   }
@@ -702,4 +705,176 @@ TEST(CairoDraw, PolylineToDrawsWhatItsLineToCallsDraw) {
     EXPECT_GT(InkIn(all, CRect(0, 0, kSize, kSize)), 100);
     for (orv::ImageDC* dc : {&one, &all}) dc->SelectStockObject(BLACK_PEN);
   }
+}
+
+// Whole-pixel lines are written a row at a time: many lines across and down
+// in turn, of several colours and crossing one another, with dotted lines
+// and small marks drawn between them, on the picture and under a clip, end
+// as cairo's strokes of each in turn leave the picture.
+TEST(CairoDraw, CrossingLinesEndAsTheirStrokesInTurnLeaveThePicture) {
+  constexpr int kSize = 96;
+  const COLORREF colours[] = {RGB(190, 33, 7), RGB(0, 0, 0), RGB(20, 160, 230), RGB(250, 240, 10), RGB(90, 90, 90)};
+  struct Step {
+    POINT a, b;
+    int style;  // PS_SOLID, PS_DOT, or -1: a mark (an ellipse in the box a-b)
+    COLORREF colour;
+  };
+  std::vector<Step> steps;
+  std::uint32_t seed = 12345;
+  const auto next = [&](int below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+  };
+  // More lines than are gathered at once, some reaching out of the picture.
+  for (int i = 0; i < 150; ++i) {
+    const COLORREF colour = colours[next(5)];
+    if (i % 37 == 36) {
+      const int top = 20 + next(40);
+      steps.push_back({{40, top}, {52, top + 12}, -1, colour});
+      continue;
+    }
+    const int style = i % 11 == 10 ? PS_DOT : PS_SOLID;
+    const int at = next(kSize + 10) - 5, from = next(kSize + 20) - 10, to = next(kSize + 20) - 10;
+    if (from == to) continue;
+    if (i % 2) steps.push_back({{at, from}, {at, to}, style, colour});
+    else steps.push_back({{from, at}, {to, at}, style, colour});
+  }
+  const RECT clip{7, 5, 81, 90};
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clipped" : "whole picture");
+    orv::ImageDC dc(kSize, kSize);
+    CRgn region;
+    region.CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+    if (clipped) dc.SelectClipRgn(&region);
+    cairo_t* cr = WhitePicture(kSize, kSize, clipped ? &clip : nullptr);
+    for (const Step& step : steps) {
+      CPen pen(step.style < 0 ? PS_SOLID : step.style, 1, step.colour);
+      CPen* old = dc.SelectObject(&pen);
+      cairo_set_source_rgb(cr, GetRValue(step.colour) / 255.0, GetGValue(step.colour) / 255.0,
+                           GetBValue(step.colour) / 255.0);
+      if (step.style < 0) {
+        dc.Arc(step.a.x, step.a.y, step.b.x, step.b.y, 0, 0, 0, 0);
+        const double cx = (step.a.x + step.b.x) / 2.0, cy = (step.a.y + step.b.y) / 2.0;
+        const double rx = (step.b.x - step.a.x - 1) / 2.0, ry = (step.b.y - step.a.y - 1) / 2.0;
+        const double a1 = std::atan2(-cy / ry, -cx / rx);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc_negative(cr, 0, 0, 1, a1, a1 - 2 * 3.14159265358979323846);
+        cairo_restore(cr);
+      } else {
+        dc.MoveTo(step.a);
+        dc.LineTo(step.b);
+        const double dots[] = {3, 3};
+        cairo_set_dash(cr, dots, step.style == PS_DOT ? 2 : 0, 0);
+        cairo_move_to(cr, step.a.x + 0.5, step.a.y + 0.5);
+        cairo_line_to(cr, step.b.x + 0.5, step.b.y + 0.5);
+      }
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+      dc.SelectObject(old);
+    }
+    EXPECT_EQ(Differing(dc, PixelsOf(cr), kSize, kSize), 0);
+  }
+}
+
+// Texts on a picture are laid from masks kept for their font, text and
+// colours. Over pixels of many colours, under a clip that cuts them, at the
+// picture's edge and drawn again from the kept mask, they give the text
+// engine's own pixels; a text that differs in any part of its key (face,
+// size, weight, slant, text, colours, background mode) is drawn for its own
+// key, and one drawn again after many others is still right.
+TEST(CairoDraw, KeptTextMasksGiveTheTextEnginesPixels) {
+  CodePageScope japanese(932);
+  struct Look {
+    std::string face;
+    int points, weight;
+    bool italic;
+    COLORREF ink;
+    int bkMode;
+    COLORREF bk;
+    std::string text;
+  };
+  const std::string gothic = Cp932("ＭＳ ゴシック");
+  const Look looks[] = {
+      {"Arial", 90, FW_NORMAL, false, RGB(0, 0, 0), OPAQUE, RGB(255, 255, 255), " 390.0"},
+      {"Arial", 90, FW_NORMAL, false, RGB(200, 0, 0), OPAQUE, RGB(255, 255, 255), " 390.0"},
+      {"Arial", 90, FW_NORMAL, false, RGB(200, 0, 0), OPAQUE, RGB(250, 240, 10), " 390.0"},
+      {"Arial", 90, FW_NORMAL, false, RGB(200, 0, 0), TRANSPARENT, RGB(250, 240, 10), " 390.0"},
+      {"Arial", 90, FW_NORMAL, false, RGB(200, 0, 0), TRANSPARENT, RGB(250, 240, 10), "-380.0"},
+      {"Arial", 100, FW_NORMAL, false, RGB(200, 0, 0), TRANSPARENT, RGB(250, 240, 10), "-380.0"},
+      {"Arial", 100, FW_BOLD, false, RGB(200, 0, 0), TRANSPARENT, RGB(250, 240, 10), "-380.0"},
+      {"Arial", 100, FW_BOLD, true, RGB(200, 0, 0), TRANSPARENT, RGB(250, 240, 10), "-380.0"},
+      {"Times New Roman", 100, FW_BOLD, true, RGB(200, 0, 0), TRANSPARENT, RGB(250, 240, 10), "-380.0"},
+      {"Times New Roman", 240, FW_NORMAL, false, RGB(20, 60, 200), OPAQUE, RGB(230, 230, 230), "Wj(mL)"},
+      {gothic, 90, FW_NORMAL, false, RGB(0, 0, 0), OPAQUE, RGB(255, 255, 255), Cp932("滴定量 mL")},
+      {gothic, 60, FW_NORMAL, false, RGB(0, 0, 0), OPAQUE, RGB(255, 255, 255), "  15.0000"},
+  };
+  constexpr int kWidth = 560, kBand = 56;
+  const int height = kBand * static_cast<int>(std::size(looks) + 1);
+  orv::ImageDC kept(kWidth, height), drawn(kWidth, height);
+  drawn.Backend().UseTextMasks(false);
+  // Under the texts: narrow stripes of varied colours.
+  const COLORREF stripes[] = {RGB(255, 255, 255), RGB(20, 20, 160), RGB(250, 240, 10), RGB(0, 0, 0),
+                              RGB(128, 200, 64), RGB(255, 255, 255), RGB(201, 13, 99)};
+  for (int x = 0; x < kWidth; x += 3) {
+    const RECT stripe{x, 0, x + 3, height};
+    for (orv::ImageDC* dc : {&kept, &drawn}) dc->FillSolidRect(&stripe, stripes[(x / 3) % std::size(stripes)]);
+  }
+  const auto draw = [&](const Look& look, int x, int y, const RECT* clip) {
+    for (orv::ImageDC* dc : {&kept, &drawn}) {
+      CFont font;
+      ASSERT_TRUE(font.CreateFont(-look.points * 96 / 720, 0, 0, 0, look.weight, look.italic, 0, 0, 0, 0, 0, 0, 0,
+                                  look.face.c_str()));
+      CFont* old = dc->SelectObject(&font);
+      dc->SetTextColor(look.ink);
+      dc->SetBkMode(look.bkMode);
+      dc->SetBkColor(look.bk);
+      CRgn region;
+      if (clip) {
+        region.CreateRectRgn(clip->left, clip->top, clip->right, clip->bottom);
+        dc->SelectClipRgn(&region);
+      }
+      dc->TextOut(x, y, look.text.c_str(), static_cast<int>(look.text.size()));
+      if (clip) dc->SelectClipRgn(nullptr);
+      dc->SelectObject(old);
+    }
+  };
+  const auto band = [&](orv::ImageDC& dc, int index) {
+    std::vector<COLORREF> pixels;
+    for (int y = index * kBand; y < (index + 1) * kBand; ++y)
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+  };
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    SCOPED_TRACE(testing::Message() << "look " << i << " " << looks[i].text);
+    const int top = static_cast<int>(i) * kBand + 6;
+    const RECT cut{300, top + 5, 318, top + 40};
+    draw(looks[i], 10, top, nullptr);
+    draw(looks[i], 290, top, &cut);          // cut by the clip
+    draw(looks[i], kWidth - 30, top, nullptr);  // cut by the picture's edge
+    draw(looks[i], 150, top + 1, nullptr);   // from the kept mask
+    // The change of key shows: the text differs from the one before.
+    if (i > 0) {
+      EXPECT_NE(band(drawn, static_cast<int>(i)), band(drawn, static_cast<int>(i) - 1));
+    }
+  }
+  // Most texts are laid from masks (one whose masks do not give the
+  // engine's pixels is drawn by the engine each time).
+  EXPECT_GE(kept.Backend().UsableTextMasks(), std::size(looks) / 2);
+  EXPECT_EQ(drawn.Backend().UsableTextMasks(), 0u);
+  // Many other texts, then the first again.
+  const int last = static_cast<int>(std::size(looks)) * kBand;
+  for (int i = 0; i < 80; ++i) {
+    Look other = looks[0];
+    other.text = std::to_string(1000 + i);
+    draw(other, 10 + (i % 10) * 50, last + 4 + (i / 10) * 4, nullptr);
+  }
+  draw(looks[0], 400, last + 30, nullptr);
+  int differing = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < kWidth; ++x) differing += kept.GetPixel(x, y) != drawn.GetPixel(x, y);
+  EXPECT_EQ(differing, 0);
+  kept.SavePng(drawtest::ArtefactPath("cairo-kept-text-masks.png"));
 }
