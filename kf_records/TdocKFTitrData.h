@@ -170,10 +170,16 @@ class TitrData {
   // as the result list's cache. 0 when read, -1 when the file does not
   // open, 1 when it is no document of this record (another record's tag or
   // a version not read), with nothing read; a damaged one throws as for the
-  // load.
+  // load. The record is first set as new, so that a reader taking document
+  // after document into one record never sees the document before where
+  // this one leaves a block unread.
   int LoadTitrDataFileWithoutCurve(const char* path) {
     ORV_MANAGE_STATE(State());
-    return tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return TransferRecord(ar, false); });
+    return tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) {
+      InitMembers(false);
+      Self().InitModelMembers();
+      return TransferRecord(ar, false);
+    });
   }
 
   // --- Comparisons and tests -------------------------------------------------
@@ -344,7 +350,9 @@ class TitrData {
   TitrData& operator=(const TitrData&) = default;
   ~TitrData() = default;
 
-  void InitMembers();
+  // The curve points only with points (a read that passes them over leaves
+  // them as they are).
+  void InitMembers(bool points = true);
   // The archive form: header, version "2.00" (reads "1.00" and "2.00"), the
   // members in stored order and WaitSkip last.
   void SerializeRecord(CArchive& ar) { TransferRecord(ar, true); }
@@ -400,7 +408,7 @@ class TitrData {
 // --- Members -------------------------------------------------------------------
 
 template <class Record, class Parts, ModuleState& (*State)()>
-void TitrData<Record, Parts, State>::InitMembers() {
+void TitrData<Record, Parts, State>::InitMembers(bool points) {
   ORV_KF_TITRDATA_UNIT_PARTS(ORV_KF_TITRDATA_INIT_PART)
   ORV_KF_TITRDATA_FLAG_FIELDS(ORV_TDOC_INIT)
   ORV_KF_TITRDATA_ADDED_FIELDS(ORV_TDOC_INIT)
@@ -408,7 +416,8 @@ void TitrData<Record, Parts, State>::InitMembers() {
   ORV_KF_TITRDATA_BODY_PARTS(ORV_KF_TITRDATA_INIT_PART)
   ORV_KF_TITRDATA_MEASURED_FIELDS(ORV_TDOC_INIT)
   m_DataListCnt = 1;
-  for (TDataListData& point : m_DataList) point.InitParameter();
+  if (points)
+    for (TDataListData& point : m_DataList) point.InitParameter();
   ORV_KF_TITRDATA_RESULT_FIELDS(ORV_TDOC_INIT)
   m_EditInfo.InitParameter();
 }

@@ -55,6 +55,10 @@ CTdocPT83TitrData& CTdocPT83TitrData::operator=(const CTdocPT83TitrData& src) {
 
 void CTdocPT83TitrData::InitParameter() {
   IMPDPUPT83_MANAGE_STATE();
+  InitMembers(true);
+}
+
+void CTdocPT83TitrData::InitMembers(bool elements) {
   // One reading of the clock, so that a new record's TitrDate and
   // RecalcDate are equal.
   const COleDateTime now = COleDateTime::GetCurrentTime();
@@ -73,11 +77,12 @@ void CTdocPT83TitrData::InitParameter() {
   std::fill(std::begin(m_CalcError), std::end(m_CalcError), short{1});
   std::fill(std::begin(m_BeforeResult), std::end(m_BeforeResult), 0.0);
   ORV_PT83_TITRDATA_BEFORE_FVOLUME_FIELDS(ORV_TDOC_INIT)
+  m_EditInfo.InitParameter();
+  if (!elements) return;
   for (CTdocPT83DataListData& point : m_DataList) point.InitParameter();
   for (CTdocPT83CandidateData& candidate : m_Candidate) candidate.InitParameter();
   for (CTdocPT83EPData& ep : m_EPDataEP) ep.InitParameter();
   for (CTdocPT83EPData& ep : m_EPDataLv) ep.InitParameter();
-  m_EditInfo.InitParameter();
 }
 
 // Version "2.00" adds WaitSkip after everything else; "1.00" documents that
@@ -135,7 +140,10 @@ int CTdocPT83TitrData::LoadTitrDataFile(const char* path) {
 
 int CTdocPT83TitrData::LoadTitrDataFileWithoutCurve(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  return orv::tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return Load(ar, false); });
+  return orv::tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) {
+    InitMembers(false);
+    return Load(ar, false);
+  });
 }
 
 int CTdocPT83TitrData::SaveTitrDataFile(const char* path) {

@@ -190,7 +190,10 @@ class CTdocPT83TitrData : public CObject {
   // the result's texts and numbers alone, such as the result list's cache.
   // 0 when read, -1 when the file does not open, 1 when it is no document
   // of this record (another record's tag or a version not read), with
-  // nothing read. A damaged document throws as it does for the load.
+  // nothing read. A damaged document throws as it does for the load. The
+  // record is first set as new, so that a reader taking document after
+  // document into one record never sees the document before where this
+  // one leaves a block unread.
   int LoadTitrDataFileWithoutCurve(const char* path);
 
   // --- The record's own members ---------------------------------------------
@@ -483,6 +486,9 @@ class CTdocPT83TitrData : public CObject {
   // passed over; false when the header is not this record's.
   bool Load(CArchive& ar, bool curve);
   void TransferMembers(CArchive& ar, bool curve);
+  // Every member as a new record holds it; the element arrays only with
+  // elements (a read that passes them over leaves them as they are).
+  void InitMembers(bool elements);
 
   ORV_PT83_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_MEMBER)
   ORV_PT83_TITRDATA_FLAG_FIELDS(ORV_TDOC_MEMBER)

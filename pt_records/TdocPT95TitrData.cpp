@@ -42,6 +42,10 @@ CTdocPT95TitrData& CTdocPT95TitrData::operator=(const CTdocPT95TitrData& src) {
 
 void CTdocPT95TitrData::InitParameter() {
   IMPDPUPT83_MANAGE_STATE();
+  InitMembers(true);
+}
+
+void CTdocPT95TitrData::InitMembers(bool elements) {
   // One reading of the clock for the three date-times of a new record.
   const COleDateTime now = COleDateTime::GetCurrentTime();
   ORV_PT95_TITRDATA_UNIT_PARTS(ORV_PT95_TITRDATA_INIT_PART)
@@ -53,11 +57,13 @@ void CTdocPT95TitrData::InitParameter() {
     m_CalcSuccess[i] = 0;
   }
   ORV_PT95_TITRDATA_COUNTS(ORV_PT95_TITRDATA_INIT_COUNT)
-  for (CTdocPT95EPData& ep : m_EPDataEP) ep.InitParameter();
   ORV_PT95_TITRDATA_FINAL_FIELDS(ORV_TDOC_INIT)
   ORV_PT95_TITRDATA_OVER_FIELDS(ORV_TDOC_INIT)
-  for (CTdocPT95DataListData& point : m_DataList) point.InitParameter();
-  for (CTdocPT95CandidateData& candidate : m_Candidate) candidate.InitParameter();
+  if (elements) {
+    for (CTdocPT95EPData& ep : m_EPDataEP) ep.InitParameter();
+    for (CTdocPT95DataListData& point : m_DataList) point.InitParameter();
+    for (CTdocPT95CandidateData& candidate : m_Candidate) candidate.InitParameter();
+  }
   ORV_PT95_TITRDATA_CONST_ARRAYS(ORV_PT95_TITRDATA_INIT_CONSTANTS)
   ORV_PT95_TITRDATA_SINGLE_CONSTANTS(ORV_TDOC_INIT)
   ORV_PT95_TITRDATA_STOP_FIELDS(ORV_TDOC_INIT)
@@ -125,7 +131,10 @@ int CTdocPT95TitrData::LoadTitrDataFile(const char* path) {
 
 int CTdocPT95TitrData::LoadTitrDataFileWithoutCurve(const char* path) {
   IMPDPUPT83_MANAGE_STATE();
-  return orv::tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) { return Load(ar, false); });
+  return orv::tdoc::ReadOwnDocumentFile(path, [this](CArchive& ar) {
+    InitMembers(false);
+    return Load(ar, false);
+  });
 }
 
 int CTdocPT95TitrData::SaveTitrDataFile(const char* path) {

@@ -157,7 +157,8 @@ class CTdocPT95TitrData : public CObject {
   int SaveTitrDataFile(const char* path);
   // The document as LoadTitrDataFile reads it, the curve points, end points
   // and candidates only passed over (CTdocPT83TitrData's rule): 0 when read,
-  // -1 when the file does not open, 1 when it is no document of this record.
+  // -1 when the file does not open, 1 when it is no document of this record;
+  // the record is first set as new.
   int LoadTitrDataFileWithoutCurve(const char* path);
 
   // --- The record's own members ---------------------------------------------
@@ -399,6 +400,9 @@ class CTdocPT95TitrData : public CObject {
   // passed over; false when the header is not this record's.
   bool Load(CArchive& ar, bool curve);
   void TransferMembers(CArchive& ar, bool curve);
+  // Every member as a new record holds it; the element arrays only with
+  // elements (a read that passes them over leaves them as they are).
+  void InitMembers(bool elements);
 
   ORV_PT95_TITRDATA_UNIT_PARTS(ORV_TDOC_PART_MEMBER)
   CTdocPT95TitrDataUnitInfo m_DRUInfo[kDRUCount];

@@ -24,8 +24,10 @@ CTdocHC83TitrData& CTdocHC83TitrData::operator=(const CTdocHC83TitrData& src) {
 void CTdocHC83TitrData::InitParameter() {
   IMPDPUHC83_MANAGE_STATE();
   InitMembers();
-  ORV_HC83_TITRDATA_MODEL_FIELDS(ORV_TDOC_INIT)
+  InitModelMembers();
 }
+
+void CTdocHC83TitrData::InitModelMembers() { ORV_HC83_TITRDATA_MODEL_FIELDS(ORV_TDOC_INIT) }
 
 void CTdocHC83TitrData::Serialize(CArchive& ar) {
   IMPDPUHC83_MANAGE_STATE();

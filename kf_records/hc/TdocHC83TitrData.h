@@ -123,6 +123,7 @@ class CTdocHC83TitrData : public CObject, public orv::hc83::TitrDataBase {
  private:
   friend orv::hc83::TitrDataBase;
   void TransferModelMembers(CArchive& ar);
+  void InitModelMembers();
   void CalcMoisture();
   void UpdateModelVariables();
 

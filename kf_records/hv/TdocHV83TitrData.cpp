@@ -31,8 +31,10 @@ CTdocHV83TitrData& CTdocHV83TitrData::operator=(const CTdocHV83TitrData& src) {
 void CTdocHV83TitrData::InitParameter() {
   IMPDPUHV83_MANAGE_STATE();
   InitMembers();
-  ORV_HV83_TITRDATA_MODEL_FIELDS(ORV_TDOC_INIT)
+  InitModelMembers();
 }
+
+void CTdocHV83TitrData::InitModelMembers() { ORV_HV83_TITRDATA_MODEL_FIELDS(ORV_TDOC_INIT) }
 
 void CTdocHV83TitrData::Serialize(CArchive& ar) {
   IMPDPUHV83_MANAGE_STATE();

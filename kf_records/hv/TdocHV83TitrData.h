@@ -152,6 +152,7 @@ class CTdocHV83TitrData : public CObject, public orv::hv83::TitrDataBase {
  private:
   friend orv::hv83::TitrDataBase;
   void TransferModelMembers(CArchive& ar);
+  void InitModelMembers();
   void CalcMoisture();
   void UpdateModelVariables();
   CString Volume(double value) const;

@@ -66,6 +66,15 @@ Outcome LightRead(Record& record, const std::string& path) {
   }
 }
 
+// A record holding the document at path, as the refresh's record holds the
+// document it read last.
+template <typename Record>
+std::unique_ptr<Record> Holding(const std::string& path) {
+  auto record = std::make_unique<Record>();
+  EXPECT_EQ(record->LoadTitrDataFile(path.c_str()), 0) << path;
+  return record;
+}
+
 // Both reads from the same record state (start); when they read, the
 // statements of their rows (every column the cache writes) are equal.
 template <typename Record, typename Statement>
@@ -96,13 +105,36 @@ void ExpectSameAsNewRecord(const Record& before, const std::string& path, Statem
   EXPECT_EQ(statement(*light, path), statement(*fresh, path));
 }
 
+// A damaged document that reads gives the row of a new record also when
+// read into a record that held another document (as the refresh keeps its
+// record): a block the damage leaves unread must not keep the document
+// before's values. A new record takes the clock's time as its default date,
+// so a difference is looked at again once (the second may have turned).
+template <typename Record, typename Statement>
+void ExpectReadAsIntoANewRecord(const Record& before, const std::string& path, Statement statement,
+                                const std::string& what) {
+  SCOPED_TRACE(what);
+  std::string reused, fresh;
+  for (int attempt = 0; attempt < 2 && (attempt == 0 || reused != fresh); ++attempt) {
+    auto held = std::make_unique<Record>(before);
+    auto made = std::make_unique<Record>();
+    if (LightRead(*made, path) != Outcome::Read) return;
+    ASSERT_EQ(Name(LightRead(*held, path)), std::string(Name(Outcome::Read)));
+    reused = statement(*held, path);
+    fresh = statement(*made, path);
+  }
+  EXPECT_EQ(reused, fresh);
+}
+
 // Damaged copies of a whole document (cut at a sample of lengths, bytes
 // overwritten at a sample of offsets), each read both ways into a new
 // record (which any document read changes, so that a read of nothing is
-// told from a read).
+// told from a read), and read into a record holding another document
+// (before) as into a new one.
 template <typename Record, typename Statement>
-void ExpectDamagedReadAlike(const std::string& wholePath, const std::string& folder,
-                            const std::string& extension, Statement statement) {
+void ExpectDamagedReadAlike(const Record& before, const std::string& wholePath,
+                            const std::string& folder, const std::string& extension,
+                            Statement statement) {
   using namespace orv::test::damage;
   const Bytes whole = ReadFileBytes(wholePath);
   auto start = std::make_unique<Record>();
@@ -110,11 +142,14 @@ void ExpectDamagedReadAlike(const std::string& wholePath, const std::string& fol
   const std::vector<std::size_t> objects = ArchiveObjectOffsets(whole);
   for (std::size_t length : CutLengths(whole.size(), Sample(objects, 40), 120, 60)) {
     WriteFileBytes(path, Cut(whole, length));
-    ExpectSameRead(*start, path, statement, "cut at " + std::to_string(length));
+    const std::string what = "cut at " + std::to_string(length);
+    ExpectSameRead(*start, path, statement, what);
+    ExpectReadAsIntoANewRecord(before, path, statement, what);
   }
   for (const Overwrite& o : Overwrites(whole.size(), Sample(objects, 40))) {
     WriteFileBytes(path, Apply(whole, o));
     ExpectSameRead(*start, path, statement, o.What());
+    ExpectReadAsIntoANewRecord(before, path, statement, o.What());
   }
 }
 

@@ -52,13 +52,13 @@ TEST_F(KfDocumentReadTest, DocumentsTheRecordDoesNotReadFailAlike) {
 }
 
 TEST_F(KfDocumentReadTest, DamagedHc83DocumentsReadAsTheFullLoad) {
-  read::ExpectDamagedReadAlike<CTdocHC83TitrData>(kData + "/kf/full.tdc", folder_.Path(), "tdc",
-                                                  Hc83Statement);
+  const auto before = read::Holding<CTdocHC83TitrData>(kData + "/sample/hc83-transformer-oil.tdc");
+  read::ExpectDamagedReadAlike(*before, kData + "/kf/full.tdc", folder_.Path(), "tdc", Hc83Statement);
 }
 
 TEST_F(KfDocumentReadTest, DamagedHv83DocumentsReadAsTheFullLoad) {
-  read::ExpectDamagedReadAlike<CTdocHV83TitrData>(kData + "/kf/full.tdv", folder_.Path(), "tdv",
-                                                  Hv83Statement);
+  const auto before = read::Holding<CTdocHV83TitrData>(kData + "/sample/hv83-toluene.tdv");
+  read::ExpectDamagedReadAlike(*before, kData + "/kf/full.tdv", folder_.Path(), "tdv", Hv83Statement);
 }
 
 }  // namespace

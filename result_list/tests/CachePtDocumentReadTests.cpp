@@ -80,13 +80,13 @@ TEST_F(PtDocumentReadTest, DocumentsTheRecordDoesNotReadFailAlike) {
 }
 
 TEST_F(PtDocumentReadTest, DamagedPt83DocumentsReadAsTheFullLoad) {
-  read::ExpectDamagedReadAlike<CTdocPT83TitrData>(kData + "/pt83/full.tda", folder_.Path(), "tda",
-                                                  Pt83Statement);
+  const auto before = read::Holding<CTdocPT83TitrData>(kData + "/sample/pt42-one-endpoint.tda");
+  read::ExpectDamagedReadAlike(*before, kData + "/pt83/full.tda", folder_.Path(), "tda", Pt83Statement);
 }
 
 TEST_F(PtDocumentReadTest, DamagedPt95DocumentsReadAsTheFullLoad) {
-  read::ExpectDamagedReadAlike<CTdocPT95TitrData>(kData + "/pt95/full.tda7", folder_.Path(), "tda7",
-                                                  Pt95Statement);
+  const auto before = read::Holding<CTdocPT95TitrData>(kData + "/pt95/graph-version100.tda7");
+  read::ExpectDamagedReadAlike(*before, kData + "/pt95/full.tda7", folder_.Path(), "tda7", Pt95Statement);
 }
 
 }  // namespace
