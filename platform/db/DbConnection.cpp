@@ -449,25 +449,24 @@ void Snapshot::OpenRowIds(const PlainTableQuery& query, const TranslatedStatemen
   // The version before the ids: a change made elsewhere in between is
   // taken for one made after them.
   dataVersion_ = DataVersion();
-  StatementUse use(insert);
-  connection.Bind(insert, translated.parameters);
-  const int step = sqlite3_step(insert);
-  if (step != SQLITE_DONE) connection.Fail(step);
-  rows_ = static_cast<size_t>(sqlite3_changes(connection.db_));
-  holding_ = Holding::RowIds;
+  Fill(insert, translated, Holding::RowIds);
 }
 
 void Snapshot::CopyRows(const TranslatedStatement& translated) {
   Connection& connection = *connection_;
   table_ = connection.TakeSnapshotTable(block_.names.size());
   fetch_ = "SELECT * FROM temp." + table_ + " WHERE rowid > ?1 AND rowid <= ?2";
-  sqlite3_stmt* insert = connection.Prepare("INSERT INTO temp." + table_ + " " + translated.sql);
+  Fill(connection.Prepare("INSERT INTO temp." + table_ + " " + translated.sql), translated, Holding::Table);
+}
+
+void Snapshot::Fill(sqlite3_stmt* insert, const TranslatedStatement& translated, Holding holding) {
+  Connection& connection = *connection_;
   StatementUse use(insert);
   connection.Bind(insert, translated.parameters);
   const int step = sqlite3_step(insert);
   if (step != SQLITE_DONE) connection.Fail(step);
   rows_ = static_cast<size_t>(sqlite3_changes(connection.db_));
-  holding_ = Holding::Table;
+  holding_ = holding;
 }
 
 long long Snapshot::DataVersion() {

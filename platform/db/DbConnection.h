@@ -174,6 +174,8 @@ class Snapshot {
   enum class Holding { Memory, Table, RowIds };
   void OpenRowIds(const PlainTableQuery& query, const TranslatedStatement& translated);
   void CopyRows(const TranslatedStatement& translated);
+  // Steps the statement that fills table_ with the query's parameters.
+  void Fill(sqlite3_stmt* insert, const TranslatedStatement& translated, Holding holding);
   // Before the connection changes the database: the rows kept by id are
   // copied whole.
   void KeepRows();
