@@ -11,6 +11,17 @@
 
 namespace orv::test {
 
+// The PDF-file printer's settings for A4 portrait at 300 dpi, writing pdf
+// (which must outlive them).
+inline DEVMODE PdfA4Settings(const orv::PrinterInfo& printer, const std::string& pdf) {
+  DEVMODE settings = printer.defaults;
+  settings.dmPaperSize = DMPAPER_A4;
+  settings.dmOrientation = DMORIENT_PORTRAIT;
+  settings.dmPrintQuality = 300;
+  settings.outputFile = pdf.c_str();
+  return settings;
+}
+
 // build(builder, dc, info) fills the builder; pageCount(builder) says how
 // many pages to print. The number of pages printed, -1 when the printer
 // cannot be opened or the document cannot be ended.
@@ -19,11 +30,7 @@ int PrintBuilderToPdf(const std::string& pdf, const char* docName, const Build& 
                       const PageCount& pageCount) {
   orv::PrinterInfo printer;
   if (!orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer)) return -1;
-  DEVMODE settings = printer.defaults;
-  settings.dmPaperSize = DMPAPER_A4;
-  settings.dmOrientation = DMORIENT_PORTRAIT;
-  settings.dmPrintQuality = 300;
-  settings.outputFile = pdf.c_str();
+  DEVMODE settings = PdfA4Settings(printer, pdf);
   CDC dc;
   if (!dc.Attach(orv::CreatePrinterDC(printer, &settings))) return -1;
   CPrintInfo info;

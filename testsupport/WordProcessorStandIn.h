@@ -16,12 +16,34 @@
 #include <utility>
 #include <vector>
 
+#include "FileDialog.h"
 #include "PrivateProfile.h"
 #include "Process.h"
 #include "Registry.h"
 #include "TestSupport.h"
 
 namespace orv::test {
+
+// From its making on, the file dialogs shown (the hand-off's template
+// dialog) are answered with Cancel, the last one's settings kept here.
+struct CancelledFileDialog {
+  CancelledFileDialog() {
+    orv::SetFileDialogHandler([this](CFileDialog& dialog) {
+      shown = true;
+      open = dialog.m_bOpenFileDialog;
+      defExt = dialog.m_strDefExt;
+      filter = dialog.m_strFilter;
+      title = dialog.m_strTitle;
+      folder = dialog.m_strInitialDir;
+      flags = dialog.m_dwFlags;
+      return IDCANCEL;
+    });
+  }
+  bool shown = false;
+  BOOL open = FALSE;
+  CString defExt, filter, title, folder;
+  DWORD flags = 0;
+};
 
 class WordProcessorStandIn {
  public:

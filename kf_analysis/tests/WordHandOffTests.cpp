@@ -109,30 +109,17 @@ TEST_F(WordHandOffTest, TheCommandAsksForTheTemplateHandsOffAndStartsTheWordProc
   const std::string templatePath = dir_.File("Word/KF \"moisture\" report; $(id) 'v2'.dot");
 
   // Cancel: nothing written.
-  CFileDialog* shown = nullptr;
-  CString defExt, filter, title, folder;
-  DWORD flags = 0;
-  BOOL open = FALSE;
-  orv::SetFileDialogHandler([&](CFileDialog& dialog) {
-    shown = &dialog;
-    open = dialog.m_bOpenFileDialog;
-    defExt = dialog.m_strDefExt;
-    filter = dialog.m_strFilter;
-    title = dialog.m_strTitle;
-    folder = dialog.m_strInitialDir;
-    flags = dialog.m_dwFlags;
-    return IDCANCEL;
-  });
+  orv::test::CancelledFileDialog dialog;
   orv::ScriptedPrompt prompt;
   document->RouteCommand(ID_FILE_WORD_REPORT);
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(open);
+  ASSERT_TRUE(dialog.shown);
+  EXPECT_TRUE(dialog.open);
   // Another extension changes the default extension only, not the filter.
-  EXPECT_EQ(defExt, "dotx");
-  EXPECT_EQ(filter, "Word Template Files (*.dot)|*.dot|All Files (*.*)|*.*||");
-  EXPECT_EQ(title, "reporting in Word is ready");
-  EXPECT_EQ(folder, CString(dir_.File("Word").c_str()));
-  EXPECT_NE(flags & OFN_HIDEREADONLY, 0u);
+  EXPECT_EQ(dialog.defExt, "dotx");
+  EXPECT_EQ(dialog.filter, "Word Template Files (*.dot)|*.dot|All Files (*.*)|*.*||");
+  EXPECT_EQ(dialog.title, "reporting in Word is ready");
+  EXPECT_EQ(dialog.folder, CString(dir_.File("Word").c_str()));
+  EXPECT_NE(dialog.flags & OFN_HIDEREADONLY, 0u);
   EXPECT_TRUE(CurrentUserValues(kHVKey).empty());
   EXPECT_TRUE(prompt.Texts().empty());
 

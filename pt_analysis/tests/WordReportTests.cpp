@@ -228,29 +228,16 @@ TEST_F(WordReportTest, TheCommandAsksForTheTemplateHandsOffAndStartsTheWordProce
   const std::string templatePath = dir_.File("Word/Report.dot");
 
   // Cancel: nothing written anywhere.
-  bool shown = false;
-  BOOL open = FALSE;
-  CString defExt, filter, title, folder;
-  DWORD flags = 0;
-  orv::SetFileDialogHandler([&](CFileDialog& dialog) {
-    shown = true;
-    open = dialog.m_bOpenFileDialog;
-    defExt = dialog.m_strDefExt;
-    filter = dialog.m_strFilter;
-    title = dialog.m_strTitle;
-    folder = dialog.m_strInitialDir;
-    flags = dialog.m_dwFlags;
-    return IDCANCEL;
-  });
+  orv::test::CancelledFileDialog dialog;
   orv::ScriptedPrompt prompt;
   document.RouteCommand(ID_FILE_WORD_REPORT);
-  ASSERT_TRUE(shown);
-  EXPECT_TRUE(open);
-  EXPECT_EQ(defExt, "dotx");
-  EXPECT_EQ(filter, "Word Template Files (*.dot)|*.dot|All Files (*.*)|*.*||");
-  EXPECT_EQ(title, "reporting in Word is ready");
-  EXPECT_EQ(folder, CString(dir_.File("Word").c_str()));
-  EXPECT_NE(flags & OFN_HIDEREADONLY, 0u);
+  ASSERT_TRUE(dialog.shown);
+  EXPECT_TRUE(dialog.open);
+  EXPECT_EQ(dialog.defExt, "dotx");
+  EXPECT_EQ(dialog.filter, "Word Template Files (*.dot)|*.dot|All Files (*.*)|*.*||");
+  EXPECT_EQ(dialog.title, "reporting in Word is ready");
+  EXPECT_EQ(dialog.folder, CString(dir_.File("Word").c_str()));
+  EXPECT_NE(dialog.flags & OFN_HIDEREADONLY, 0u);
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_TRUE(HandOffValues().empty());
   EXPECT_EQ(CPrivateProfile(Ini().c_str(), 0).Get("WordReport", "Filename", "-"), "-");

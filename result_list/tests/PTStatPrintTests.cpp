@@ -12,6 +12,7 @@
 #include "ListBuild.h"
 #include "ListStatDocuments.h"
 #include "OrvPrintJobCommand.h"
+#include "PdfPrintLoop.h"
 #include "PdfTestSupport.h"
 #include "PrintInfo.h"
 #include "Printer.h"
@@ -202,11 +203,7 @@ TEST_F(PTStatPrintTest, ReportOnThePdfFilePrinter) {
   std::filesystem::remove(pdf);
   orv::PrinterInfo printer;
   ASSERT_TRUE(orv::GetPrinterInfo(orv::kPdfFilePrinterName, printer));
-  DEVMODE settings = printer.defaults;
-  settings.dmPaperSize = DMPAPER_A4;
-  settings.dmOrientation = DMORIENT_PORTRAIT;
-  settings.dmPrintQuality = 300;
-  settings.outputFile = pdf.c_str();
+  DEVMODE settings = orv::test::PdfA4Settings(printer, pdf);
   const orv::PrintDialogHandler previous = orv::SetPrintDialogHandler([&](CPrintDialog& dialog) {
     dialog.SetChoice(printer, settings);
     return IDOK;

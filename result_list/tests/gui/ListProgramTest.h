@@ -22,6 +22,10 @@
 
 namespace orv::test {
 
+// The build under test, and its name in screenshot and file names.
+inline const bool kKf = list::ThisBuild().kf;
+inline const char* const kBuild = kKf ? "KF" : "PT";
+
 class ListProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,7 +83,7 @@ class ListProgramTest : public ::testing::Test {
   static std::string Picture(const std::string& name) { return ScreenshotPath(name); }
 
   TempFolder dir_{"orv-list-program"};
-  std::string ini_ = dir_.File(list::ThisBuild().kf ? "CorlaAnalyzeKF.ini" : "CorlaAnalyzePT.ini");
+  std::string ini_ = dir_.File(kKf ? "CorlaAnalyzeKF.ini" : "CorlaAnalyzePT.ini");
   std::string data_ = dir_.File("MeasData");
   ScopedRuntimeDir runtime_;
   ScopedEnv env_;

@@ -15,8 +15,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
-const char* const kBuild = kKf ? "KF" : "PT";
 const char* const kCaption = "Sorting Condition";
 constexpr int kMethodCheck = 1008;
 constexpr int kMethodCombo = 1009;

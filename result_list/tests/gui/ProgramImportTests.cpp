@@ -26,8 +26,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
-
 // Runs steps on the first shown dialog that match accepts, once it shows.
 // A timer looks every 20 ms without waiting in between, so a modal run
 // that is about to end (the caller's own dialog) can end, and a dialog that

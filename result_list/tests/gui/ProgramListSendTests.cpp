@@ -17,8 +17,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
-
 std::vector<std::string> Items(CWnd& dialog, int id) {
   auto* box = dynamic_cast<wxListBox*>(dialog.GetDlgItem(id)->GetWx());
   std::vector<std::string> texts;

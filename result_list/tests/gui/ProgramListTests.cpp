@@ -20,7 +20,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
 const int kFileField = list::ThisBuild().fileNameField;
 
 std::vector<std::string> LogLines(const std::string& path) {

@@ -15,8 +15,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
-const char* const kBuild = kKf ? "KF" : "PT";
 constexpr int kFolderEdit = 1016;
 constexpr int kBrowse = 1019;
 constexpr int kCreate = 3;

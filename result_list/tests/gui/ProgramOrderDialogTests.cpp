@@ -12,8 +12,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
-const char* const kBuild = kKf ? "KF" : "PT";
 constexpr int kList = 1038;
 constexpr int kUp = 3;
 constexpr int kDown = 4;

@@ -30,7 +30,6 @@
 namespace orv::test {
 namespace {
 
-const bool kKf = list::ThisBuild().kf;
 const std::string kProgram = kKf ? "CorlaAnalyzeKF" : "CorlaAnalyzePT";
 
 // Whether the PDF's text holds the page number "page / pages" (the text
