@@ -27,46 +27,14 @@ using orv::test::ProgramText;
 namespace {
 
 template <class Record>
-struct Kind;
-template <>
-struct Kind<CTdocHV83TitrData> {
-  using App = CCorlaRecalcHVApp;
-  static constexpr const char* kSample = "hv83-toluene.tdv";
-  static constexpr const char* kForeignSample = "hc83-transformer-oil.tdc";
-  static constexpr const char* kExtension = ".tdv";
-  static constexpr UINT kDecimal = ID_HV_DECIMAL;
-  static constexpr UINT kGraph = ID_HV_GRAPH;
-  static std::unique_ptr<CTdocHV83TitrData> Curve(int points) { return kfuitest::HvRecord(points); }
-};
-template <>
-struct Kind<CTdocHC83TitrData> {
-  using App = CCorlaRecalcHCApp;
-  static constexpr const char* kSample = "hc83-transformer-oil.tdc";
-  static constexpr const char* kForeignSample = "hv83-toluene.tdv";
-  static constexpr const char* kExtension = ".tdc";
-  static constexpr UINT kDecimal = ID_HC_DECIMAL;
-  static constexpr UINT kGraph = ID_HC_GRAPH;
-  static std::unique_ptr<CTdocHC83TitrData> Curve(int points) { return kfuitest::HcRecord(points); }
-};
+using Kind = orv::test::KFProgramKind<Record>;
 
 template <class Record>
 class KFProgram : public orv::test::KFProgramTest<typename Kind<Record>::App, Record> {
  protected:
-  std::string Sample(const std::string& name = Kind<Record>::kSample) {
-    return this->Copy(std::string(ORV_TESTDATA_DIR) + "/sample/" + name, name);
-  }
   std::string Name() const { return orv::kf::ProgramOf<Record>().name; }
   CString IniValue(const char* section, const char* key) {
     return CPrivateProfile(this->Ini().c_str(), 0).Get(section, key, "(absent)");
-  }
-  // A confirmed Decimal dialog: the document is changed and stamped.
-  void Edit() {
-    CKFAnalysisDoc<Record>::Dialogs().decimal = [](Record& r) {
-      r.SetDecimalSampDigit(3);
-      return IDOK;
-    };
-    this->MainFrame()->RouteCommand(Kind<Record>::kDecimal);
-    CKFAnalysisDoc<Record>::Dialogs() = {};
   }
 };
 
