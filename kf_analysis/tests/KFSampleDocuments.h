@@ -112,6 +112,8 @@ inline CTdocHC83TitrData HC83TransformerOil() {
   r.SetSampleWt1(12.4581);
   r.SetSampleWt2(11.2354);
   r.SetSampleFactor(1.0);
+  // The instrument reports the factor its result was calculated with.
+  r.SetFactor(1.0);
   r.SetTotalMois(31.6);
   r.SetDrift(0.013);
   SetCourse(r, 31.6 - 0.013 * 300, 45.0, 0.013 * 60, 5, 300, 1);

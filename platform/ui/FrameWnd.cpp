@@ -332,15 +332,16 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible) {
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
   if (!addToTitle || !m_hWnd) return;
-  // The window-title part of the template's string, then the document's.
+  // The document's title first, then the window-title part of the
+  // template's string: "result.tdv - Analysis program".
   CString appPart = orv::LoadProgramString(m_nIDHelp);
   const std::string& all = appPart.str();
   appPart = CString(all.substr(0, all.find('\n')));
   CDocument* document = GetActiveDocument();
-  CString title = appPart;
-  if (document) {
+  CString title = document ? document->GetTitle() : CString();
+  if (!appPart.IsEmpty()) {
     if (!title.IsEmpty()) title += " - ";
-    title += document->GetTitle();
+    title += appPart;
   }
   SetWindowText(title);
 }
