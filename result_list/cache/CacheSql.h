@@ -17,6 +17,9 @@ CString InsertStatement(const char* head, const std::vector<CString>& values);
 
 // The text between single quotes, every quote in it doubled.
 CString QuotedText(const char* text);
+// "YYYY/MM/DD" of a valid date, the year always with four digits (a year
+// below 1000 too), as the statement's date reader takes it.
+CString DayText(const COleDateTime& value);
 // "#YYYY/MM/DD HH:MM:SS#", or NULL when the value is not valid.
 CString StartTimeValue(const COleDateTime& value);
 // "#HH:MM:SS#" (the time of day), or NULL when the value is not valid.
