@@ -232,8 +232,9 @@ void Connection::Bind(sqlite3_stmt* statement, const std::vector<Parameter>& par
         break;
       }
       case Parameter::Text:
-        rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()),
-                               SQLITE_TRANSIENT);
+        // Not copied: every use of a statement ends (StatementUse) before
+        // its values go, and clears them.
+        rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()), SQLITE_STATIC);
         break;
       case Parameter::Null:
         rc = sqlite3_bind_null(statement, index);

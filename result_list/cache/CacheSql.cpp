@@ -63,6 +63,10 @@ CString MeasTimeValue(const COleDateTime& value) {
   return value.Format("#%H:%M:%S#");
 }
 
+CString DocumentName(const CString& path, const CString& folder) {
+  return folder.GetLength() < path.GetLength() ? path.Mid(folder.GetLength() + 1) : path;
+}
+
 CString NumberOrNull(const char* text) {
   const CString value = CQVariant::NoNumericToNull(text);
   return IsPlainNumber(value) ? value : CString("NULL");

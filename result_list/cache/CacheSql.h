@@ -29,6 +29,11 @@ CString MeasTimeValue(const COleDateTime& value);
 // logged with the column and the document.
 CString CutToColumn(const CString& text, int width, const char* column, const char* path);
 
+// The document's file name (CQFile::GetFilenameFromPath) from its path and
+// the folder CQFile::GetFolderFromPath gave of it, without a second search of
+// the path: what follows the folder and its separator.
+CString DocumentName(const CString& path, const CString& folder);
+
 // A formatted number as it stands, or NULL when the text is no number
 // (hyphens of a value not available, an empty or malformed text), so that
 // no value can break the statement it goes into.

@@ -31,7 +31,8 @@ int ResultListDoc::Refresh() {
   m_bBusy = 1;
   const int done = m_cache.Refresh(DataFolder(), nullptr, 1);
   // Until a refresh has gone through, every start refreshes.
-  CPrivateProfile(ProgramIniPath(), 0).Set("Files", "InitMDB", done ? 0 : 1);
+  CPrivateProfile profile(ProgramIniPath(), 0);
+  if ((profile.Get("Files", "InitMDB", 1) != 0) != !done) profile.Set("Files", "InitMDB", done ? 0 : 1);
   if (!done) ReportFailure(IDS_REFRESH_FAILED);
   Requery();
   m_bBusy = 0;

@@ -8,6 +8,7 @@
 
 #include "CacheSql.h"
 #include "CacheTestSupport.h"
+#include "QFile.h"
 #include "QVariant.h"
 #include "UpdateProgress.h"
 #include "ResultFindCondition.h"
@@ -184,6 +185,16 @@ TEST(CacheSqlTest, StatementValues) {
       {"", "NULL"}, {".", "NULL"}, {"-", "NULL"}, {"1.2.3", "NULL"}, {"1e5", "NULL"}, {"nan", "NULL"},
   };
   for (const auto& [text, value] : numbers) EXPECT_EQ(NumberOrNull(text), value) << text;
+
+  // The file name from the folder's split is the one the path helpers give,
+  // a byte 0x5C that ends a double-byte character in code page 932 too.
+  for (const UINT codePage : {932u, 1252u}) {
+    const orv::test::CodePageScope scope(codePage);
+    for (const char* path : {"/d/x.tda", "x.tda", "/d/", "C:\\d\\x.tda", "/d/\x95\x5c.tda", "/d\\e/x.tda", ""}) {
+      const CString folder = CQFile::GetFolderFromPath(path);
+      EXPECT_EQ(DocumentName(path, folder), CQFile::GetFilenameFromPath(path)) << codePage << " " << path;
+    }
+  }
 }
 
 // Every byte that leads a double-byte character in code page 932, right
