@@ -20,29 +20,19 @@
 namespace {
 
 using orv::bench::Documents;
-using orv::bench::kDocuments;
 using orv::bench::Timed;
 
 // The refresh and the baseline alternate, so that both meet the same
 // machine; `before` runs ahead of each.
 template <typename Before>
 void RefreshAgainstBaseline(benchmark::State& state, Before before) {
-  Documents();
-  CLog::SetLogLevel(0);
-  CDaoDatabase db;
-  db.Open(Documents().Database().c_str());
-  CTitrResultFileCache cache(&db);
-  cache.Refresh(Documents().Data().c_str(), nullptr, 1);  // warm the file cache
-  double own = 0.0;
-  double base = 0.0;
+  orv::bench::CorpusCache cache;
+  orv::bench::PassRatios ratios;
   for (auto _ : state) {
-    own += Timed(1, before, [&] { cache.Refresh(Documents().Data().c_str(), nullptr, 1); });
-    base += Timed(1, before, orv::bench::BaselinePass);
+    const double own = Timed(1, before, [&] { cache.Refresh(); });
+    ratios.Add(own, Timed(1, before, orv::bench::BaselinePass));
   }
-  state.counters["ratio_to_raw"] = own / base;
-  state.counters["refresh_ms"] = 1000.0 * own / static_cast<double>(state.iterations());
-  state.counters["baseline_ms"] = 1000.0 * base / static_cast<double>(state.iterations());
-  state.counters["documents"] = kDocuments;
+  ratios.Report(state);
 }
 
 void BM_RefreshNothingChanged(benchmark::State& state) {
@@ -63,11 +53,7 @@ void LightReadPass(CTdocPT83TitrData& record) {
 }
 
 void BM_RefreshBeyondRecordLoads(benchmark::State& state) {
-  Documents();
-  CLog::SetLogLevel(0);
-  CDaoDatabase db;
-  db.Open(Documents().Database().c_str());
-  CTitrResultFileCache cache(&db);
+  orv::bench::CorpusCache cache;
   auto record = std::make_unique<CTdocPT83TitrData>();
   const double base = orv::bench::SecondsPerPass(
       [&] {
@@ -75,8 +61,7 @@ void BM_RefreshBeyondRecordLoads(benchmark::State& state) {
         orv::bench::BulkInsertPass();
       },
       1.0);
-  const double own =
-      orv::bench::SecondsPerIteration(state, [&] { cache.Refresh(Documents().Data().c_str(), nullptr, 1); });
+  const double own = orv::bench::SecondsPerIteration(state, [&] { cache.Refresh(); });
   state.counters["ratio_to_loads"] = own / base;
 }
 BENCHMARK(BM_RefreshBeyondRecordLoads)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "JetSql.h"
+#include "Log.h"
 #include "PtCacheRow.h"
 #include "QFile.h"
 #include "ResultCacheBenchSql.h"
@@ -202,5 +204,53 @@ inline void BaselinePass() {
   RawReadPass();
   BulkInsertPass();
 }
+
+// The cache of the corpus's database, without a window, refreshed once so
+// that the documents lie in the file cache.
+class CorpusCache {
+ public:
+  CorpusCache() {
+    Documents();
+    CLog::SetLogLevel(0);
+    db_.Open(Documents().Database().c_str());
+    cache_.SetDatabase(&db_);
+    Refresh();
+  }
+  void Refresh() { cache_.Refresh(Documents().Data().c_str(), nullptr, 1); }
+
+ private:
+  CDaoDatabase db_;
+  CTitrResultFileCache cache_;
+};
+
+// Seconds of a refresh and of the baseline right after it, pass by pass;
+// reported as the median, lowest and highest ratio of the passes and the
+// median seconds of each side.
+class PassRatios {
+ public:
+  void Add(double own, double base) {
+    own_.push_back(own);
+    base_.push_back(base);
+  }
+  void Report(benchmark::State& state) const {
+    std::vector<double> ratios;
+    for (size_t k = 0; k < own_.size(); ++k) ratios.push_back(own_[k] / base_[k]);
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = Median(ratios);
+    state.counters["ratio_min"] = ratios.empty() ? 0.0 : ratios.front();
+    state.counters["ratio_max"] = ratios.empty() ? 0.0 : ratios.back();
+    state.counters["refresh_ms"] = 1000.0 * Median(own_);
+    state.counters["baseline_ms"] = 1000.0 * Median(base_);
+    state.counters["documents"] = kDocuments;
+  }
+
+ private:
+  static double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+  }
+  std::vector<double> own_;
+  std::vector<double> base_;
+};
 
 }  // namespace orv::bench

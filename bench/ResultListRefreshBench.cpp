@@ -18,12 +18,11 @@
 #include <stdlib.h>
 #include <wx/evtloop.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "App.h"
 #include "DocWinApp.h"
@@ -42,26 +41,23 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// Per pass: the refresh's seconds, then the baseline's right after.
-struct Passes {
-  std::vector<double> own;
-  std::vector<double> base;
-
-  void Report(benchmark::State& state) const {
-    std::vector<double> ratios;
-    for (size_t k = 0; k < own.size(); ++k) ratios.push_back(own[k] / base[k]);
-    std::sort(ratios.begin(), ratios.end());
-    const auto median = [](std::vector<double> values) {
-      std::sort(values.begin(), values.end());
-      return values.empty() ? 0.0 : values[values.size() / 2];
-    };
-    state.counters["ratio_median"] = median(ratios);
-    state.counters["ratio_min"] = ratios.empty() ? 0.0 : ratios.front();
-    state.counters["ratio_max"] = ratios.empty() ? 0.0 : ratios.back();
-    state.counters["refresh_ms"] = 1000.0 * median(own);
-    state.counters["baseline_ms"] = 1000.0 * median(base);
+// Each iteration: the seconds `pass` reports (below 0: it could not run),
+// then the baseline's right after it.
+template <typename Pass>
+void AgainstBaseline(benchmark::State& state, Pass pass) {
+  orv::bench::PassRatios ratios;
+  for (auto _ : state) {
+    const double own = pass();
+    if (own < 0.0) {
+      state.SkipWithError("the program did not start");
+      return;
+    }
+    const auto start = Clock::now();
+    orv::bench::BaselinePass();
+    ratios.Add(own, Seconds(start));
   }
-};
+  ratios.Report(state);
+}
 
 // The program's profile: its module ini names the data folder and the cache;
 // its registry lies beside them.
@@ -104,22 +100,12 @@ class RunningProgram {
 };
 
 void BM_LibraryRefresh(benchmark::State& state) {
-  Documents();
-  CLog::SetLogLevel(0);
-  CDaoDatabase db;
-  db.Open(Documents().Database().c_str());
-  CTitrResultFileCache cache(&db);
-  cache.Refresh(Documents().Data().c_str(), nullptr, 1);  // warm the file cache
-  Passes passes;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    cache.Refresh(Documents().Data().c_str(), nullptr, 1);
-    passes.own.push_back(Seconds(start));
-    start = Clock::now();
-    orv::bench::BaselinePass();
-    passes.base.push_back(Seconds(start));
-  }
-  passes.Report(state);
+  orv::bench::CorpusCache cache;
+  AgainstBaseline(state, [&] {
+    const auto start = Clock::now();
+    cache.Refresh();
+    return Seconds(start);
+  });
 }
 BENCHMARK(BM_LibraryRefresh)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -129,44 +115,25 @@ void BM_ProgramRefreshCommand(benchmark::State& state) {
   CPrivateProfile(Documents().Ini().c_str(), 0).Set("Files", "InitMDB", 1);
   RunningProgram program;
   CMainFrame* frame = program.Frame();
-  if (!frame) {
-    state.SkipWithError("the program did not start");
-    return;
-  }
-  Passes passes;
-  for (auto _ : state) {
-    auto start = Clock::now();
+  AgainstBaseline(state, [&] {
+    if (!frame) return -1.0;
+    const auto start = Clock::now();
     frame->RouteCommand(ID_VIEW_REFRESH);
     orv::PumpPendingMessages();
-    passes.own.push_back(Seconds(start));
-    start = Clock::now();
-    orv::bench::BaselinePass();
-    passes.base.push_back(Seconds(start));
-  }
-  passes.Report(state);
+    return Seconds(start);
+  });
 }
 BENCHMARK(BM_ProgramRefreshCommand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ProgramStartToRefreshedList(benchmark::State& state) {
   Documents();
   UseProgramProfile();
-  Passes passes;
-  for (auto _ : state) {
+  AgainstBaseline(state, [] {
     CPrivateProfile(Documents().Ini().c_str(), 0).Set("Files", "InitMDB", 1);
-    auto start = Clock::now();
-    {
-      RunningProgram program;
-      if (!program.Frame()) {
-        state.SkipWithError("the program did not start");
-        return;
-      }
-      passes.own.push_back(Seconds(start));
-    }
-    start = Clock::now();
-    orv::bench::BaselinePass();
-    passes.base.push_back(Seconds(start));
-  }
-  passes.Report(state);
+    const auto start = Clock::now();
+    RunningProgram program;
+    return program.Frame() ? Seconds(start) : -1.0;
+  });
 }
 BENCHMARK(BM_ProgramStartToRefreshedList)->Unit(benchmark::kMillisecond)->Iterations(5);
 

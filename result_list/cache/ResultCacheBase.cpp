@@ -150,11 +150,9 @@ int ResultCacheBase::Requery(int closeFirst) {
     m_bPositionMoved = 1;
     return 1;
   } catch (const CDaoException& e) {
-    LogExceptionText(e);
-    m_strFailure = e.m_strMessage;
+    LogFailure(e);
   } catch (const std::bad_alloc& e) {
-    LogExceptionText(e);
-    m_strFailure = OutOfMemoryText();
+    LogFailure(e);
   }
   return 0;
 }
@@ -257,15 +255,23 @@ COleDateTime ResultCacheBase::DateField(const COleVariant& value) {
   return date;
 }
 
-void ResultCacheBase::LogQueryFailure(const CDaoException& failure) {
+void ResultCacheBase::LogFailure(const CDaoException& failure) {
   LogExceptionText(failure);
-  m_strFailure = failure.m_strMessage;
+  if (!m_bRefreshFailed) m_strFailure = failure.m_strMessage;
+}
+
+void ResultCacheBase::LogFailure(const std::bad_alloc& failure) {
+  LogExceptionText(failure);
+  if (!m_bRefreshFailed) m_strFailure = OutOfMemoryText();
+}
+
+void ResultCacheBase::LogQueryFailure(const CDaoException& failure) {
+  LogFailure(failure);
   m_nRowCount = -1;
 }
 
 void ResultCacheBase::LogQueryFailure(const std::bad_alloc& failure) {
-  LogExceptionText(failure);
-  m_strFailure = OutOfMemoryText();
+  LogFailure(failure);
   m_nRowCount = -1;
 }
 
@@ -315,22 +321,16 @@ int ResultCacheBase::GetFileDistinctInfo(int kind, CStringArray& values) {
 
 // --- The refresh ----------------------------------------------------------------
 
-void ResultCacheBase::EndRefresh(const CString& reason) {
-  if (m_bRefreshFailed) return;
-  m_bRefreshFailed = true;
-  m_strFailure = reason;
-}
-
 void ResultCacheBase::StatementFailed(const char* statement, const CDaoException& failure, bool rowOnly) {
   LogLine(1, "SQL Execute Failed : %s", statement);
-  LogExceptionText(failure);
-  if (!rowOnly || !failure.RefusesStatement()) EndRefresh(failure.m_strMessage);
+  LogFailure(failure);
+  if (!rowOnly || !failure.RefusesStatement()) m_bRefreshFailed = true;
 }
 
 void ResultCacheBase::StatementFailed(const char* statement, const std::bad_alloc& failure) {
   LogLine(1, "SQL Execute Failed : %s", statement);
-  LogExceptionText(failure);
-  EndRefresh(OutOfMemoryText());
+  LogFailure(failure);
+  m_bRefreshFailed = true;
 }
 
 int ResultCacheBase::ExecuteLogged(const CString& statement, bool rowOnly) {

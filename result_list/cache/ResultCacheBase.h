@@ -83,7 +83,8 @@ class ResultCacheBase {
   // How the refresh shows its progress; without a display by default.
   void SetUpdateProgressFactory(UpdateProgressFactory factory);
 
-  // The database's own text of the last failure of a refresh or a query.
+  // The database's own text of the failure that ended the last refresh
+  // that failed, or of the last query that failed.
   const CString& GetFailureReason() const { return m_strFailure; }
 
   // The clauses and statement of the list query.
@@ -135,11 +136,6 @@ class ResultCacheBase {
   static CString TextField(const COleVariant& value);
   static COleDateTime DateField(const COleVariant& value);
 
-  // The reason of the last failure; while it is set, a running refresh
-  // reads no more documents.
-  CString m_strFailure;
-  bool m_bRefreshFailed = false;
-
   CacheBuild m_build;
   CDaoDatabase* m_pDatabase;
   CDaoRecordset m_rsList;
@@ -152,11 +148,19 @@ class ResultCacheBase {
 
  private:
   bool TransactionStep(void (CDaoDatabase::*step)(), const char* name);
+  // Logs a caught failure's text and keeps it as the reason.
+  void LogFailure(const CDaoException& failure);
+  void LogFailure(const std::bad_alloc& failure);
   // Logs the failed statement with the failure's text; a failure that is
   // more than a row refused by the table ends a running refresh.
   void StatementFailed(const char* statement, const CDaoException& failure, bool rowOnly);
   void StatementFailed(const char* statement, const std::bad_alloc& failure);
-  void EndRefresh(const CString& reason);
+
+  // The reason of the last failure.
+  CString m_strFailure;
+  // Set by the first failure that ends the running refresh (its reason is
+  // kept from then on); the refresh then reads no more documents.
+  bool m_bRefreshFailed = false;
 
   UpdateProgressFactory m_progressFactory;
   // The INSERT statements with a mark for each value, by head.

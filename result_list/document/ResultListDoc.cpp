@@ -32,7 +32,8 @@ int ResultListDoc::Refresh() {
   const int done = m_cache.Refresh(DataFolder(), nullptr, 1);
   // Until a refresh has gone through, every start refreshes.
   CPrivateProfile profile(ProgramIniPath(), 0);
-  if ((profile.Get("Files", "InitMDB", 1) != 0) != !done) profile.Set("Files", "InitMDB", done ? 0 : 1);
+  const int initMdb = done ? 0 : 1;
+  if ((profile.Get("Files", "InitMDB", 1) != 0 ? 1 : 0) != initMdb) profile.Set("Files", "InitMDB", initMdb);
   if (!done) ReportFailure(IDS_REFRESH_FAILED);
   Requery();
   m_bBusy = 0;

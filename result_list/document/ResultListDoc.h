@@ -10,8 +10,8 @@ class CDaoDatabase;
 
 namespace orv::list {
 
-// Messages of a failed refresh or list query; the second names the cache
-// file and the database's reason.
+// Messages of a failed refresh and of a refused list query, each followed
+// by the one that names the cache file and the database's reason.
 constexpr UINT IDS_REFRESH_FAILED = 20004;
 constexpr UINT IDS_QUERY_FAILED = 20021;
 constexpr UINT IDS_CACHE_FAILURE_DETAIL = 20022;
