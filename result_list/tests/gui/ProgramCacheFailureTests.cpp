@@ -6,6 +6,8 @@
 #include "DaoDatabase.h"
 #include "DbConnection.h"
 #include "ListProgramTest.h"
+#include "MessageBoxAnswerer.h"
+#include "MessageDialog.h"
 #include "ResultListDoc.h"
 #include "ResultListIds.h"
 
@@ -89,6 +91,24 @@ TEST_F(ListCacheFailureTest, RefusedListQueryTellsWhyAndKeepsTheList) {
   Pump();
   EXPECT_TRUE(Document()->IsConditionApplied());
   EXPECT_EQ(List().GetItemCount(), 1);
+}
+
+// The message of a failed refresh as a Japanese user sees it, with the cache
+// file and the reason; the picture is written beside the test program.
+TEST_F(ListCacheFailureTest, RefreshFailureMessageAsTheUserSeesIt) {
+  UseLanguage(UILanguage::Japanese);
+  ASSERT_NE(Start(), nullptr);
+  CDaoDatabase other;
+  other.Open(Database().c_str());
+  other.BeginTrans();
+  InstallMessageDialogPrompt();
+  MessageBoxAnswerer box(wxID_OK, Picture(std::string("result-list-refresh-failed-") + (kKf ? "kf" : "pt") + "-ja"));
+  Frame()->RouteCommand(ID_VIEW_REFRESH);
+  Pump(100);
+  SetPrompt(nullptr);
+  EXPECT_TRUE(box.pictureSaved);
+  EXPECT_EQ(box.text, "滴定結果一覧の更新に失敗しました。\n\nキャッシュファイル: " + Database() +
+                              "\n原因: database is locked");
 }
 
 }  // namespace
