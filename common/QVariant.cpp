@@ -398,10 +398,17 @@ CString CQVariant::Split(CString& text, char separator) {
 void CQVariant::Trim(CString& text) { text.Trim(); }
 
 CString CQVariant::GetDAOSQLQuate(const char* text, int quote) {
-  CString result(text);
-  result.Replace("'", "''");
-  if (quote) result = "'" + result + "'";
-  return result;
+  // Byte by byte, as the statement's reader takes the literal: 0x27 is never
+  // the second byte of a double-byte character, so every one is a quote,
+  // also right after a lead byte.
+  std::string result;
+  if (quote) result += '\'';
+  for (const char* p = text ? text : ""; *p; ++p) {
+    result += *p;
+    if (*p == '\'') result += '\'';
+  }
+  if (quote) result += '\'';
+  return CString(result);
 }
 
 CString CQVariant::LoadStringA(UINT id) {

@@ -1,5 +1,7 @@
 #include "DaoDatabase.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +19,20 @@ BOOL CDaoException::GetErrorMessage(char* buffer, UINT maxLength, UINT* helpCont
   std::memcpy(buffer, m_strMessage.GetString(), length);
   buffer[length] = '\0';
   return TRUE;
+}
+
+bool CDaoException::RefusesStatement() const {
+  if (m_scode == badStatement) return true;
+  if (m_scode < 0) return false;
+  switch (m_scode & 0xFF) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int CDaoException::ReportError(UINT type) const { return AfxMessageBox(m_strMessage, type); }
@@ -78,8 +94,8 @@ void CDaoDatabase::ExecuteWithParameters(const std::string& sql,
 
 long CDaoDatabase::GetRecordsAffected() const { return recordsAffected_; }
 
-void CDaoDatabase::BeginTrans() { GetConnection().ExecuteNative("BEGIN"); }
+void CDaoDatabase::BeginTrans() { GetConnection().BeginTransaction(); }
 
-void CDaoDatabase::CommitTrans() { GetConnection().ExecuteNative("COMMIT"); }
+void CDaoDatabase::CommitTrans() { GetConnection().CommitTransaction(); }
 
-void CDaoDatabase::Rollback() { GetConnection().ExecuteNative("ROLLBACK"); }
+void CDaoDatabase::Rollback() { GetConnection().RollbackTransaction(); }

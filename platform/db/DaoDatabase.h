@@ -36,9 +36,17 @@ class CDaoException : public CException {
     alreadyExists = -5,
     notSupported = -6,
     tableNotFound = -7,
+    transactionEnded = -8,
   };
 
   CDaoException(long code, const CString& message);
+
+  // The statement or its values were refused (a value outside its column, a
+  // text the dialect does not read): nothing was changed, and the
+  // connection with its transaction goes on as before. Any other failure is
+  // one of the storage or the connection (a full disk, an I/O error, a file
+  // that cannot be written, a lock held past the wait, no table).
+  bool RefusesStatement() const;
 
   // Copies the message, cut to maxLength - 1 bytes, with its terminator.
   BOOL GetErrorMessage(char* buffer, UINT maxLength, UINT* helpContext = nullptr) const;
@@ -83,7 +91,10 @@ class CDaoDatabase {
   // Rows changed by the last Execute.
   long GetRecordsAffected() const;
 
-  // Transactions (kept on the workspace by the desktop framework).
+  // Transactions (kept on the workspace by the desktop framework). A
+  // transaction holds the write lock from its beginning, and all its waits
+  // for other processes share one bounded wait; a commit that fails leaves
+  // it for Rollback.
   void BeginTrans();
   void CommitTrans();
   void Rollback();

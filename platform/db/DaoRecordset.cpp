@@ -58,6 +58,21 @@ CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pDatabase(database) {}
 
 CDaoRecordset::~CDaoRecordset() = default;
 
+void CDaoRecordset::Swap(CDaoRecordset& other) {
+  using std::swap;
+  swap(m_pDatabase, other.m_pDatabase);
+  swap(open_, other.open_);
+  swap(table_, other.table_);
+  swap(tableName_, other.tableName_);
+  swap(names_, other.names_);
+  swap(snapshot_, other.snapshot_);
+  swap(rows_, other.rows_);
+  swap(position_, other.position_);
+  swap(visited_, other.visited_);
+  swap(adding_, other.adding_);
+  swap(pending_, other.pending_);
+}
+
 void CDaoRecordset::Open(int openType, const char* source, int) {
   if (open_) Close();
   orv::db::Connection& connection = ConnectionOf(m_pDatabase);

@@ -51,6 +51,9 @@ class CDaoRecordset {
   virtual void Open(CDaoTableDef* tableDef, int openType = dbOpenTable, int options = 0);
   virtual void Close();
   BOOL IsOpen() const { return open_; }
+  // Trades rows, position and database with another recordset: a query can
+  // be opened beside the one shown and take its place only once it opened.
+  void Swap(CDaoRecordset& other);
 
   BOOL IsEOF() const;
   BOOL IsBOF() const;

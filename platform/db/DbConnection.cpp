@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "DaoDatabase.h"
 
@@ -15,8 +16,9 @@ namespace orv::db {
 namespace {
 
 constexpr size_t kCachedStatements = 32;
-// Another process of the suite may hold the file for a moment (an export).
-constexpr int kBusyTimeoutMs = 2000;
+// Another process may hold the file for a moment; a lock held longer is
+// reported rather than waited for.
+constexpr std::chrono::steady_clock::duration kBusyWait = std::chrono::seconds(2);
 
 COleVariant IntegerValue(sqlite3_int64 value) {
   if (value >= INT32_MIN && value <= INT32_MAX) return COleVariant(static_cast<long>(value));
@@ -124,7 +126,7 @@ Connection::Connection(const char* path, bool create, bool readOnly) {
     throw CDaoException(rc, message);
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_handler(db_, &Connection::OnBusy, this);
   // The snapshots' tables live in memory, never in a file of their own.
   sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
   // A snapshot reads its rows by id, in its own order, all over the file:
@@ -160,6 +162,25 @@ void Connection::FinalizeAll() {
   for (auto& entry : cache_) sqlite3_finalize(entry.second);
   cache_.clear();
   index_.clear();
+}
+
+int Connection::OnBusy(void* connection, int count) {
+  using Clock = std::chrono::steady_clock;
+  Connection& self = *static_cast<Connection*>(connection);
+  if (count == 0 && !self.transaction_) self.busyLeft_ = kBusyWait;
+  if (self.busyLeft_ <= Clock::duration::zero()) return 0;
+  const auto start = Clock::now();
+  const Clock::duration pause = std::chrono::milliseconds(count < 4 ? 1 << count : 20);
+  std::this_thread::sleep_for(std::min(pause, self.busyLeft_));
+  self.busyLeft_ -= Clock::now() - start;
+  return 1;
+}
+
+void Connection::RequireOpenTransaction() {
+  if (transaction_ && sqlite3_get_autocommit(db_))
+    throw CDaoException(CDaoException::transactionEnded,
+                        "The transaction was ended by the database after a failure; nothing more is written "
+                        "until it is rolled back.");
 }
 
 void Connection::Fail(int code, const char* what) {
@@ -211,8 +232,9 @@ void Connection::Bind(sqlite3_stmt* statement, const std::vector<Parameter>& par
         break;
       }
       case Parameter::Text:
-        rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()),
-                               SQLITE_TRANSIENT);
+        // Not copied: every use of a statement ends (StatementUse) before
+        // its values go, and clears them.
+        rc = sqlite3_bind_text(statement, index, p.text.data(), static_cast<int>(p.text.size()), SQLITE_STATIC);
         break;
       case Parameter::Null:
         rc = sqlite3_bind_null(statement, index);
@@ -224,6 +246,7 @@ void Connection::Bind(sqlite3_stmt* statement, const std::vector<Parameter>& par
 }
 
 long Connection::Execute(std::string_view text) {
+  RequireOpenTransaction();
   BeforeChange();
   const TranslatedStatement translated = TranslateJetSql(text);
   sqlite3_stmt* statement = Prepare(translated.sql);
@@ -237,6 +260,7 @@ long Connection::Execute(std::string_view text) {
 }
 
 long Connection::ExecuteBound(const std::string& sql, const std::vector<Parameter>& parameters) {
+  RequireOpenTransaction();
   BeforeChange();
   sqlite3_stmt* statement = Prepare(sql);
   StatementUse use(statement);
@@ -597,6 +621,36 @@ void Connection::ExecuteNative(const char* sql) {
   ExecuteTemporary(sql);
 }
 
+void Connection::BeginTransaction() {
+  if (transaction_) throw CDaoException(CDaoException::badStatement, "A transaction has begun already.");
+  BeforeChange();
+  busyLeft_ = kBusyWait;
+  transaction_ = true;
+  try {
+    ExecuteTemporary("BEGIN IMMEDIATE");
+  } catch (...) {
+    transaction_ = false;
+    throw;
+  }
+}
+
+void Connection::CommitTransaction() {
+  if (!transaction_) throw CDaoException(CDaoException::badStatement, "No transaction has begun.");
+  RequireOpenTransaction();
+  BeforeChange();
+  // A commit refused (a reader that holds on past the wait, a full disk)
+  // leaves the transaction open for the caller to roll back.
+  ExecuteTemporary("COMMIT");
+  transaction_ = false;
+}
+
+void Connection::RollbackTransaction() {
+  transaction_ = false;
+  if (sqlite3_get_autocommit(db_)) return;
+  BeforeChange();
+  ExecuteTemporary("ROLLBACK");
+}
+
 bool Connection::HasTable(std::string_view name) { return !TableColumns(name).empty(); }
 
 std::vector<TableColumn> Connection::TableColumns(std::string_view name) {
@@ -618,6 +672,7 @@ std::vector<TableColumn> Connection::TableColumns(std::string_view name) {
 
 void Connection::InsertRow(std::string_view table,
                            const std::vector<std::pair<std::string, COleVariant>>& values) {
+  RequireOpenTransaction();
   BeforeChange();
   std::string sql = "INSERT INTO " + QuotedName(table);
   if (values.empty()) {

@@ -3,6 +3,7 @@
 // layer's classes only.
 #pragma once
 
+#include <chrono>
 #include <list>
 #include <string>
 #include <string_view>
@@ -97,8 +98,18 @@ class Connection {
   // The same into a table whose memory is used again: a list query opened
   // anew after each sort or filter costs no fresh pages.
   void Query(std::string_view statement, ResultTable& table);
-  // The engine's own statements (transactions), run as they are.
+  // The engine's own statements (a pragma), run as they are.
   void ExecuteNative(const char* sql);
+  // A transaction that takes the write lock at once, so that its statements
+  // never wait for another writer; the waits of a whole transaction (for
+  // the lock, and at its commit for readers to finish) share one bounded
+  // wait. Every statement outside a transaction has a bounded wait of its
+  // own.
+  void BeginTransaction();
+  void CommitTransaction();
+  // Ends the transaction however far it came; nothing to do when the engine
+  // ended it already.
+  void RollbackTransaction();
 
   bool HasTable(std::string_view name);
   // Columns of a table in their order; empty when there is no such table.
@@ -114,6 +125,11 @@ class Connection {
   // table is left without rows.
   void StepRows(sqlite3_stmt* statement, ResultTable& table);
   [[noreturn]] void Fail(int code, const char* what = nullptr);
+  // A transaction that the engine rolled back on its own after a failure
+  // (a full disk, an I/O error) leaves the connection committing each
+  // statement alone: every change is refused until the caller rolls back.
+  void RequireOpenTransaction();
+  static int OnBusy(void* connection, int count);
   void FinalizeAll();
   // The layer's own statements on its temporary tables: nothing of the
   // database changes, so the snapshots keep reading as they do.
@@ -124,6 +140,11 @@ class Connection {
   void GiveBackSnapshotTable(size_t columns, const std::string& table);
 
   sqlite3* db_ = nullptr;
+  // Begun by BeginTransaction and not yet committed or rolled back.
+  bool transaction_ = false;
+  // What is left of the current wait for a lock: one per statement, or one
+  // for a whole transaction.
+  std::chrono::steady_clock::duration busyLeft_{};
   // Prepared statements by text, the most recently used first. The suite
   // sends the same statement shapes again and again (one INSERT per
   // document), which differ only in their parameters once translated.

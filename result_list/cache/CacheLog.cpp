@@ -7,8 +7,16 @@
 namespace orv::cache {
 namespace {
 
+// The buffer is granted when its lock is taken, and always in a process that
+// set no lock keyword (the result lists set none): then no other holder
+// can share it.
+bool TakeMessageBuffer() {
+  if (CLog::LockMessageBuffer()) return true;
+  return !CLog::m_szLockKeyword || !*CLog::m_szLockKeyword;
+}
+
 void LogBufferText(const char* text) {
-  if (!CLog::LockMessageBuffer()) return;
+  if (!TakeMessageBuffer()) return;
   const int size = CLog::GetMessageBufferSize();
   std::strncpy(CLog::m_szMessageBuffer, text, static_cast<size_t>(size - 1));
   CLog::m_szMessageBuffer[size - 1] = '\0';
@@ -28,12 +36,14 @@ void LogLine(int level, const char* format, const char* text) {
 }
 
 void LogExceptionText(const CDaoException& failure) {
-  if (!CLog::LockMessageBuffer()) return;
+  if (!TakeMessageBuffer()) return;
   failure.GetErrorMessage(CLog::m_szMessageBuffer, static_cast<UINT>(CLog::GetMessageBufferSize()));
   if (CLog::m_szMessageBuffer[0]) CLog::LogOut(1, CLog::m_szMessageBuffer);
   CLog::UnlockMessageBuffer();
 }
 
-void LogExceptionText(const std::bad_alloc&) { LogBufferText("Out of memory."); }
+const char* OutOfMemoryText() { return "Out of memory."; }
+
+void LogExceptionText(const std::bad_alloc&) { LogBufferText(OutOfMemoryText()); }
 
 }  // namespace orv::cache

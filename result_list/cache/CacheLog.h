@@ -17,5 +17,7 @@ void LogLine(int level, const char* format, const char* text);
 // The failure's own text at level 1, when the log grants its message buffer.
 void LogExceptionText(const CDaoException& failure);
 void LogExceptionText(const std::bad_alloc& failure);
+// The text of an exhausted memory.
+const char* OutOfMemoryText();
 
 }  // namespace orv::cache

@@ -47,14 +47,24 @@ CString CutToColumn(const CString& text, int width, const char* column, const ch
 
 CString QuotedText(const char* text) { return CQVariant::GetDAOSQLQuate(text, 1); }
 
+CString DayText(const COleDateTime& value) {
+  CString text;
+  text.Format("%04d/%02d/%02d", value.GetYear(), value.GetMonth(), value.GetDay());
+  return text;
+}
+
 CString StartTimeValue(const COleDateTime& value) {
   if (value.GetStatus() != COleDateTime::valid) return "NULL";
-  return value.Format("#%Y/%m/%d %H:%M:%S#");
+  return "#" + DayText(value) + value.Format(" %H:%M:%S#");
 }
 
 CString MeasTimeValue(const COleDateTime& value) {
   if (value.GetStatus() != COleDateTime::valid) return "NULL";
   return value.Format("#%H:%M:%S#");
+}
+
+CString DocumentName(const CString& path, const CString& folder) {
+  return folder.GetLength() < path.GetLength() ? path.Mid(folder.GetLength() + 1) : path;
 }
 
 CString NumberOrNull(const char* text) {

@@ -17,6 +17,9 @@ CString InsertStatement(const char* head, const std::vector<CString>& values);
 
 // The text between single quotes, every quote in it doubled.
 CString QuotedText(const char* text);
+// "YYYY/MM/DD" of a valid date, the year always with four digits (a year
+// below 1000 too), as the statement's date reader takes it.
+CString DayText(const COleDateTime& value);
 // "#YYYY/MM/DD HH:MM:SS#", or NULL when the value is not valid.
 CString StartTimeValue(const COleDateTime& value);
 // "#HH:MM:SS#" (the time of day), or NULL when the value is not valid.
@@ -25,6 +28,11 @@ CString MeasTimeValue(const COleDateTime& value);
 // character of the code page, so that the engine takes the row; a cut is
 // logged with the column and the document.
 CString CutToColumn(const CString& text, int width, const char* column, const char* path);
+
+// The document's file name (CQFile::GetFilenameFromPath) from its path and
+// the folder CQFile::GetFolderFromPath gave of it, without a second search of
+// the path: what follows the folder and its separator.
+CString DocumentName(const CString& path, const CString& folder);
 
 // A formatted number as it stands, or NULL when the text is no number
 // (hyphens of a value not available, an empty or malformed text), so that

@@ -104,14 +104,17 @@ CString ResultCacheBase::GetWhere() const {
   addText(c.m_bMethodName, c.m_strMethodName, "MethodName='%s'");
   addText(c.m_bLoginName, c.m_strLoginName, "LoginName='%s'");
   if (c.m_bTitrDateFrom && c.m_dtTitrDateFrom.GetStatus() == COleDateTime::valid) {
-    term.Format("TitrStartTime>=#%s#", c.m_dtTitrDateFrom.Format("%Y/%m/%d").GetString());
+    term.Format("TitrStartTime>=#%s#", DayText(c.m_dtTitrDateFrom).GetString());
     terms.push_back(term);
   }
   if (c.m_bTitrDateTo && c.m_dtTitrDateTo.GetStatus() == COleDateTime::valid) {
-    // Before the next day: the whole day counts.
+    // Before the next day: the whole day counts. The last day of the
+    // calendar has no next day and needs no bound.
     const COleDateTime next = c.m_dtTitrDateTo + COleDateTimeSpan(1, 0, 0, 0);
-    term.Format("TitrStartTime<#%s#", next.Format("%Y/%m/%d").GetString());
-    terms.push_back(term);
+    if (next.GetStatus() == COleDateTime::valid) {
+      term.Format("TitrStartTime<#%s#", DayText(next).GetString());
+      terms.push_back(term);
+    }
   }
   CString where;
   for (const CString& t : terms) {
@@ -131,20 +134,25 @@ CString ResultCacheBase::GetListStatement() const {
 }
 
 int ResultCacheBase::Requery(int closeFirst) {
-  if (closeFirst) Close();
-  if (m_rsList.IsOpen()) return 1;
+  if (!closeFirst && m_rsList.IsOpen()) return 1;
   try {
     const CString statement = GetListStatement();
     CLog::LogOut(2, "SQL Execute : " + statement);
-    m_rsList.Open(dbOpenSnapshot, statement, dbReadOnly);
-    m_listFieldIndex.clear();
-    for (const char* column : m_build.listColumns) m_listFieldIndex.push_back(m_rsList.GetFieldIndex(column));
+    // Opened beside the query shown, which a statement the database refuses
+    // leaves as it was.
+    CDaoRecordset opened(m_pDatabase);
+    opened.Open(dbOpenSnapshot, statement, dbReadOnly);
+    std::vector<int> fieldIndex;
+    for (const char* column : m_build.listColumns) fieldIndex.push_back(opened.GetFieldIndex(column));
+    m_rsList.Swap(opened);
+    m_listFieldIndex.swap(fieldIndex);
+    m_nRowCount = -1;
     m_bPositionMoved = 1;
     return 1;
   } catch (const CDaoException& e) {
-    LogExceptionText(e);
+    LogFailure(e);
   } catch (const std::bad_alloc& e) {
-    LogExceptionText(e);
+    LogFailure(e);
   }
   return 0;
 }
@@ -247,13 +255,23 @@ COleDateTime ResultCacheBase::DateField(const COleVariant& value) {
   return date;
 }
 
-void ResultCacheBase::LogQueryFailure(const CDaoException& failure) {
+void ResultCacheBase::LogFailure(const CDaoException& failure) {
   LogExceptionText(failure);
+  if (!m_bRefreshFailed) m_strFailure = failure.m_strMessage;
+}
+
+void ResultCacheBase::LogFailure(const std::bad_alloc& failure) {
+  LogExceptionText(failure);
+  if (!m_bRefreshFailed) m_strFailure = OutOfMemoryText();
+}
+
+void ResultCacheBase::LogQueryFailure(const CDaoException& failure) {
+  LogFailure(failure);
   m_nRowCount = -1;
 }
 
 void ResultCacheBase::LogQueryFailure(const std::bad_alloc& failure) {
-  LogExceptionText(failure);
+  LogFailure(failure);
   m_nRowCount = -1;
 }
 
@@ -303,18 +321,28 @@ int ResultCacheBase::GetFileDistinctInfo(int kind, CStringArray& values) {
 
 // --- The refresh ----------------------------------------------------------------
 
-int ResultCacheBase::ExecuteLogged(const CString& statement) {
+void ResultCacheBase::StatementFailed(const char* statement, const CDaoException& failure, bool rowOnly) {
+  LogLine(1, "SQL Execute Failed : %s", statement);
+  LogFailure(failure);
+  if (!rowOnly || !failure.RefusesStatement()) m_bRefreshFailed = true;
+}
+
+void ResultCacheBase::StatementFailed(const char* statement, const std::bad_alloc& failure) {
+  LogLine(1, "SQL Execute Failed : %s", statement);
+  LogFailure(failure);
+  m_bRefreshFailed = true;
+}
+
+int ResultCacheBase::ExecuteLogged(const CString& statement, bool rowOnly) {
   try {
     if (!m_pDatabase) throw CDaoException(CDaoException::notOpen, "The cache has no database.");
     m_pDatabase->Execute(statement, dbFailOnError);
     LogLine(2, "SQL Execute Successed : %s", statement);
     return 1;
   } catch (const CDaoException& e) {
-    LogLine(1, "SQL Execute Failed : %s", statement);
-    LogExceptionText(e);
+    StatementFailed(statement, e, rowOnly);
   } catch (const std::bad_alloc& e) {
-    LogLine(1, "SQL Execute Failed : %s", statement);
-    LogExceptionText(e);
+    StatementFailed(statement, e);
   }
   return 0;
 }
@@ -335,11 +363,9 @@ int ResultCacheBase::ExecuteInsert(const char* head, InsertValues& values) {
     if (LogWanted(2)) LogLine(2, "SQL Execute Successed : %s", values.Statement(head));
     return 1;
   } catch (const CDaoException& e) {
-    LogLine(1, "SQL Execute Failed : %s", values.Statement(head));
-    LogExceptionText(e);
+    StatementFailed(values.Statement(head), e, true);
   } catch (const std::bad_alloc& e) {
-    LogLine(1, "SQL Execute Failed : %s", values.Statement(head));
-    LogExceptionText(e);
+    StatementFailed(values.Statement(head), e);
   }
   return 0;
 }
@@ -350,33 +376,34 @@ bool ResultCacheBase::TransactionStep(void (CDaoDatabase::*step)(), const char* 
     (m_pDatabase->*step)();
     return true;
   } catch (const CDaoException& e) {
-    LogLine(1, "SQL Execute Failed : %s", name);
-    LogExceptionText(e);
+    StatementFailed(name, e, false);
   } catch (const std::bad_alloc& e) {
-    LogLine(1, "SQL Execute Failed : %s", name);
-    LogExceptionText(e);
+    StatementFailed(name, e);
   }
   return false;
 }
 
 int ResultCacheBase::Refresh(const char* folder, CWnd* parent, int recursive) {
   CLog::LogOut(2, "Refresh FileList Start");
+  m_bRefreshFailed = false;
   // The DELETE and every INSERT are one transaction: a refresh cut short at
-  // any moment (a kill, a power cut) leaves the rows of the last refresh,
-  // never an emptied table. It also spares a disk flush per document.
-  const bool inTransaction = TransactionStep(&CDaoDatabase::BeginTrans, "BEGIN TRANSACTION");
-  int result = 0;
-  try {
-    ExecuteLogged(CString("DELETE FROM ") + m_build.table);
-    result = ScanFolder(folder, parent, recursive);
-  } catch (...) {
-    if (inTransaction) TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");
-    throw;
+  // any moment (a kill, a power cut, a full disk, a lock held elsewhere)
+  // leaves the rows of the last refresh, never an emptied table or rows of
+  // two refreshes. It also spares a disk flush per document.
+  if (TransactionStep(&CDaoDatabase::BeginTrans, "BEGIN TRANSACTION")) {
+    try {
+      if (ExecuteLogged(CString("DELETE FROM ") + m_build.table, false)) ScanFolder(folder, parent, recursive);
+    } catch (...) {
+      TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");
+      throw;
+    }
+    if (m_bRefreshFailed || !TransactionStep(&CDaoDatabase::CommitTrans, "COMMIT"))
+      TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");
   }
-  if (inTransaction && !TransactionStep(&CDaoDatabase::CommitTrans, "COMMIT"))
-    TransactionStep(&CDaoDatabase::Rollback, "ROLLBACK");
   CLog::LogOut(2, "Refresh FileList End");
-  return result;
+  const bool failed = m_bRefreshFailed;
+  m_bRefreshFailed = false;
+  return failed ? 0 : 1;
 }
 
 bool ResultCacheBase::IsDocumentName(const std::string& name) const {
@@ -414,6 +441,7 @@ int ResultCacheBase::ScanFolder(const char* folder, CWnd* parent, int recursive)
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 
   for (const Entry& entry : entries) {
+    if (m_bRefreshFailed) break;
     const std::string& name = entry.name;
     if (CQFile::IsDots(name.c_str())) continue;
     // Hidden folders are walked too; hidden files are never read.

@@ -57,7 +57,9 @@ class ResultCacheBase {
   int GetSortColumn() const { return m_nSortKey; }
   int IsDescending() const { return m_bDescending; }
 
-  // Opens the list query; 1 when open, 0 after a database failure.
+  // Opens the list query (closeFirst: anew, in place of the open one); 1
+  // when open, 0 after a database failure, which leaves the query that was
+  // open as it was.
   int Requery(int closeFirst);
   // Rows of the list query, or -1.
   int GetCount();
@@ -66,15 +68,24 @@ class ResultCacheBase {
   // no open database or after a database failure.
   int GetFileDistinctInfo(int kind, CStringArray& values);
 
-  // Rebuilds the table from the documents under the folder; 1.
+  // Rebuilds the table from the documents under the folder, as one
+  // transaction: 1 when the new rows are in; 0 when the storage failed
+  // (full, read-only, locked past the wait, an I/O error), which leaves the
+  // rows of the refresh before and the reason in GetFailureReason. A row
+  // the table refuses skips its document only.
   int Refresh(const char* folder, CWnd* parent, int recursive);
-  // Adds the documents of one folder (and of its subfolders); 1.
+  // Adds the documents of one folder (and of its subfolders); 1. Stops at
+  // the first failure of the storage.
   int ScanFolder(const char* folder, CWnd* parent, int recursive);
   // Reads one document and inserts its row: 1 inserted, 0 not.
   virtual int AddResultFile(const char* path) = 0;
 
   // How the refresh shows its progress; without a display by default.
   void SetUpdateProgressFactory(UpdateProgressFactory factory);
+
+  // The database's own text of the failure that ended the last refresh
+  // that failed, or of the last query that failed.
+  const CString& GetFailureReason() const { return m_strFailure; }
 
   // The clauses and statement of the list query.
   CString GetWhere() const;
@@ -103,15 +114,18 @@ class ResultCacheBase {
   void ListText(int column, CString& text) const;
   COleDateTime ListDate(int column) const;
 
-  // Runs an INSERT or DELETE with its log lines; 1 when it ran.
-  int ExecuteLogged(const CString& statement);
+  // Runs an INSERT or DELETE with its log lines; 1 when it ran. A failure
+  // of the storage ends a running refresh; so does any failure when the
+  // statement's row is not the document's own (rowOnly false).
+  int ExecuteLogged(const CString& statement, bool rowOnly = true);
   // Runs the INSERT of head and values with the same log lines, its values
   // bound to the statement prepared once; values that are no plain
   // literals go through the statement's text.
   int ExecuteInsert(const char* head, InsertValues& values);
   // A row read can be served only from an open, counted list query.
   bool MayReadRow(int row) const;
-  // Logs a caught failure of a query and forgets the row count.
+  // Logs a caught failure of a query, keeps its reason and forgets the row
+  // count.
   void LogQueryFailure(const CDaoException& failure);
   void LogQueryFailure(const std::bad_alloc& failure);
   bool IsDocumentName(const std::string& name) const;
@@ -134,6 +148,19 @@ class ResultCacheBase {
 
  private:
   bool TransactionStep(void (CDaoDatabase::*step)(), const char* name);
+  // Logs a caught failure's text and keeps it as the reason.
+  void LogFailure(const CDaoException& failure);
+  void LogFailure(const std::bad_alloc& failure);
+  // Logs the failed statement with the failure's text; a failure that is
+  // more than a row refused by the table ends a running refresh.
+  void StatementFailed(const char* statement, const CDaoException& failure, bool rowOnly);
+  void StatementFailed(const char* statement, const std::bad_alloc& failure);
+
+  // The reason of the last failure.
+  CString m_strFailure;
+  // Set by the first failure that ends the running refresh (its reason is
+  // kept from then on); the refresh then reads no more documents.
+  bool m_bRefreshFailed = false;
 
   UpdateProgressFactory m_progressFactory;
   // The INSERT statements with a mark for each value, by head.

@@ -64,7 +64,7 @@ int CreateResultDatabase(const char* moduleIni, const char* path, const ResultDa
     LogExceptionText(e);
     removeMade();
     LogCreated("Database Open [%s] failed.", path);
-    AfxMessageBox("Out of memory.", MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(OutOfMemoryText(), MB_OK | MB_ICONEXCLAMATION);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "ResultListDoc.h"
 
 #include "ListBuild.h"
+#include "MessageBox.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "ResultListIds.h"
@@ -13,7 +14,7 @@ CDaoDatabase* g_database = nullptr;
 
 void ResultListDoc::SetDatabase(CDaoDatabase* database) { g_database = database; }
 
-ResultListDoc::ResultListDoc() {
+ResultListDoc::ResultListDoc() : m_shown(m_cache.State()) {
   m_cache.SetDatabase(g_database);
   m_cache.SetUpdateProgressFactory(orv::cache::UpdateProgressWindow());
 }
@@ -29,9 +30,34 @@ CString ResultListDoc::DataFolder() {
 int ResultListDoc::Refresh() {
   m_bBusy = 1;
   const int done = m_cache.Refresh(DataFolder(), nullptr, 1);
-  m_cache.Requery(1);
+  // Until a refresh has gone through, every start refreshes.
+  CPrivateProfile profile(ProgramIniPath(), 0);
+  const int initMdb = done ? 0 : 1;
+  if ((profile.Get("Files", "InitMDB", 1) != 0 ? 1 : 0) != initMdb) profile.Set("Files", "InitMDB", initMdb);
+  if (!done) ReportFailure(IDS_REFRESH_FAILED);
+  Requery();
   m_bBusy = 0;
   return done;
+}
+
+bool ResultListDoc::Requery() {
+  if (m_cache.Requery(1)) {
+    m_shown = m_cache.State();
+    return true;
+  }
+  // The query shown stays open; its condition and sort come back with it.
+  ReportFailure(IDS_QUERY_FAILED);
+  m_cache.SetState(m_shown);
+  return false;
+}
+
+void ResultListDoc::ReportFailure(UINT what) {
+  CString text;
+  text.LoadString(what);
+  CString detail;
+  detail.Format(IDS_CACHE_FAILURE_DETAIL, g_database ? g_database->GetName().GetString() : "",
+                m_cache.GetFailureReason().GetString());
+  AfxMessageBox(text + "\n\n" + detail, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool ResultListDoc::IsConditionApplied() const { return !m_cache.Condition().IsEmpty(); }

@@ -10,10 +10,29 @@ class CDaoDatabase;
 
 namespace orv::list {
 
+// Messages of a failed refresh and of a refused list query, each followed
+// by the one that names the cache file and the database's reason.
+constexpr UINT IDS_REFRESH_FAILED = 20004;
+constexpr UINT IDS_QUERY_FAILED = 20021;
+constexpr UINT IDS_CACHE_FAILURE_DETAIL = 20022;
+
 // The build's cache, with its applied condition readable.
 class ListCache : public CTitrResultFileCache {
  public:
   const CResultFindCondition& Condition() const { return m_Condition; }
+
+  // What the list query is opened with: condition and sort.
+  struct QueryState {
+    CResultFindCondition condition;
+    int sortKey;
+    int descending;
+  };
+  QueryState State() const { return {m_Condition, m_nSortKey, m_bDescending}; }
+  void SetState(const QueryState& state) {
+    m_Condition = state.condition;
+    m_nSortKey = state.sortKey;
+    m_bDescending = state.descending;
+  }
 };
 
 class ResultListDoc : public CDocument {
@@ -23,11 +42,17 @@ class ResultListDoc : public CDocument {
 
   ListCache& Cache() { return m_cache; }
   // Rebuilds the cache from the data folder and its subfolders, then
-  // requeries it; the busy flag is set meanwhile.
+  // requeries it; the busy flag is set meanwhile. [Files] InitMDB becomes 0
+  // after a rebuild that went through; a failed one keeps the rows before,
+  // is told to the user with the cache file and the reason, and sets the
+  // key so that the next start rebuilds.
   int Refresh();
   int GetCount() { return m_cache.GetCount(); }
   int ReadRow(int row, CResultCacheRecord& record, int id) { return m_cache.ReadRow(row, record, id); }
-  void Requery() { m_cache.Requery(1); }
+  // Opens the list query with the cache's condition and sort. One that the
+  // database refuses is told to the user and the condition and sort of the
+  // list shown before come back, so the list stays as it was.
+  bool Requery();
   void SetCondition(const CResultFindCondition* condition) { m_cache.SetCondition(condition); }
   bool IsConditionApplied() const;
   void SetSortColumn(int id) { m_cache.SetSortColumn(id); }
@@ -47,8 +72,13 @@ class ResultListDoc : public CDocument {
   static void SetDatabase(CDaoDatabase* database);
 
  private:
+  // The message of a failure with the cache file and the reason.
+  void ReportFailure(UINT what);
+
   int m_bBusy = 0;
   ListCache m_cache;
+  // The condition and sort of the list query last opened.
+  ListCache::QueryState m_shown;
 };
 
 }  // namespace orv::list

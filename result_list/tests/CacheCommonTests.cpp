@@ -1,8 +1,16 @@
 // The parts both builds share, seen through the PT cache: the filter
-// condition, the WHERE and ORDER BY clauses, and the statement values.
+// condition, the WHERE and ORDER BY clauses, the statement values and the
+// pace of the refresh's window.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "CacheSql.h"
+#include "CacheTestSupport.h"
+#include "QFile.h"
+#include "QVariant.h"
+#include "UpdateProgress.h"
 #include "ResultFindCondition.h"
 #include "TitrResultFileCache.h"
 
@@ -57,6 +65,19 @@ TEST(CacheQueryTextTest, WhereClauseTermsInTheirOrderWhenEnabledAndQualified) {
   onlyUpTo.m_dtTitrDateTo = COleDateTime(2012, 5, 2, 17, 30, 0);
   CResultFindCondition channelUnset;
   channelUnset.m_bComPort = 1;
+  // Channel 0 and high sample number 0 are values the list offers.
+  CResultFindCondition zeros;
+  zeros.m_bComPort = zeros.m_bHiSampleNo = 1;
+  zeros.m_nComPort = zeros.m_nHiSampleNo = 0;
+  // The last day of the calendar needs no upper bound; a year before 1000
+  // keeps four digits, as the statement's date reader takes it.
+  CResultFindCondition lastDay;
+  lastDay.m_bTitrDateTo = 1;
+  lastDay.m_dtTitrDateTo = COleDateTime(9999, 12, 31, 0, 0, 0);
+  CResultFindCondition earlyYears;
+  earlyYears.m_bTitrDateFrom = earlyYears.m_bTitrDateTo = 1;
+  earlyYears.m_dtTitrDateFrom = COleDateTime(999, 3, 4, 5, 6, 7);
+  earlyYears.m_dtTitrDateTo = COleDateTime(100, 12, 31, 0, 0, 0);
   CResultFindCondition valuesWithoutSwitches = Everything();
   valuesWithoutSwitches.m_bSampleName = valuesWithoutSwitches.m_bLotNo = 0;
   valuesWithoutSwitches.m_bTitrDateFrom = valuesWithoutSwitches.m_bTitrDateTo = 0;
@@ -73,6 +94,9 @@ TEST(CacheQueryTextTest, WhereClauseTermsInTheirOrderWhenEnabledAndQualified) {
        "TitrStartTime<#2013/01/01#"},
       {"up to a day", onlyUpTo, "Where TitrStartTime<#2012/05/03#"},
       {"channel -1", channelUnset, ""},
+      {"channel and sample number 0", zeros, "Where ComPort=0 AND HiSampleNo=0"},
+      {"up to the last day", lastDay, ""},
+      {"years before 1000", earlyYears, "Where TitrStartTime>=#0999/03/04# AND TitrStartTime<#0101/01/01#"},
       {"values without switches", valuesWithoutSwitches, ""},
       {"switches without values", switchesWithoutValues, ""},
   };
@@ -149,6 +173,7 @@ TEST(CacheSqlTest, StatementValues) {
   EXPECT_EQ(QuotedText("it's"), "'it''s'");
   EXPECT_EQ(QuotedText(""), "''");
   EXPECT_EQ(StartTimeValue(COleDateTime(2012, 5, 2, 13, 4, 5)), "#2012/05/02 13:04:05#");
+  EXPECT_EQ(StartTimeValue(COleDateTime(999, 1, 2, 3, 4, 5)), "#0999/01/02 03:04:05#");
   EXPECT_EQ(MeasTimeValue(COleDateTime(1899, 12, 30, 0, 12, 34)), "#00:12:34#");
   COleDateTime none;
   none.SetStatus(COleDateTime::null);
@@ -160,6 +185,66 @@ TEST(CacheSqlTest, StatementValues) {
       {"", "NULL"}, {".", "NULL"}, {"-", "NULL"}, {"1.2.3", "NULL"}, {"1e5", "NULL"}, {"nan", "NULL"},
   };
   for (const auto& [text, value] : numbers) EXPECT_EQ(NumberOrNull(text), value) << text;
+
+  // The file name from the folder's split is the one the path helpers give,
+  // a byte 0x5C that ends a double-byte character in code page 932 too.
+  for (const UINT codePage : {932u, 1252u}) {
+    const orv::test::CodePageScope scope(codePage);
+    for (const char* path : {"/d/x.tda", "x.tda", "/d/", "C:\\d\\x.tda", "/d/\x95\x5c.tda", "/d\\e/x.tda", ""}) {
+      const CString folder = CQFile::GetFolderFromPath(path);
+      EXPECT_EQ(DocumentName(path, folder), CQFile::GetFilenameFromPath(path)) << codePage << " " << path;
+    }
+  }
+}
+
+// Every byte that leads a double-byte character in code page 932, right
+// before a quote: the quote is doubled all the same, in both code pages, and
+// the statement's literal reader gives back exactly the value.
+TEST(CacheSqlTest, QuoteAfterALeadByteIsDoubled) {
+  for (const UINT codePage : {932u, 1252u}) {
+    const orv::test::CodePageScope scope(codePage);
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+      if (lead > 0x9F && lead < 0xE0) continue;
+      SCOPED_TRACE(testing::Message() << "code page " << codePage << ", byte " << std::hex << lead);
+      const std::string value = std::string("a") + static_cast<char>(lead) + "'b";
+      const std::string expected = std::string("'a") + static_cast<char>(lead) + "''b'";
+      const CString quoted = orv::cache::QuotedText(value.c_str());
+      EXPECT_EQ(quoted.str(), expected);
+      orv::db::Parameter read{};
+      ASSERT_TRUE(orv::db::LiteralParameter(quoted.str(), read));
+      EXPECT_EQ(read.text, value);
+      EXPECT_EQ(CQVariant::GetDAOSQLQuate(value.c_str(), 0).str(), expected.substr(1, expected.size() - 2));
+    }
+  }
+}
+
+// The refresh's window is drawn at a pace a user can read, not for every
+// document, and shows the last document at the end.
+TEST(UpdateProgressTest, NamesAreDrawnAtAReadablePaceAndTheLastAtTheEnd) {
+  struct Drawn : orv::PacedUpdateProgress {
+    std::vector<std::string> names;
+    void Draw(const char* name) override { names.emplace_back(name); }
+  };
+  Drawn fast;
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 1000; ++k) fast.ShowFileName(("d" + std::to_string(k) + ".tda").c_str());
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_FALSE(fast.names.empty());
+  EXPECT_EQ(fast.names.front(), "d0.tda");
+  EXPECT_LE(fast.names.size(), 1 + static_cast<size_t>(took / orv::PacedUpdateProgress::kInterval));
+  fast.Finish();
+  EXPECT_EQ(fast.names.back(), "d999.tda");
+  const size_t drawn = fast.names.size();
+  fast.Finish();  // nothing waits any more
+  EXPECT_EQ(fast.names.size(), drawn);
+
+  Drawn slow;
+  for (const char* name : {"a.tda", "b.tda", "c.tda"}) {
+    slow.ShowFileName(name);
+    std::this_thread::sleep_for(orv::PacedUpdateProgress::kInterval + std::chrono::milliseconds(10));
+  }
+  slow.Finish();
+  EXPECT_EQ(slow.names, (std::vector<std::string>{"a.tda", "b.tda", "c.tda"}));
 }
 
 }  // namespace

@@ -123,6 +123,119 @@ TEST_F(PtQueryTest, ConditionsFilterTheRows) {
   EXPECT_EQ(Column(12), (std::vector<std::string>{"c.tda"}));
 }
 
+// Channel 0 and high sample number 0 are values the list offers; a
+// condition on either selects exactly their rows.
+TEST_F(PtQueryTest, ChannelAndSampleNumberZeroSelectTheirRows) {
+  Save("ch0.tda", [](CTdocPT83TitrData& r) {
+    r.SetConnectCh(0);
+    r.SetSampleHighSampleNo(4);
+  });
+  Save("hi0.tda", [](CTdocPT83TitrData& r) {
+    r.SetConnectCh(2);
+    r.SetSampleHighSampleNo(0);
+  });
+  Save("both0.tda", [](CTdocPT83TitrData& r) {
+    r.SetConnectCh(0);
+    r.SetSampleHighSampleNo(0);
+  });
+  Save("other.tda", [](CTdocPT83TitrData& r) {
+    r.SetConnectCh(1);
+    r.SetSampleHighSampleNo(1);
+  });
+  cache_.Refresh(data_.c_str(), nullptr, 1);
+  cache_.SetSortColumn(12);  // by file name, descending
+  struct Case {
+    bool channel;
+    bool sampleNumber;
+    std::vector<std::string> files;
+  };
+  for (const Case& c : {Case{true, false, {"ch0.tda", "both0.tda"}}, Case{false, true, {"hi0.tda", "both0.tda"}},
+                        Case{true, true, {"both0.tda"}}}) {
+    CResultFindCondition condition;
+    condition.m_bComPort = c.channel;
+    condition.m_bHiSampleNo = c.sampleNumber;
+    condition.m_nComPort = condition.m_nHiSampleNo = 0;
+    cache_.SetCondition(&condition);
+    ASSERT_EQ(cache_.Requery(1), 1);
+    EXPECT_EQ(Column(12), c.files) << c.channel << c.sampleNumber;
+  }
+}
+
+// The ends of the calendar: up to its last day, and from a day of a year
+// before 1000, both are queries the database takes.
+TEST_F(PtQueryTest, DaysAtTheEndsOfTheCalendarFilter) {
+  Save("early.tda", [](CTdocPT83TitrData& r) { r.SetTitrDate(COleDateTime(999, 6, 1, 12, 0, 0)); });
+  Save("now.tda", [](CTdocPT83TitrData& r) { r.SetTitrDate(COleDateTime(2012, 5, 2, 10, 0, 0)); });
+  Save("last.tda", [](CTdocPT83TitrData& r) { r.SetTitrDate(COleDateTime(9999, 12, 31, 23, 59, 59)); });
+  cache_.Refresh(data_.c_str(), nullptr, 1);
+  CResultFindCondition c;
+  c.m_bTitrDateTo = 1;
+  c.m_dtTitrDateTo = COleDateTime(9999, 12, 31, 0, 0, 0);
+  cache_.SetCondition(&c);
+  ASSERT_EQ(cache_.Requery(1), 1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"last.tda", "now.tda", "early.tda"}));
+  c.Initialize();
+  c.m_bTitrDateFrom = c.m_bTitrDateTo = 1;
+  c.m_dtTitrDateFrom = COleDateTime(999, 6, 1, 18, 0, 0);
+  c.m_dtTitrDateTo = COleDateTime(999, 6, 1, 0, 0, 0);
+  cache_.SetCondition(&c);
+  ASSERT_EQ(cache_.Requery(1), 1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"early.tda"}));
+}
+
+// A text whose byte before a quote leads a double-byte character in code
+// page 932 (a document written under another code page holds such bytes):
+// the condition means exactly that text, in both code pages.
+TEST_F(PtQueryTest, QuoteAfterEveryLeadByteFiltersItsOwnRow) {
+  std::vector<std::string> names;
+  for (int lead = 0x81; lead <= 0xFC; ++lead)
+    if (lead <= 0x9F || lead >= 0xE0) names.push_back(std::string("x") + static_cast<char>(lead) + "'s");
+  {
+    CDaoRecordset table(&db_);
+    table.Open(dbOpenTable, "tblResultCache", 0);
+    for (const std::string& name : names) {
+      table.AddNew();
+      table.SetFieldValue("SampleName", name.c_str());
+      table.Update();
+    }
+  }
+  for (const UINT codePage : {932u, 1252u}) {
+    const orv::test::CodePageScope scope(codePage);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(testing::Message() << "code page " << codePage << ", byte " << std::hex
+                                      << (static_cast<int>(name[1]) & 0xFF));
+      CResultFindCondition c;
+      c.m_bSampleName = 1;
+      c.m_strSampleName = name.c_str();
+      cache_.SetCondition(&c);
+      ASSERT_EQ(cache_.Requery(1), 1);
+      EXPECT_EQ(Column(1), std::vector<std::string>{name});
+    }
+  }
+}
+
+// A query the database refuses (here: the file locked by another writer
+// past the wait) leaves the list query that was open as it was.
+TEST_F(PtQueryTest, RefusedQueryLeavesTheOpenOneAsItWas) {
+  Fill();
+  ASSERT_EQ(cache_.GetCount(), 3);
+  CDaoDatabase other;
+  other.Open(db_.GetName());
+  other.GetConnection().ExecuteNative("BEGIN EXCLUSIVE");
+  CResultFindCondition c;
+  c.m_bSampleName = 1;
+  c.m_strSampleName = "water";
+  cache_.SetCondition(&c);
+  EXPECT_EQ(cache_.Requery(1), 0);
+  EXPECT_NE(cache_.GetFailureReason().Find("locked"), -1) << cache_.GetFailureReason().GetString();
+  EXPECT_TRUE(log_.Has("database is locked"));
+  other.GetConnection().ExecuteNative("ROLLBACK");
+  EXPECT_EQ(cache_.GetCount(), 3);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"c.tda", "b.tda", "a.tda"}));
+  EXPECT_EQ(cache_.Requery(1), 1);
+  EXPECT_EQ(Column(12), (std::vector<std::string>{"c.tda", "b.tda"}));
+}
+
 TEST_F(PtQueryTest, SortOrdersFollowTheSortKey) {
   Fill();
   cache_.SetSortColumn(5);  // high and low sample number, descending

@@ -193,8 +193,10 @@ TEST(PtRefreshWithoutDatabaseTest, FailuresAreLoggedNotThrown) {
   auto record = orv::test::Pt83Record();
   ASSERT_EQ(record->SaveTitrDataFile((folder / "a.tda").c_str()), 0);
   CTitrResultFileCache cache;
-  EXPECT_EQ(cache.Refresh(folder.Path().c_str(), nullptr, 1), 1);
-  EXPECT_TRUE(log.Has("SQL Execute Failed : DELETE FROM tblResultCache"));
+  EXPECT_EQ(cache.Refresh(folder.Path().c_str(), nullptr, 1), 0);
+  EXPECT_TRUE(log.Has("SQL Execute Failed : BEGIN TRANSACTION"));
+  EXPECT_TRUE(log.Has("The cache has no database."));
+  EXPECT_EQ(cache.GetFailureReason(), "The cache has no database.");
   EXPECT_EQ(cache.AddResultFile((folder / "a.tda").c_str()), 0);
   EXPECT_EQ(cache.GetCount(), -1);
 }

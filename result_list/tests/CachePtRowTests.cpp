@@ -125,8 +125,7 @@ TEST(PtCacheRowTest, Pt95RecordHasNoSampleIdNorReagent) {
 
 // Every value is bound as the engine stores it from the logged statement's
 // literal (LiteralParameter of it), and a value that is no plain literal (a
-// result number in exponent form, a date without a four-digit year) sends
-// the statement its text's way.
+// result number in exponent form) sends the statement its text's way.
 void ExpectBoundAsLiterals(orv::cache::InsertValues& values, bool bound) {
   bool plain = true;
   for (size_t k = 0; k < values.Size(); ++k) {
@@ -165,9 +164,10 @@ TEST(PtCacheRowTest, BoundValuesAreWhatTheLoggedStatementStores) {
   orv::cache::PtInsertValues(row, values);
   ExpectBoundAsLiterals(values, false);
   row.result[4] = "";
-  row.titrStartTime = COleDateTime(999, 1, 2, 3, 4, 5);  // three-digit year
+  row.titrStartTime = COleDateTime(999, 1, 2, 3, 4, 5);  // a year before 1000 keeps four digits
   orv::cache::PtInsertValues(row, values);
-  ExpectBoundAsLiterals(values, row.titrStartTime.GetStatus() != COleDateTime::valid);
+  ExpectBoundAsLiterals(values, true);
+  EXPECT_EQ(values.Literal(3), "#0999/01/02 03:04:05#");
 
   // Start times over the four-digit years, with fractions of a second.
   std::mt19937 random(20261218);

@@ -18,20 +18,17 @@
 
 namespace orv::test {
 
-// The log at level 2 into a file of the folder, with a message-buffer lock
-// of the process's own so that exception texts are written too.
+// The log at level 2 into a file of the folder, set up as the result lists
+// set it up: without a lock keyword for the message buffer.
 class LogCapture {
  public:
-  explicit LogCapture(const std::string& folder)
-      : path_(folder + "/test.log"), keyword_("orv-cache-test-" + std::to_string(::getpid())) {
+  explicit LogCapture(const std::string& folder) : path_(folder + "/test.log") {
     CLog::SetLogFile(path_.c_str());
     CLog::SetLogLevel(2);
-    CLog::SetLockKeyword(keyword_.c_str());
   }
   ~LogCapture() {
     CLog::SetLogFile(nullptr);
     CLog::SetLogLevel(0);
-    CLog::SetLockKeyword(nullptr);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -59,7 +56,6 @@ class LogCapture {
 
  private:
   std::string path_;
-  std::string keyword_;
 };
 
 // Every row of a statement as texts ("NULL" for NULL).

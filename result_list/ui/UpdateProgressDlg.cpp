@@ -24,15 +24,18 @@ orv::DialogTemplate UpdateProgressTemplate() {
   return t;
 }
 
-class WindowProgress : public orv::UpdateProgress {
+class WindowProgress : public orv::PacedUpdateProgress {
  public:
   WindowProgress() {
     if (dialog_.Create(CUpdateProgressDlg::kTemplateId, nullptr)) dialog_.ShowWindow(SW_SHOW);
   }
   ~WindowProgress() override {
+    Finish();
     if (dialog_.m_hWnd) dialog_.DestroyWindow();
   }
-  void ShowFileName(const char* name) override {
+
+ protected:
+  void Draw(const char* name) override {
     dialog_.m_strFileName = name;
     if (!dialog_.m_hWnd) return;
     dialog_.UpdateData(FALSE);

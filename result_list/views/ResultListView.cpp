@@ -64,10 +64,10 @@ void ResultListView::OnInitialUpdate() {
   ResultListDoc* document = Document();
   if (!document) return;
   const CString ini = ProgramIniPath();
+  // The refresh clears [Files] InitMDB, or keeps it set when it failed.
   if (CPrivateProfile(ini, 0).Get("Files", "InitMDB", 1) != 0) {
     document->Refresh();
     if (ThisBuild().kf) Reload();
-    CPrivateProfile(ini, 0).Set("Files", "InitMDB", 0);
   }
   Reload();
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "DaoRecordset.h"
 #include "JetSql.h"
 #include "MessageBox.h"
+#include "ProcessTestSupport.h"
 #include "TestSupport.h"
 
 namespace {
@@ -563,6 +567,104 @@ TEST_F(DatabaseTest, TransactionRollsBackAndStatementFailureKeepsIt) {
   db_.Execute("INSERT INTO tblT(Num) VALUES (4)");
   db_.CommitTrans();
   EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "2");
+}
+
+// A transaction holds the write lock from its beginning; its waits for other
+// connections share one bounded wait; a commit that a reader holds up fails
+// and leaves the transaction for Rollback, which ends it whatever is left.
+TEST_F(DatabaseTest, TransactionWaitsOnceAndAFailedCommitIsRolledBack) {
+  using Clock = std::chrono::steady_clock;
+  db_.Execute("INSERT INTO tblT(Num) VALUES (1)");
+  CDaoDatabase other;
+  other.Open(path_.c_str());
+  other.BeginTrans();
+  auto start = Clock::now();
+  try {
+    db_.BeginTrans();
+    FAIL() << "began while another connection writes";
+  } catch (const CDaoException& e) {
+    EXPECT_FALSE(e.RefusesStatement());
+    EXPECT_NE(e.m_strMessage.Find("locked"), -1) << e.m_strMessage.GetString();
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
+  other.Rollback();
+
+  db_.BeginTrans();
+  db_.Execute("INSERT INTO tblT(Num) VALUES (2)");
+  // A reader in its own transaction holds the file.
+  other.GetConnection().ExecuteNative("BEGIN");
+  CDaoRecordset reading(&other);
+  reading.Open(dbOpenSnapshot, "SELECT Num FROM tblT", dbReadOnly);
+  start = Clock::now();
+  EXPECT_THROW(db_.CommitTrans(), CDaoException);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblT")[0][0], "2");  // still inside
+  db_.Rollback();
+  db_.Rollback();  // nothing left to end
+  other.GetConnection().ExecuteNative("ROLLBACK");
+  EXPECT_EQ(Rows("SELECT Num FROM tblT"), (std::vector<std::vector<CString>>{{"1"}}));
+  other.BeginTrans();  // no lock is left behind
+  other.Rollback();
+}
+
+// Which failures leave the statement's database as it was (a value the table
+// refuses), and which are the storage's (a file that cannot be written).
+TEST_F(DatabaseTest, RefusedValuesAreToldFromStorageFailures) {
+  try {
+    db_.Execute("INSERT INTO tblT(Num) VALUES (300)");
+    FAIL();
+  } catch (const CDaoException& e) {
+    EXPECT_TRUE(e.RefusesStatement());
+  }
+  EXPECT_TRUE(CDaoException(CDaoException::badStatement, "x").RefusesStatement());
+  EXPECT_FALSE(CDaoException(CDaoException::notOpen, "x").RefusesStatement());
+  db_.Close();
+  db_.Open(path_.c_str(), FALSE, TRUE);
+  try {
+    db_.Execute("INSERT INTO tblT(Num) VALUES (3)");
+    FAIL();
+  } catch (const CDaoException& e) {
+    EXPECT_FALSE(e.RefusesStatement());
+    EXPECT_NE(e.m_strMessage.Find("readonly"), -1) << e.m_strMessage.GetString();
+  }
+}
+
+// A full disk (a file-size limit, in a child) inside a transaction: whatever
+// the engine does with the transaction, no statement after the failure is
+// committed on its own, and after Rollback the table is as before.
+TEST_F(DatabaseTest, NothingAfterAStorageFailureIsCommittedAlone) {
+  db_.Execute("INSERT INTO tblT(Name) VALUES ('before')");
+  db_.Close();
+  const std::string path = path_;
+  const int answer = orv::test::WaitChild(orv::test::ForkChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    CDaoDatabase db;
+    db.Open(path.c_str());
+    // Few pages in memory: the transaction writes to the file as it grows.
+    db.GetConnection().ExecuteNative("PRAGMA cache_size = 2");
+    const rlimit size{16 * 1024, 16 * 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return 9;
+    db.BeginTrans();
+    int failedAt = -1;
+    for (int k = 0; k < 5000 && failedAt < 0; ++k) {
+      try {
+        db.Execute("INSERT INTO tblT(Name) VALUES ('0123456789')");
+      } catch (const CDaoException& e) {
+        if (e.RefusesStatement()) return 8;
+        failedAt = k;
+      }
+    }
+    if (failedAt < 0) return 7;
+    try {
+      db.Execute("INSERT INTO tblT(Name) VALUES ('after')");
+    } catch (const CDaoException&) {
+    }
+    db.Rollback();
+    return 0;
+  }));
+  ASSERT_EQ(answer, 0);
+  db_.Open(path_.c_str());
+  EXPECT_EQ(Rows("SELECT Name FROM tblT"), (std::vector<std::vector<CString>>{{"before"}}));
 }
 
 TEST(DatabaseFileTest, CreateAndOpenRefuseWhatTheyCannotUse) {

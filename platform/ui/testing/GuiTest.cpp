@@ -1,4 +1,5 @@
 #include "GuiTest.h"
+#include "MessageBoxAnswerer.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/defs.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
@@ -137,6 +139,36 @@ std::string ScreenshotPath(const std::string& name) {
   dir /= "screenshots";
   std::filesystem::create_directories(dir, error);
   return (dir / (name + ".png")).string();
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(int answer, std::string picture)
+    : answer_(answer), picture_(std::move(picture)) {
+  Start(50);
+}
+
+void MessageBoxAnswerer::Notify() {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next) {
+    if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+    Stop();
+    gchar* message = nullptr;
+    g_object_get(w->data, "text", &message, nullptr);
+    text = message ? message : "";
+    g_free(message);
+    const gchar* caption = gtk_window_get_title(GTK_WINDOW(w->data));
+    title = caption ? caption : "";
+    if (!picture_.empty()) {
+      Pump(200);
+      pictureSaved = SaveScreenshot(picture_);
+    }
+    const int response = answer_ == wxID_YES    ? GTK_RESPONSE_YES
+                         : answer_ == wxID_NO     ? GTK_RESPONSE_NO
+                         : answer_ == wxID_CANCEL ? GTK_RESPONSE_CANCEL
+                                                  : GTK_RESPONSE_OK;
+    gtk_dialog_response(GTK_DIALOG(w->data), response);
+    break;
+  }
+  g_list_free(windows);
 }
 
 ProgramScope::ProgramScope(ModuleState& program) {

@@ -1,11 +1,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/msgdlg.h>
-#include <wx/timer.h>
 
 #include "GuiTest.h"
+#include "MessageBoxAnswerer.h"
 #include "MessageDialog.h"
 #include "UiTestSupport.h"
 #include "WinApp.h"
@@ -40,45 +39,13 @@ TEST(MessageDialogStyle, ButtonsIconsAndDefaults) {
   for (const auto& a : answers) EXPECT_EQ(orv::AnswerFromDialog(a.type, a.wx), a.answer) << a.type << " " << a.wx;
 }
 
-namespace {
-
-// Answers the first message dialog that GTK shows with response, noting its
-// texts.
-class DialogAnswerer : public wxTimer {
- public:
-  explicit DialogAnswerer(int response) : response_(response) { Start(50); }
-  std::string text;
-  std::string title;
-
- private:
-  void Notify() override {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* w = windows; w; w = w->next) {
-      if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
-      gchar* message = nullptr;
-      g_object_get(w->data, "text", &message, nullptr);
-      text = message ? message : "";
-      g_free(message);
-      const gchar* caption = gtk_window_get_title(GTK_WINDOW(w->data));
-      title = caption ? caption : "";
-      gtk_dialog_response(GTK_DIALOG(w->data), response_);
-      Stop();
-      break;
-    }
-    g_list_free(windows);
-  }
-  int response_;
-};
-
-}  // namespace
-
 TEST_F(UiTest, TheRealMessageBoxShowsTheCodePageTextAndAnswers) {
   orv::SetACP(932);
   CWinApp app("Titr");
   orv::SetProgramApp(&app);
   orv::InstallMessageDialogPrompt();
   {
-    DialogAnswerer answer(GTK_RESPONSE_NO);
+    orv::test::MessageBoxAnswerer answer(wxID_NO);
     // "キャンセルしますか？" in code page 932
     const int result =
         AfxMessageBox("\x83\x4c\x83\x83\x83\x93\x83\x5a\x83\x8b\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48",
@@ -88,7 +55,7 @@ TEST_F(UiTest, TheRealMessageBoxShowsTheCodePageTextAndAnswers) {
     EXPECT_EQ(answer.title, "Titr");
   }
   {
-    DialogAnswerer answer(GTK_RESPONSE_YES);
+    orv::test::MessageBoxAnswerer answer(wxID_YES);
     EXPECT_EQ(AfxMessageBox("again?", MB_YESNO), IDYES);
   }
   orv::SetPrompt(nullptr);

@@ -17,8 +17,9 @@ CResultCacheRecord CutTexts(const KfRowValues& row) {
   };
   CResultCacheRecord record;
   record.SetLoginName(cut(row.loginName, 30, "LoginName"));
-  record.SetResultFilename(cut(CQFile::GetFilenameFromPath(row.path), 255, "ResultFilename"));
-  record.SetResultFilepath(cut(CQFile::GetFolderFromPath(row.path), 255, "ResultFilepath"));
+  const CString folder = CQFile::GetFolderFromPath(row.path);
+  record.SetResultFilename(cut(DocumentName(row.path, folder), 255, "ResultFilename"));
+  record.SetResultFilepath(cut(folder, 255, "ResultFilepath"));
   record.SetMethodName(cut(row.methodName, 255, "MethodName"));
   record.SetSampleName(cut(row.sampleName, 40, "SampleName"));
   record.SetLotNo(cut(row.lotNo, 20, "LotNo"));

@@ -52,8 +52,9 @@ void PtInsertValues(const PtRowValues& row, InsertValues& values) {
   for (int i = 0; i < 5; ++i) text(row.result[i], 20, kResults[i]);
   // The results' numbers, so that the result columns sort as numbers.
   for (const CString& result : row.result) values.AddLiteral(ResultNumber(result));
-  text(CQFile::GetFilenameFromPath(row.path), 255, "ResultFilename");
-  text(CQFile::GetFolderFromPath(row.path), 255, "ResultFilepath");
+  const CString folder = CQFile::GetFolderFromPath(row.path);
+  text(DocumentName(row.path, folder), 255, "ResultFilename");
+  text(folder, 255, "ResultFilepath");
   values.AddInteger(row.comPort);
   text(row.loginName, 30, "LoginName");
   values.AddInteger(row.mode);
