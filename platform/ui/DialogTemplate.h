@@ -18,8 +18,9 @@ class wxWindow;
 namespace orv {
 
 // ComboBoxEx: a combo box whose items carry pictures (CComboBoxEx).
+// FileNameEdit is an edit that holds a file-system name (SetFileNameField).
 enum class ControlKind {
-  Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime, ComboBoxEx
+  Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime, ComboBoxEx, FileNameEdit
 };
 
 // Positions and sizes in dialog units; texts UTF-8, as written in the source.
