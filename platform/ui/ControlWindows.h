@@ -34,7 +34,7 @@ int InsertComboItem(wxComboBox* combo, int index, const wxString& text);
 // The text of an item as the suite gave it.
 CString ComboItemText(const wxComboBox* combo, unsigned index);
 
-// The window (an edit) holds a file-system name: its window text shows by
+// The window (an edit, a label) holds a file-system name: its window text shows by
 // the file-name rule (FileNameText.h); GetWindowText hands a name left as it
 // was back with its own bytes and a typed one in UTF-8.
 void MarkFileNameWindow(wxWindow* window);

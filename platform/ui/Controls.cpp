@@ -91,6 +91,7 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
   wxWindow* window = nullptr;
   switch (kind) {
     case ControlKind::Static:
+    case ControlKind::FileNameStatic:
       window = new StaticWindow(parent, text, rect);
       break;
     case ControlKind::Button:
@@ -144,7 +145,7 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
   if (!(style & WS_VISIBLE)) window->Hide();
   if (style & WS_DISABLED) window->Disable();
   orv::RegisterWindow(window, id, style, exStyle);
-  if (kind == ControlKind::FileNameEdit) MarkFileNameWindow(window);
+  if (kind == ControlKind::FileNameEdit || kind == ControlKind::FileNameStatic) MarkFileNameWindow(window);
   return window;
 }
 

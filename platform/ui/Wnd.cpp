@@ -740,7 +740,8 @@ void MarkFileNameWindow(wxWindow* window) {
   auto* kept = new KeptText;
   kept->fileName = true;
   kept->shown = ShownText(window);
-  kept->bytes = FileNameFromWx(kept->shown);
+  // The text it was made with is the suite's own (a template's label).
+  kept->bytes = FromWx(kept->shown);
   static_cast<wxEvtHandler*>(window)->SetClientObject(kept);
 }
 

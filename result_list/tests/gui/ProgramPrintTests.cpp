@@ -339,7 +339,9 @@ TEST_F(ListPrintProgramTest, ListPagesPrintFileNamesAsTheFileSystemWritesThem) {
     EXPECT_EQ(PrintToPdf(pdf), 1u);
     const std::string text = PdfText(pdf, dir_.File("names-" + name + ".txt"));
     EXPECT_NE(text.find(utf8Sample + "_UTF8"), std::string::npos) << text;
-    if (language == UILanguage::Japanese) EXPECT_NE(text.find(utf8Sample + "_CP932"), std::string::npos) << text;
+    if (language == UILanguage::Japanese) {
+      EXPECT_NE(text.find(utf8Sample + "_CP932"), std::string::npos) << text;
+    }
     KeepFirstPage(pdf, "print-file-names-" + name, 110);  // large enough to read the names
     Stop();
   }
