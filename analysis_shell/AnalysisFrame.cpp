@@ -198,7 +198,7 @@ void CAnalysisFrame::OnManual() {
   CString format, text;
   format.LoadString(m_Settings.manualFailedString);
   text.Format(format.GetString(), path.GetString());
-  AfxMessageBox(text, MB_ICONINFORMATION | MB_OK);
+  orv::FileNameMessageBox(text, {path}, MB_ICONINFORMATION | MB_OK);
 }
 
 BOOL CAnalysisFrame::OnQueryEndSession() {

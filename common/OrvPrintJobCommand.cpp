@@ -110,6 +110,7 @@ UINT COrvPrintJobCommand::TextFormatFlags(int format) {
   if (format & orv::kPrintTextVCenter) flags |= DT_VCENTER | DT_SINGLELINE;
   if (format & orv::kPrintTextWordBreak) flags |= DT_WORDBREAK;
   if (format & orv::kPrintTextEditControl) flags |= DT_EDITCONTROL;
+  if (format & orv::kPrintTextFileName) flags |= orv::kDrawTextFileName;
   return flags;
 }
 

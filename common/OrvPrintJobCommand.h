@@ -35,6 +35,9 @@ enum PrintTextFormat : int {
   kPrintTextVCenter = 0x10,
   kPrintTextWordBreak = 0x20,
   kPrintTextEditControl = 0x40,
+  // The text is a file-system name: it prints by the file-name rule
+  // (FileNameText.h), not as code-page text.
+  kPrintTextFileName = 0x80,
 };
 
 }  // namespace orv

@@ -170,7 +170,7 @@ int CsvConvert::CreateFile(const char* csvPath, const Record* record, const Sett
   if (written) return 1;
   CString message;
   message.Format(CQVariant::LoadStringA(kCannotOpen).GetString(), csvPath ? csvPath : "");
-  AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+  orv::FileNameMessageBox(message, {CString(csvPath)}, MB_OK | MB_ICONINFORMATION);
   return 0;
 }
 

@@ -21,7 +21,7 @@ DialogTemplate FileNameDialogTemplate(int promptId, int nameEditId, int commentE
     t.cy = 95;
     t.items = {
         {ControlKind::Static, promptId, prompt, 10, 13, 175, 8, WS_VISIBLE},
-        {ControlKind::Edit, nameEditId, "", 9, 35, 175, 12, edit},
+        {ControlKind::FileNameEdit, nameEditId, "", 9, 35, 175, 12, edit},
         {ControlKind::Button, IDOK, "OK", 48, 66, 44, 20, button | BS_DEFPUSHBUTTON},
         {ControlKind::Button, IDCANCEL, cancel, 102, 66, 44, 20, button},
     };
@@ -31,7 +31,7 @@ DialogTemplate FileNameDialogTemplate(int promptId, int nameEditId, int commentE
   t.cy = 140;
   t.items = {
       {ControlKind::Static, promptId, prompt, 10, 13, 175, 8, WS_VISIBLE},
-      {ControlKind::Edit, nameEditId, "", 9, 27, 175, 12, edit},
+      {ControlKind::FileNameEdit, nameEditId, "", 9, 27, 175, 12, edit},
       {ControlKind::Static, IDC_STATIC, ByLanguage("Comment:", "コメント:"), 10, 47, 175, 8, WS_VISIBLE},
       {ControlKind::Edit, commentEditId, "", 9, 58, 175, 42,
        WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN},

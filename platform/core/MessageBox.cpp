@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "CodePage.h"
+#include "FileNameText.h"
 #include "ModuleState.h"
 
 namespace orv {
@@ -13,7 +13,7 @@ std::mutex g_promptMutex;
 Prompt g_prompt;
 
 int StandardErrorPrompt(const MessageBoxRequest& request) {
-  std::fprintf(stderr, "%s\n", ToUtf8(request.text.str()).c_str());
+  std::fprintf(stderr, "%s\n", TextWithNamesToUtf8(request.text.str(), request.names).c_str());
   return DefaultAnswer(request.type);
 }
 
@@ -77,6 +77,14 @@ int ScriptedPrompt::Ask(const MessageBoxRequest& request) {
   int answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+int FileNameMessageBox(const char* text, std::vector<CString> names, UINT type) {
+  MessageBoxRequest request;
+  request.text = text;
+  request.type = type;
+  request.names = std::move(names);
+  return ShowMessageBox(request);
 }
 
 std::vector<CString> ScriptedPrompt::Texts() const {

@@ -49,6 +49,9 @@ struct MessageBoxRequest {
   UINT type = MB_OK;
   UINT helpId = 0;
   HWND owner = nullptr;  // null: the program's main window
+  // File-system names whose bytes the text carries (a message naming a
+  // file): they show by the file-name rule (FileNameText.h).
+  std::vector<CString> names;
 };
 
 using Prompt = std::function<int(const MessageBoxRequest&)>;
@@ -60,6 +63,9 @@ Prompt SetPrompt(Prompt prompt);
 int ShowMessageBox(const MessageBoxRequest& request);
 // The answer a box of this type gives when the user just confirms it.
 int DefaultAnswer(UINT type);
+// A box whose text names files: names are the paths or file names copied
+// into it.
+int FileNameMessageBox(const char* text, std::vector<CString> names, UINT type = MB_OK);
 
 // A prompt for tests: records every request and answers from a script
 // (the default answer once the script is used up).

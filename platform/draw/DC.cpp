@@ -9,6 +9,7 @@
 
 #include "CairoBackend.h"
 #include "CodePage.h"
+#include "FileNameText.h"
 #include "Printer.h"
 
 namespace orv {
@@ -666,7 +667,8 @@ int CDC::DrawText(LPCSTR text, int count, LPRECT rect, UINT format) {
   m_hDC->Trace("DrawText", {rect->left, rect->top, rect->right, rect->bottom, format}, bytes);
   if (!(format & DT_NOPREFIX)) bytes = orv::StripPrefixes(bytes);
   RECT device = m_hDC->ToDevice(*rect);
-  const int height = m_hDC->backend->DrawText(orv::ToUtf8(bytes), device, format, m_hDC->Resolve());
+  const std::string utf8 = (format & orv::kDrawTextFileName) ? orv::FileNameToUtf8(bytes) : orv::ToUtf8(bytes);
+  const int height = m_hDC->backend->DrawText(utf8, device, format & ~orv::kDrawTextFileName, m_hDC->Resolve());
   if (format & DT_CALCRECT) {
     const CPoint a = m_hDC->ToLogical(device.left, device.top);
     const CPoint b = m_hDC->ToLogical(device.right, device.bottom);

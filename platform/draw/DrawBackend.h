@@ -73,6 +73,11 @@ constexpr UINT DT_CALCRECT = 0x0400;
 constexpr UINT DT_NOPREFIX = 0x0800;
 constexpr UINT DT_EDITCONTROL = 0x2000;
 constexpr UINT DT_END_ELLIPSIS = 0x8000;
+namespace orv {
+// A DrawText format of our own: the text is a file-system name, drawn by
+// the file-name rule (FileNameText.h) instead of as code-page text.
+constexpr UINT kDrawTextFileName = 0x10000000;
+}  // namespace orv
 
 // Raster operation of BitBlt.
 constexpr DWORD SRCCOPY = 0x00CC0020;

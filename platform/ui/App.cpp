@@ -1,11 +1,13 @@
 #include "App.h"
 
 #include <memory>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/strconv.h>
 
 #include "DC.h"
 #include "DesktopServices.h"
@@ -72,6 +74,18 @@ class WinAppBridge : public wxApp {
   int& exitCode_;
 };
 
+// The toolkit turns the arguments into its own strings and drops, with a
+// warning box, any it cannot convert (a file name that is not in the
+// locale's encoding). The program reads its arguments' bytes itself, so the
+// toolkit is handed only those it can take (it needs just its own switches).
+std::vector<char*> ToolkitArguments(int argc, char** argv) {
+  std::vector<char*> kept;
+  for (int i = 0; i < argc; ++i)
+    if (i == 0 || wxConvLocal.cMB2WX(argv[i])) kept.push_back(argv[i]);
+  kept.push_back(nullptr);
+  return kept;
+}
+
 }  // namespace
 
 int RunWinApp(CWinApp& app, int argc, char** argv) {
@@ -82,7 +96,9 @@ int RunWinApp(CWinApp& app, int argc, char** argv) {
   }
   int initExitCode = -1;
   wxApp::SetInstance(new WinAppBridge(app, initExitCode));
-  const int code = wxEntry(argc, argv);
+  std::vector<char*> toolkitArgs = ToolkitArguments(argc, argv);
+  int toolkitArgc = static_cast<int>(toolkitArgs.size()) - 1;
+  const int code = wxEntry(toolkitArgc, toolkitArgs.data());
   SetProgramApp(nullptr);
   return initExitCode != -1 ? initExitCode : ProgramExitStatus(app, true, code);
 }

@@ -95,13 +95,17 @@ BOOL CComboBoxEx::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
   return orv::detail::CreateAs(*this, orv::ControlKind::ComboBoxEx, "", style, 0, rect, parent, id);
 }
 
-int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* item) {
+int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* item) { return InsertItem(item, {}); }
+
+int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* item, const std::vector<CString>& fileNames) {
   ImageComboWindow* combo = ImageCombo(this);
   if (!combo || !item || item->iItem > static_cast<INT_PTR>(combo->GetCount())) return -1;
   const CString text = (item->mask & CBEIF_TEXT) && item->pszText ? CString(item->pszText) : CString();
-  const int index = InsertString(item->iItem < 0 ? -1 : static_cast<int>(item->iItem), text);
+  const int index = orv::detail::InsertComboItem(combo, item->iItem < 0 ? -1 : static_cast<int>(item->iItem),
+                                                 orv::ToWx(text, fileNames));
   if (index < 0) return -1;
   ImageComboWindow::Look look;
+  look.text = text;
   if (item->mask & CBEIF_IMAGE) look.image = item->iImage;
   if (item->mask & CBEIF_SELECTEDIMAGE) look.selectedImage = item->iSelectedImage;
   if (item->mask & CBEIF_OVERLAY) look.overlay = item->iOverlay;

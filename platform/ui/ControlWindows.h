@@ -7,9 +7,11 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <optional>
 #include <vector>
 
 #include "DialogTemplate.h"
+#include "OrvString.h"
 #include "Rect.h"
 #include "UiTypes.h"
 
@@ -24,6 +26,18 @@ using orv::ControlKind;
 // registers its control id and styles.
 wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const wxString& text,
                               const wxRect& rect, DWORD style, DWORD exStyle);
+
+// Puts an item into a combo box as CComboBox::InsertString does (index -1,
+// or any index in a sorted box, appends); the item's index, CB_ERR beyond
+// the end.
+int InsertComboItem(wxComboBox* combo, int index, const wxString& text);
+// The text of an item as the suite gave it.
+CString ComboItemText(const wxComboBox* combo, unsigned index);
+
+// The window (an edit, a label) holds a file-system name: its window text shows by
+// the file-name rule (FileNameText.h); GetWindowText hands a name left as it
+// was back with its own bytes and a typed one in UTF-8.
+void MarkFileNameWindow(wxWindow* window);
 
 // Makes the control's window under parent and attaches wnd to it; FALSE when
 // wnd already has a window or parent has none.
@@ -144,6 +158,9 @@ class ImageComboWindow : public wxBitmapComboBox {
     int selectedImage = -1;
     int overlay = 0;
     int indent = 0;
+    // The item's text as the suite gave it (InsertItem), handed back as it
+    // was: the text shown may have been converted from it.
+    std::optional<CString> text;
   };
   ImageComboWindow(wxWindow* parent, const wxRect& rect, long wxStyle);
 

@@ -91,12 +91,14 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
   wxWindow* window = nullptr;
   switch (kind) {
     case ControlKind::Static:
+    case ControlKind::FileNameStatic:
       window = new StaticWindow(parent, text, rect);
       break;
     case ControlKind::Button:
       window = NewButton(parent, id, text, rect, style);
       break;
     case ControlKind::Edit:
+    case ControlKind::FileNameEdit:
       window = new wxTextCtrl(parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), EditStyle(style));
       break;
     case ControlKind::ComboBox: {
@@ -143,6 +145,7 @@ wxWindow* CreateControlWindow(ControlKind kind, wxWindow* parent, int id, const 
   if (!(style & WS_VISIBLE)) window->Hide();
   if (style & WS_DISABLED) window->Disable();
   orv::RegisterWindow(window, id, style, exStyle);
+  if (kind == ControlKind::FileNameEdit || kind == ControlKind::FileNameStatic) MarkFileNameWindow(window);
   return window;
 }
 
@@ -570,12 +573,27 @@ int CComboBox::AddString(LPCTSTR text) {
   return combo ? combo->Append(orv::ToWx(text)) : CB_ERR;
 }
 
-int CComboBox::InsertString(int index, LPCTSTR text) {
-  wxComboBox* combo = Combo(this);
+namespace orv::detail {
+
+int InsertComboItem(wxComboBox* combo, int index, const wxString& text) {
   if (!combo) return CB_ERR;
-  if (index < 0 || combo->IsSorted()) return combo->Append(orv::ToWx(text));
+  if (index < 0 || combo->IsSorted()) return combo->Append(text);
   if (index > static_cast<int>(combo->GetCount())) return CB_ERR;
-  return combo->Insert(orv::ToWx(text), static_cast<unsigned>(index));
+  return combo->Insert(text, static_cast<unsigned>(index));
+}
+
+CString ComboItemText(const wxComboBox* combo, unsigned index) {
+  if (const auto* images = dynamic_cast<const ImageComboWindow*>(combo)) {
+    const ImageComboWindow::Look* look = images->LookOf(index);
+    if (look && look->text) return *look->text;
+  }
+  return orv::FromWx(combo->GetString(index));
+}
+
+}  // namespace orv::detail
+
+int CComboBox::InsertString(int index, LPCTSTR text) {
+  return orv::detail::InsertComboItem(Combo(this), index, orv::ToWx(text));
 }
 
 int CComboBox::DeleteString(UINT index) {
@@ -593,7 +611,7 @@ void CComboBox::GetLBText(int index, CString& text) const {
   text.Empty();
   wxComboBox* combo = Combo(this);
   if (combo && index >= 0 && index < static_cast<int>(combo->GetCount())) {
-    text = orv::FromWx(combo->GetString(static_cast<unsigned>(index)));
+    text = orv::detail::ComboItemText(combo, static_cast<unsigned>(index));
   }
 }
 
@@ -636,7 +654,7 @@ int FindItem(const wxComboBox* combo, int start, const CString& wanted, bool exa
   const int first = (start < 0 || start >= count) ? 0 : start + 1;
   for (int n = 0; n < count; ++n) {
     const int i = (first + n) % count;
-    CString item = orv::FromWx(combo->GetString(static_cast<unsigned>(i)));
+    CString item = orv::detail::ComboItemText(combo, static_cast<unsigned>(i));
     if (!exact) item = item.Left(wanted.GetLength());
     if (item.CompareNoCase(wanted) == 0) return i;
   }
@@ -845,11 +863,20 @@ int CListCtrl::GetItemCount() const {
   return list ? list->GetItemCount() : 0;
 }
 
-int CListCtrl::InsertItem(int item, LPCTSTR text) {
-  wxListCtrl* list = List(this);
+namespace {
+
+int InsertRow(wxListCtrl* list, int item, const wxString& text) {
   if (!list || item < 0) return -1;
   item = std::min(item, list->GetItemCount());
-  return static_cast<int>(list->InsertItem(item, orv::ToWx(text)));
+  return static_cast<int>(list->InsertItem(item, text));
+}
+
+}  // namespace
+
+int CListCtrl::InsertItem(int item, LPCTSTR text) { return InsertRow(List(this), item, orv::ToWx(text)); }
+
+int CListCtrl::InsertFileNameItem(int item, const CString& name) {
+  return InsertRow(List(this), item, orv::FileNameToWx(name));
 }
 
 BOOL CListCtrl::DeleteItem(int item) {

@@ -88,6 +88,12 @@ struct NMLVDISPINFO {
   LVITEM item;
 };
 
+namespace orv {
+// Added by the owner to item.mask of LVN_GETDISPINFO when the text it gives
+// is a file-system name: it shows by the file-name rule (FileNameText.h).
+constexpr UINT kListCellFileName = 0x10000000;
+}  // namespace orv
+
 // LVN_COLUMNCLICK: iSubItem is the header's column (its creation index).
 struct NMLISTVIEW {
   NMHDR hdr;
@@ -191,6 +197,10 @@ class CComboBoxEx : public CComboBox {
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   // Answers the new item's index, -1 for an index beyond the end.
   int InsertItem(const COMBOBOXEXITEM* item);
+  // An item whose text carries the bytes of file-system names (a drive's
+  // folder): they show by the file-name rule (FileNameText.h). The item's
+  // text comes back (GetLBText, GetItem) as it was given.
+  int InsertItem(const COMBOBOXEXITEM* item, const std::vector<CString>& fileNames);
   // Answers the count left; CB_ERR outside the list.
   int DeleteItem(int index);
   // Fills the members that item->mask names of item item->iItem; the text is
@@ -245,6 +255,8 @@ class CListCtrl : public CWnd {
   // they are shown.
   BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);
   int InsertItem(int item, LPCTSTR text);
+  // A row whose first cell is a file-system name (FileNameText.h).
+  int InsertFileNameItem(int item, const CString& name);
   BOOL DeleteItem(int item);
   BOOL DeleteAllItems();
   BOOL SetItemText(int item, int subItem, LPCTSTR text);

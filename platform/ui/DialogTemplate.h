@@ -18,8 +18,11 @@ class wxWindow;
 namespace orv {
 
 // ComboBoxEx: a combo box whose items carry pictures (CComboBoxEx).
+// FileNameEdit and FileNameStatic hold a file-system name (FileNameText.h):
+// the texts set into them show by the file-name rule.
 enum class ControlKind {
-  Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime, ComboBoxEx
+  Static, Button, Edit, ComboBox, ListBox, ListView, Progress, Plain, Spin, Tab, DateTime, ComboBoxEx, FileNameEdit,
+  FileNameStatic
 };
 
 // Positions and sizes in dialog units; texts UTF-8, as written in the source.

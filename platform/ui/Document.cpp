@@ -188,7 +188,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR path, const std::exception* e, B
   if (defaultId && (e == nullptr || (!dynamic_cast<const CFileException*>(e) &&
                                      !dynamic_cast<const CArchiveException*>(e))))
     text = orv::FormatPlatformUiString(defaultId, path);
-  AfxMessageBox(text, MB_ICONEXCLAMATION);
+  orv::FileNameMessageBox(text, {CString(path)}, MB_ICONEXCLAMATION);
 }
 
 BOOL CDocument::CanCloseFrame(CFrameWnd* frame) {
@@ -201,7 +201,7 @@ BOOL CDocument::SaveModified() {
   CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
   if (name.IsEmpty()) name = orv::LoadProgramString(AFX_IDS_UNTITLED, orv::IDS_UI_UNTITLED);
   const CString prompt = orv::FormatPlatformUiString(orv::IDS_UI_ASK_TO_SAVE, name);
-  switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+  switch (orv::FileNameMessageBox(prompt, {m_strPathName}, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:
       return FALSE;
     case IDYES:

@@ -70,12 +70,12 @@ INT_PTR CFileDialog::DoModal() {
   long style = m_bOpenFileDialog ? wxFD_OPEN : wxFD_SAVE;
   if (m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
   if (!m_bOpenFileDialog && (m_dwFlags & OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
-  wxString folder = orv::ToWx(m_strInitialDir);
+  wxString folder = orv::ToolkitFileName(m_strInitialDir);
   if (folder.empty()) folder = wxFileName::GetCwd();
-  wxFileDialog dialog(owner ? owner->GetWx() : nullptr, orv::ToWx(m_strTitle), folder, orv::ToWx(GetFileName()),
-                      WxFilter(m_strFilter), style);
+  wxFileDialog dialog(owner ? owner->GetWx() : nullptr, orv::ToWx(m_strTitle), folder,
+                      orv::ToolkitFileName(GetFileName()), WxFilter(m_strFilter), style);
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
-  m_strPathName = orv::FromWx(dialog.GetPath());
+  m_strPathName = orv::FileNameFromWx(dialog.GetPath());
   if (!m_bOpenFileDialog && !m_strDefExt.IsEmpty() && GetFileName().Find('.') < 0)
     m_strPathName += CString(".") + m_strDefExt;
   return IDOK;

@@ -31,13 +31,13 @@ class FolderBrowserWindow : public wxDialog {
     if (!title.IsEmpty()) top->Add(new wxStaticText(this, wxID_ANY, ToWx(title)), 0, wxEXPAND | wxALL, 10);
     // The folder named at the start, else the home folder.
     const CString start = IsFolder(folder.str()) ? folder : CString(HomeFolder());
-    tree_ = new wxGenericDirCtrl(this, wxID_ANY, ToWx(start), wxDefaultPosition, wxSize(360, 300),
+    tree_ = new wxGenericDirCtrl(this, wxID_ANY, ToolkitFileName(start), wxDefaultPosition, wxSize(360, 300),
                                  wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL);
     tree_->SetName(L"tree");
     top->Add(tree_, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, Text(IDS_UI_FOLDER_FOLDER)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    path_ = new wxTextCtrl(this, wxID_ANY, ToWx(IsFolder(folder.str()) ? folder : CString()));
+    path_ = new wxTextCtrl(this, wxID_ANY, shown_.Show(IsFolder(folder.str()) ? folder : CString()));
     path_->SetName(L"folder");
     row->Add(path_, 1, wxEXPAND);
     top->Add(row, 0, wxEXPAND | wxALL, 10);
@@ -52,15 +52,16 @@ class FolderBrowserWindow : public wxDialog {
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
 
-    tree_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [this](wxTreeEvent&) { path_->SetValue(tree_->GetPath()); });
+    tree_->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED,
+                [this](wxTreeEvent&) { path_->SetValue(shown_.Show(FileNameFromWx(tree_->GetPath()))); });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-      CString chosen = FromWx(path_->GetValue());
+      CString chosen = shown_.Take(path_->GetValue());
       chosen.Trim();
       while (chosen.GetLength() > 1 && chosen.Right(1) == "/") chosen = chosen.Left(chosen.GetLength() - 1);
       if (!IsFolder(chosen.str())) {
         CString text;
         text.Format(LoadPlatformUiString(IDS_UI_FOLDER_MISSING), chosen.GetString());
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        FileNameMessageBox(text, {chosen}, MB_OK | MB_ICONEXCLAMATION);
         path_->SetFocus();
         return;
       }
@@ -74,6 +75,7 @@ class FolderBrowserWindow : public wxDialog {
  private:
   wxGenericDirCtrl* tree_ = nullptr;
   wxTextCtrl* path_ = nullptr;
+  ShownFileName shown_;
   CString chosen_;
 };
 

@@ -343,7 +343,9 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
     if (!title.IsEmpty()) title += " - ";
     title += appPart;
   }
-  SetWindowText(title);
+  // The title of a document with a path is its file name.
+  const bool named = document && !document->GetPathName().IsEmpty();
+  orv::SetWindowTextWithNames(*this, title, {named ? document->GetTitle() : CString()});
 }
 
 void CFrameWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) {

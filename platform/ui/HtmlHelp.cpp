@@ -50,7 +50,7 @@ wxHtmlHelpController* ViewerFor(const std::string& book) {
   auto it = viewers.find(book);
   if (it != viewers.end()) return it->second.get();
   auto viewer = std::make_unique<wxHtmlHelpController>();
-  if (!viewer->AddBook(wxFileName(orv::ToWx(CString(book))))) return nullptr;
+  if (!viewer->AddBook(wxFileName(orv::ToolkitFileName(CString(book))))) return nullptr;
   return viewers.emplace(book, std::move(viewer)).first->second.get();
 }
 

@@ -50,7 +50,8 @@ wxString VirtualListWindow::OnGetItemText(long item, long column) const {
   // The owner may have pointed the item at a text of its own.
   if (!info.item.pszText) return wxString();
   text[kCellTextMax - 1] = '\0';
-  return orv::ToWx(info.item.pszText == text ? static_cast<const char*>(text) : info.item.pszText);
+  const char* shown = info.item.pszText == text ? static_cast<const char*>(text) : info.item.pszText;
+  return (info.item.mask & orv::kListCellFileName) ? orv::FileNameToWx(shown) : orv::ToWx(shown);
 }
 
 int VirtualListWindow::PositionOf(int subItem) const {

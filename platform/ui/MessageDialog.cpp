@@ -66,7 +66,7 @@ int ShowMessageDialog(const MessageBoxRequest& request) {
     CWnd* main = AfxGetMainWnd();
     parent = main ? main->GetWx() : nullptr;
   }
-  wxMessageDialog dialog(parent, ToWx(request.text), ToWx(caption), MessageDialogStyle(request.type));
+  wxMessageDialog dialog(parent, ToWx(request.text, request.names), ToWx(caption), MessageDialogStyle(request.type));
   const UINT buttons = request.type & MB_TYPEMASK;
   if (buttons == MB_RETRYCANCEL) {
     dialog.SetOKCancelLabels(ToWx(LoadPlatformUiString(IDS_UI_BUTTON_RETRY)), wxID_CANCEL);

@@ -233,12 +233,12 @@ class PrintDialogWindow : public wxDialog {
     browse_->Enable(printer.isPdfFile);
     fileLabel_->Enable(printer.isPdfFile);
     if (printer.isPdfFile && file_->IsEmpty())
-      file_->SetValue(ToWx(settings.outputFile.IsEmpty() ? DefaultPdfOutputPath("Printout") : settings.outputFile));
+      file_->SetValue(fileShown_.Show(settings.outputFile.IsEmpty() ? DefaultPdfOutputPath("Printout") : settings.outputFile));
   }
 
   // The file as typed; a name without a folder lies in the default folder.
   CString FilePath() const {
-    CString path = FromWx(file_->GetValue());
+    CString path = fileShown_.Take(file_->GetValue());
     path.Trim();
     if (!path.IsEmpty() && path[0] != '/') path = FolderOf(DefaultPdfOutputPath("Printout")) + "/" + path;
     return path;
@@ -246,11 +246,11 @@ class PrintDialogWindow : public wxDialog {
 
   void Browse() {
     const CString path = FilePath();
-    wxFileDialog chooser(this, Text(IDS_UI_PRINT_FILE_TITLE), ToWx(FolderOf(path)),
-                         ToWx(path.Mid(path.ReverseFind('/') + 1)), Text(IDS_UI_PRINT_FILE_FILTER),
+    wxFileDialog chooser(this, Text(IDS_UI_PRINT_FILE_TITLE), ToolkitFileName(FolderOf(path)),
+                         ToolkitFileName(path.Mid(path.ReverseFind('/') + 1)), Text(IDS_UI_PRINT_FILE_FILTER),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (chooser.ShowModal() != wxID_OK) return;
-    file_->SetValue(chooser.GetPath());
+    file_->SetValue(fileShown_.Show(FileNameFromWx(chooser.GetPath())));
     // The chooser asked about replacing an existing file already.
     confirmed_ = FilePath();
   }
@@ -258,7 +258,7 @@ class PrintDialogWindow : public wxDialog {
   bool Refuse(UINT textId, const CString& argument, wxWindow* focus) {
     CString text;
     text.Format(LoadPlatformUiString(textId), argument.GetString());
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    FileNameMessageBox(text, {argument}, MB_OK | MB_ICONEXCLAMATION);
     if (focus) focus->SetFocus();
     return false;
   }
@@ -286,7 +286,7 @@ class PrintDialogWindow : public wxDialog {
       if (Exists(path) && path != confirmed_) {
         CString question;
         question.Format(LoadPlatformUiString(IDS_UI_PRINT_REPLACE), path.GetString());
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        if (FileNameMessageBox(question, {path}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
           file_->SetFocus();
           return false;
         }
@@ -326,6 +326,7 @@ class PrintDialogWindow : public wxDialog {
   wxSpinCtrl* copies_ = nullptr;
   wxStaticText* fileLabel_ = nullptr;
   wxTextCtrl* file_ = nullptr;
+  ShownFileName fileShown_;
   wxButton* browse_ = nullptr;
   wxRadioButton* portrait_ = nullptr;
   wxRadioButton* landscape_ = nullptr;

@@ -651,12 +651,30 @@ CWnd* CWnd::GetSafeOwner(CWnd* parent) {
   return window ? FromHandle(wxGetTopLevelParent(window)) : nullptr;
 }
 
-void CWnd::SetWindowText(LPCTSTR text) {
-  wxWindow* window = GetWx();
-  if (!window) return;
-  CString value(text);
-  if (orv::IsMultiLineEdit(window)) value.Replace("\r\n", "\n");
-  const wxString wxValue = orv::ToWx(value);
+namespace {
+
+// What a window's text was set from, kept beside the text shown: an
+// unchanged text is handed back with the bytes it was given (a file name
+// that is not UTF-8, a text naming files), a changed one is converted.
+struct KeptText : wxClientData {
+  CString bytes;
+  wxString shown;
+  bool fileName = false;
+};
+
+KeptText* KeptTextOf(wxWindow* window) {
+  return dynamic_cast<KeptText*>(static_cast<wxEvtHandler*>(window)->GetClientObject());
+}
+
+void Keep(wxWindow* window, const CString& bytes, const wxString& shown) {
+  auto* kept = new KeptText;
+  kept->bytes = bytes;
+  kept->shown = shown;
+  if (const KeptText* before = KeptTextOf(window)) kept->fileName = before->fileName;
+  static_cast<wxEvtHandler*>(window)->SetClientObject(kept);
+}
+
+void ShowText(wxWindow* window, const wxString& wxValue) {
   if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
     if (edit->GetValue() != wxValue) edit->SetValue(wxValue);
   } else if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
@@ -673,21 +691,71 @@ void CWnd::SetWindowText(LPCTSTR text) {
   }
 }
 
+wxString ShownText(wxWindow* window) {
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) return edit->GetValue();
+  if (auto* combo = dynamic_cast<wxComboBox*>(window)) return combo->GetValue();
+  if (window->IsTopLevel()) return static_cast<wxTopLevelWindow*>(window)->GetTitle();
+  return window->GetLabel();
+}
+
+}  // namespace
+
+void CWnd::SetWindowText(LPCTSTR text) {
+  wxWindow* window = GetWx();
+  if (!window) return;
+  CString value(text);
+  if (orv::IsMultiLineEdit(window)) value.Replace("\r\n", "\n");
+  const KeptText* kept = KeptTextOf(window);
+  const wxString wxValue = kept && kept->fileName ? orv::FileNameToWx(value) : orv::ToWx(value);
+  ShowText(window, wxValue);
+  // Kept beside the text asked for: a read-only combo box without such an
+  // item shows none and then hands none back.
+  Keep(window, CString(text), wxValue);
+}
+
 void CWnd::GetWindowText(CString& text) const {
   wxWindow* window = GetWx();
   text.Empty();
   if (!window) return;
-  if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
-    text = orv::FromWx(edit->GetValue());
-    if (edit->IsMultiLine()) text.Replace("\n", "\r\n");
-  } else if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
-    text = orv::FromWx(combo->GetValue());
-  } else if (window->IsTopLevel()) {
-    text = orv::FromWx(static_cast<wxTopLevelWindow*>(window)->GetTitle());
-  } else {
-    text = orv::FromWx(window->GetLabel());
+  const wxString shown = ShownText(window);
+  if (const KeptText* kept = KeptTextOf(window)) {
+    if (shown == kept->shown) {
+      text = kept->bytes;
+      return;
+    }
+    if (kept->fileName) {
+      text = orv::FileNameFromWx(shown);
+      return;
+    }
   }
+  text = orv::FromWx(shown);
+  if (orv::IsMultiLineEdit(window)) text.Replace("\n", "\r\n");
 }
+
+namespace orv {
+
+namespace detail {
+
+void MarkFileNameWindow(wxWindow* window) {
+  auto* kept = new KeptText;
+  kept->fileName = true;
+  kept->shown = ShownText(window);
+  // The text it was made with is the suite's own (a template's label).
+  kept->bytes = FromWx(kept->shown);
+  static_cast<wxEvtHandler*>(window)->SetClientObject(kept);
+}
+
+}  // namespace detail
+
+void SetWindowTextWithNames(CWnd& window, const CString& text, const std::vector<CString>& names) {
+  wxWindow* wx = window.GetWx();
+  if (!wx) return;
+  const wxString shown = ToWx(text, names);
+  ShowText(wx, shown);
+  Keep(wx, text, shown);
+}
+
+}  // namespace orv
 
 int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const {
   if (!buffer || maxCount <= 0) return 0;

@@ -232,4 +232,9 @@ LRESULT DeliverMessage(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, wx
 // Virtual key of a toolkit key code; 0 for keys the suite has no code for.
 UINT VirtualKeyFromWx(int keyCode);
 
+// Sets a window text that carries the bytes of file-system names (a caption
+// or a label naming a file): the names show as names, the rest as code-page
+// text; GetWindowText hands the text back as given while it is unchanged.
+void SetWindowTextWithNames(CWnd& window, const CString& text, const std::vector<CString>& names);
+
 }  // namespace orv

@@ -75,7 +75,7 @@ orv::DialogTemplate DataListReadTemplate() {
   t.cy = 124;
   t.items = {
       {ControlKind::Static, IDC_STATIC, "データリストファイル（カンマCSVファイル）", 8, 8, 200, 10, WS_VISIBLE},
-      {ControlKind::Edit, IDC_DATA_LIST_PATH, "", 8, 20, 200, 13, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+      {ControlKind::FileNameEdit, IDC_DATA_LIST_PATH, "", 8, 20, 200, 13, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
        WS_EX_CLIENTEDGE},
       {ControlKind::Button, IDC_DATA_LIST_BROWSE, "参照", 214, 19, 48, 14, WS_VISIBLE | WS_TABSTOP},
       {ControlKind::Static, IDC_STATIC, "検出方法", 8, 42, 60, 10, WS_VISIBLE},

@@ -70,7 +70,7 @@ int CRecalcCsvWriter::Create(const char* path, const Record& record, const CCsvP
   if (!written) {
     CString message;
     message.Format(Text(IDS_CSV_CANNOT_OPEN).GetString(), path ? path : "");
-    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+    orv::FileNameMessageBox(message, {CString(path)}, MB_OK | MB_ICONINFORMATION);
     return -1;
   }
   return 1;

@@ -102,5 +102,5 @@ void CMainFrame::OnManual() {
   CString format, text;
   format.LoadString(orv::list::ThisBuild().manualFailedId);
   text.Format(format.GetString(), path.GetString());
-  AfxMessageBox(text, MB_ICONINFORMATION | MB_OK);
+  orv::FileNameMessageBox(text, {path}, MB_ICONINFORMATION | MB_OK);
 }

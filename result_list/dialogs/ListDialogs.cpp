@@ -91,7 +91,7 @@ DialogTemplate OptionTemplate() {
   t.items = {
       {ControlKind::Button, IDC_STATIC, ByLanguage("Set up a folder to save each data", "データの保存先フォルダの設定"),
        7, 7, 200, 60, WS_VISIBLE | BS_GROUPBOX},
-      {ControlKind::Edit, kFolderEdit, "", 14, 22, 186, 12, kTab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
+      {ControlKind::FileNameEdit, kFolderEdit, "", 14, 22, 186, 12, kTab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
       Button(kBrowseButton, ByLanguage("Browse", "参照"), 94, 44, 50),
       Button(kCreateButton, ByLanguage("Create", "作成"), 150, 44, 50),
       Button(IDOK, "OK", 212, 7, 50, BS_DEFPUSHBUTTON),

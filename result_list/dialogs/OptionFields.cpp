@@ -20,7 +20,8 @@ FolderCreation CreateFolderAsked(const CString& folder) {
   CString format, question;
   format.LoadString(IDS_MAKE_FOLDER_QUESTION);
   question.Format(format, folder.GetString());
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return FolderCreation::Declined;
+  if (orv::FileNameMessageBox(question, {folder}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return FolderCreation::Declined;
   if (!folder.IsEmpty() && CQFile::CreateDirectories(folder) && IsFolder(folder)) return FolderCreation::Created;
   AfxMessageBox(IDS_FOLDER_NOT_CREATED, MB_OK | MB_ICONSTOP);
   return FolderCreation::Failed;

@@ -40,7 +40,7 @@ orv::DialogTemplate SendListTemplate() {
        radio},
       {ControlKind::Static, IDC_STATIC, ByLanguage("Filename to send", "送信ファイル名"), 7, 228, 100, 10,
        WS_VISIBLE | WS_GROUP},
-      {ControlKind::Edit, CSendListDlg::IDC_FILE_NAME, "", 7, 240, 270, 14, tab | WS_BORDER | ES_AUTOHSCROLL},
+      {ControlKind::FileNameEdit, CSendListDlg::IDC_FILE_NAME, "", 7, 240, 270, 14, tab | WS_BORDER | ES_AUTOHSCROLL},
       {ControlKind::Button, CSendListDlg::IDC_BROWSE, ByLanguage("Browse", "参照"), 282, 240, 55, 14, tab},
       {ControlKind::Button, IDOK, ByLanguage("Send", "送信"), 346, 7, 60, 16, tab | BS_DEFPUSHBUTTON},
       {ControlKind::Button, CSendListDlg::IDC_SAVE, ByLanguage("Save", "保存"), 346, 27, 60, 16, tab},
@@ -148,7 +148,8 @@ int CSendListDlg::SaveSettings(bool confirm) {
   if (confirm && CQFile::IsExist(m_strFileName)) {
     CString question;
     question.Format(m_family.overwriteId, m_strFileName.GetString());
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return 0;
+    if (orv::FileNameMessageBox(question, {m_strFileName}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+      return 0;
   }
   std::vector<int> columns;
   for (int i = 0; i < m_lstChosen.GetCount(); ++i) columns.push_back(static_cast<int>(m_lstChosen.GetItemData(i)));

@@ -78,7 +78,8 @@ BOOL CImportDriveDlg::OnInitDialog() {
     item.pszText = text.GetBuffer();
     item.iImage = item.iSelectedImage = item.iOverlay = m_items[i].image;
     item.iIndent = 0;
-    m_ctlDrive.InsertItem(&item);
+    // The item's text carries the drive's folder, a file-system name.
+    m_ctlDrive.InsertItem(&item, {m_items[i].root});
   }
   // The text chosen last time, letter case ignored; nothing when it is gone.
   const int found = m_strSelText.IsEmpty() ? CB_ERR : m_ctlDrive.FindStringExact(-1, m_strSelText);

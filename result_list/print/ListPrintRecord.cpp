@@ -1,5 +1,6 @@
 #include "ListPrintRecord.h"
 
+#include "OrvPrintJobCommand.h"
 #include "QFile.h"
 #include "QVariant.h"
 #include "TdocHC83TitrData.h"
@@ -25,7 +26,10 @@ constexpr int kPtResultLastColumn = 11;
 
 ListCell Cell(const CString& text, int align) { return ListCell{text, align}; }
 
-CString FileName(const CString& path) { return CQFile::GetFilenameFromPath(path); }
+// The document's file name prints as a file-system name.
+ListCell FileNameCell(const CString& path) {
+  return ListCell{CQFile::GetFilenameFromPath(path), kAlignLeft | kPrintTextFileName};
+}
 
 CString Number(int value) {
   CString text;
@@ -70,7 +74,7 @@ bool PtCell(const Record& r, const CString& path, int column, ListCell& cell) {
     case 4: cell = Cell(r.GetTitrDate().Format(kPtDateFormat), kAlignCentre); break;
     case 5: cell = Cell(r.GetFormattedSampleNo(), kAlignCentre); break;
     case 6: cell = Cell(r.GetMethodName(), kAlignLeft); break;
-    case 12: cell = Cell(FileName(path), kAlignLeft); break;
+    case 12: cell = FileNameCell(path); break;
     case 13: cell = Cell(Number(r.GetConnectCh()), kAlignCentre); break;
     case 14: cell = Cell(r.GetEditInfoEditOprator(), kAlignLeft); break;
     case 15: cell = Cell(PtMode(r), kAlignLeft); break;
@@ -96,7 +100,7 @@ bool KfCell(const Record& r, const CString& path, int column, ListCell& cell) {
     case 0: cell = Cell(r.GetUnitModel(), kAlignCentre); break;
     case 1: cell = Cell(r.GetTitrDate().Format(kKfDateFormat), kAlignCentre); break;
     case 2: cell = Cell(r.GetEditInfoEditOprator(), kAlignLeft); break;
-    case 3: cell = Cell(FileName(path), kAlignLeft); break;
+    case 3: cell = FileNameCell(path); break;
     case 4: cell = Cell(r.GetMethodName(), kAlignLeft); break;
     case 5: cell = Cell(Number(r.GetConnectCh()), kAlignCentre); break;
     case 6: cell = Cell(r.GetStrCalcParaMeasContents(), kAlignCentre); break;

@@ -269,7 +269,7 @@ void CStatisticsDlg::SyncResultsList() {
   if (m_results.GetItemCount() > static_cast<int>(rows.size())) m_results.DeleteAllItems();
   for (int k = m_results.GetItemCount(); k < static_cast<int>(rows.size()); ++k) {
     const CStatisticsItem& item = *rows[static_cast<std::size_t>(k)].item;
-    m_results.InsertItem(k, CQFile::GetFilenameFromPath(item.GetPath()));
+    m_results.InsertFileNameItem(k, CQFile::GetFilenameFromPath(item.GetPath()));
     for (int n = 0; n < item.ResultCount(); ++n) m_results.SetItemText(k, n + 1, item.GetFormattedCalcResult(n));
     m_results.SetItemData(k, reinterpret_cast<DWORD_PTR>(&item));
     m_results.SetCheck(k, rows[static_cast<std::size_t>(k)].ticked);

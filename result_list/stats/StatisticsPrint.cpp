@@ -156,7 +156,7 @@ int BuildStatisticsPrintPage(COrvPrintJobQueueData& q, int p, const std::vector<
     const int top = kRowHeight * (b + 2 + i);
     if (!row.ticked) q.AddMillimetreCommandText(0, top, 50, top + kRowHeight, IDS_UNTICKED, kCentre);
     q.AddMillimetreCommandText(50, top, 700, top + kRowHeight, CQFile::GetFilenameFromPath(row.item->GetPath()),
-                               kLeft);
+                               kLeft | orv::kPrintTextFileName);
     for (int n = 0; n < results; ++n)
       q.AddMillimetreCommandText(ColumnRight(n) - 200, top, ColumnRight(n), top + kRowHeight,
                                  row.item->GetFormattedCalcResult(n), kRight);

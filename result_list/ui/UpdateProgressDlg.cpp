@@ -18,7 +18,7 @@ orv::DialogTemplate UpdateProgressTemplate() {
       {ControlKind::Static, IDC_STATIC,
        orv::ByLanguage("Now searching Results File...", "結果ファイルを検索中です..."), 10, 9, 200, 10,
        WS_VISIBLE},
-      {ControlKind::Static, CUpdateProgressDlg::kFileNameId, orv::ByLanguage("Filename", "ファイル名"), 10,
+      {ControlKind::FileNameStatic, CUpdateProgressDlg::kFileNameId, orv::ByLanguage("Filename", "ファイル名"), 10,
        26, 200, 10, WS_VISIBLE},
   };
   return t;

@@ -190,6 +190,7 @@ void ResultListView::FillCell(NMLVDISPINFO& info) {
       info.item.iItem, [document](int row, CResultCacheRecord& read) { return document->ReadRow(row, read, -1); });
   CString text;
   if (!CellText(record, info.item.iSubItem, text)) return;
+  if (info.item.iSubItem == ThisBuild().fileNameField) info.item.mask |= kListCellFileName;
   orv::MbsNCopy(info.item.pszText, text, static_cast<size_t>(info.item.cchTextMax - 1));
   info.item.pszText[info.item.cchTextMax - 1] = '\0';
 }

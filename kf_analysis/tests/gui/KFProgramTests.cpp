@@ -5,6 +5,7 @@
 // the page count of the report's blocks, and the save, close and
 // end-of-session questions in their order.
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <cctype>
@@ -85,6 +86,34 @@ TYPED_TEST(KFProgram, TheSampleOpensInThreePanesInBothLanguages) {
     EXPECT_EQ(this->IniValue("File", "Folder"), CString(this->dir_.Path().c_str()));
     const std::string shot = this->Name() + (language == orv::UILanguage::Japanese ? "-ja" : "-en");
     EXPECT_TRUE(orv::test::SaveScreenshot(orv::test::ScreenshotPath(shot)));
+    this->Stop();
+  }
+}
+
+// The document's file name in the window's title as the file system writes
+// it: a UTF-8 name in both languages, and in Japanese one written through
+// code page 932; the document keeps the path's own bytes.
+TYPED_TEST(KFProgram, TheTitleShowsTheDocumentsFileNameAsTheFileSystemWritesIt) {
+  const std::string utf8Sample = "\xE8\xA9\xA6\xE6\x96\x99";  // 試料
+  const std::string extension = Kind<TypeParam>::kExtension;
+  struct Case {
+    orv::UILanguage language;
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {orv::UILanguage::English, utf8Sample + "_UTF8" + extension, utf8Sample + "_UTF8" + extension},
+      {orv::UILanguage::Japanese, utf8Sample + "_UTF8" + extension, utf8Sample + "_UTF8" + extension},
+      {orv::UILanguage::Japanese, "\x8E\x8E\x97\xBF_CP932" + extension, utf8Sample + "_CP932" + extension},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    this->UseLanguage(c.language);
+    const std::string path = this->Copy(std::string(ORV_TESTDATA_DIR) + "/sample/" + Kind<TypeParam>::kSample, c.name);
+    auto* frame = this->Start({path});
+    ASSERT_NE(frame, nullptr);
+    const std::string title = dynamic_cast<wxTopLevelWindow*>(frame->GetWx())->GetTitle().utf8_string();
+    EXPECT_NE(title.find(c.shown), std::string::npos) << title;
+    EXPECT_EQ(this->Document()->GetPathName().str(), path);
     this->Stop();
   }
 }

@@ -61,3 +61,31 @@ TEST_F(UiTest, TheRealMessageBoxShowsTheCodePageTextAndAnswers) {
   orv::SetPrompt(nullptr);
   orv::SetProgramApp(nullptr);
 }
+
+// A message naming a file shows the code-page text and the name, a UTF-8
+// path, right in both languages.
+TEST_F(UiTest, AMessageNamingAFileShowsTheName) {
+  CWinApp app("Titr");
+  orv::SetProgramApp(&app);
+  orv::InstallMessageDialogPrompt();
+  const std::string path = "/data/\xE8\xA9\xA6\xE6\x96\x99_UTF8.csv";  // 試料
+  struct Case {
+    UINT codePage;
+    std::string format;  // code-page bytes
+    std::string shown;
+  } cases[] = {
+      {1252, "The file cannot be opened.\n( ", "The file cannot be opened.\n( "},
+      // "ファイルを開けません。" in code page 932.
+      {932, "\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xF0\x8A\x4A\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x81\x42\n( ",
+       "ファイルを開けません。\n( "},
+  };
+  for (const Case& c : cases) {
+    orv::SetACP(c.codePage);
+    DialogAnswerer answer(GTK_RESPONSE_OK);
+    orv::FileNameMessageBox((c.format + path + " )").c_str(), {CString(path.c_str())}, MB_OK);
+    EXPECT_EQ(answer.text, c.shown + path + " )");
+  }
+  orv::SetPrompt(nullptr);
+  orv::SetProgramApp(nullptr);
+  orv::ResetLocaleSettings();
+}

@@ -360,6 +360,41 @@ TEST_F(ProgramTest, OpenStartsInTheLastFolderAndAFailedOpenLeavesAnEmptyDocument
   EXPECT_EQ(Text(frame), " ");
 }
 
+// The document's file name as the window's title, as the file system
+// writes it: a UTF-8 name in both languages, one written through code page
+// 932 read through the code page; the document keeps the path's own bytes.
+// The message about a document that does not open names it the same way.
+TEST_F(ProgramTest, TheTitleShowsTheDocumentsFileNameAsTheFileSystemWritesIt) {
+  const std::string utf8Sample = "\xE8\xA9\xA6\xE6\x96\x99";  // 試料
+  const std::string cp932Sample = "\x8E\x8E\x97\xBF";        // 試料 in code page 932
+  struct Case {
+    orv::UILanguage language;
+    std::string name;
+    std::string title;
+  } cases[] = {
+      {orv::UILanguage::English, utf8Sample + "_UTF8.tda", utf8Sample + "_UTF8.tda"},
+      {orv::UILanguage::Japanese, utf8Sample + "_UTF8.tda", utf8Sample + "_UTF8.tda"},
+      {orv::UILanguage::Japanese, cp932Sample + "_CP932.tda", utf8Sample + "_CP932.tda"},
+      {orv::UILanguage::English, cp932Sample + "_CP932.tda", "\xC5\xBD\xC5\xBD\xE2\x80\x94\xC2\xBF_CP932.tda"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    UseLanguage(c.language);
+    const std::string path = Copy(orv::test::SamplePT83(), c.name);
+    CMainFrame* frame = Start({path});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetFrameWx()->GetTitle().utf8_string(), c.title);
+    EXPECT_EQ(Document()->GetPathName().str(), path);
+    Stop();
+  }
+  const std::string damaged =
+      Copy(std::string(ORV_TESTDATA_DIR) + "/pt83/foreign-tag.tda", utf8Sample + "_damaged.tda");
+  orv::ScriptedPrompt prompt;
+  EXPECT_EQ(Start({damaged}), nullptr);
+  ASSERT_EQ(prompt.Requests().size(), 1u);
+  EXPECT_EQ(prompt.Requests()[0].names, std::vector<CString>{CString(damaged.c_str())});
+}
+
 TEST_F(ProgramTest, ADocumentThatDoesNotOpenEndsTheProgramAtStart) {
   const std::string damaged = Copy(std::string(ORV_TESTDATA_DIR) + "/pt83/foreign-tag.tda", "foreign.tda");
   orv::ScriptedPrompt prompt;

@@ -4,6 +4,7 @@
 // the PDF-file printer without showing a window and ends.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -150,7 +151,7 @@ TEST_F(ProgramTest, PreviewShowsThePageAndBringsTheToolbarBack) {
 // other folders standing beside it as links where the copy finds its
 // libraries.
 orv::ProcessResult RunProgram(orv::test::ScopedEnv& env, const std::vector<std::string>& args,
-                              const std::string& folder = {}) {
+                              const std::string& folder = {}, int waitLimitMs = 120000) {
   namespace fs = std::filesystem;
   env.Set("LSAN_OPTIONS", std::string("suppressions=") + ORV_SOURCE_DIR + "/cmake/lsan-gui.supp:print_suppressions=0");
   const fs::path original(ORV_CORLARECALCPT);
@@ -167,7 +168,7 @@ orv::ProcessResult RunProgram(orv::test::ScopedEnv& env, const std::vector<std::
   }
   orv::ProcessOptions options;
   options.wait = true;
-  options.waitLimitMs = 120000;
+  options.waitLimitMs = waitLimitMs;
   const orv::ProcessResult result = orv::StartProcess(program, args, options);
   EXPECT_TRUE(result.started);
   EXPECT_FALSE(result.running);
@@ -185,6 +186,24 @@ TEST_F(ProgramTest, ThePrintSwitchPrintsToThePdfFilePrinterAndEnds) {
   const std::string text = PdfText(pdf, dir_.Path());
   if (!text.empty()) {
     EXPECT_NE(text.find("Caustic lye, tank 2"), std::string::npos) << text;
+  }
+}
+
+// A document named as the file system writes it, in UTF-8 or in code page
+// 932 (which the locale cannot convert), reaches the program whole: it
+// prints and ends, with no box of the toolkit about an argument it dropped.
+TEST_F(ProgramTest, ThePrintSwitchTakesDocumentNamesInAnyEncoding) {
+  for (const std::string name : {"\x8E\x8E\x97\xBF_CP932.tda", "\xE8\xA9\xA6\xE6\x96\x99_UTF8.tda"}) {
+    SCOPED_TRACE(name);
+    const std::string document = Copy(orv::test::SamplePT83(), name);
+    const std::string pdf = dir_.File("switch.pdf");
+    std::filesystem::remove(pdf);
+    const orv::ProcessResult result =
+        RunProgram(env_, {"-pt", document, orv::kPdfFilePrinterName, "PDF", pdf}, {}, 60000);
+    // One waiting for an answer (the toolkit's box) is ended here.
+    if (result.running) kill(static_cast<pid_t>(result.pid), SIGKILL);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(PdfPages(pdf), 1);
   }
 }
 

@@ -4,17 +4,26 @@
 // with the keyboard in the closed box or in the opened list, and what OK
 // hands back. Pictures of the opened list.
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bmpcbox.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <map>
 
+#include "DialogTemplate.h"
+#include "DialogWatch.h"
 #include "DriveList.h"
 #include "DrivePictures.h"
 #include "GuiTest.h"
 #include "ImportDriveDlg.h"
+#include "KFImportCard.h"
 #include "ListBuild.h"
 #include "ListProgramStrings.h"
+#include "ListProgramTest.h"
 #include "MessageBox.h"
+#include "PTImportCard.h"
 #include "TestSupport.h"
 #include "ModalDialogTest.h"
 
@@ -82,7 +91,10 @@ class ImportDriveDialog : public ::testing::Test {
     CImportDriveDlg::RegisterResources(list::ProgramModuleState(), kKf);
     CImportDriveDlg::SetVolumeSource([] { return list::DrivesFromMounts(kMounts); });
   }
-  void TearDown() override { CImportDriveDlg::SetVolumeSource(nullptr); }
+  void TearDown() override {
+    CImportDriveDlg::SetVolumeSource(nullptr);
+    Watches().clear();
+  }
 
   static void PickAnotherDrive(const Pick& pick) {
     CImportDriveDlg dialog;
@@ -148,6 +160,40 @@ class ImportDriveDialog : public ::testing::Test {
   ProgramStrings strings_;
 };
 
+// What the closed box shows of its item, as the screen shows it.
+std::string Shown(CComboBoxEx& combo, int index) {
+  return dynamic_cast<wxComboBox*>(combo.GetWx())->GetString(static_cast<unsigned>(index)).utf8_string();
+}
+
+// The folder browser: the dialog with the folder field.
+bool IsFolderBrowser(CWnd& dialog) { return dialog.GetWx()->FindWindow(wxString(L"folder")) != nullptr; }
+
+// Runs the dialog with the text of last time preset, as a user who just
+// confirms it: which item was preselected and what the screen shows of
+// item; a picture of the dialog when named.
+struct Confirmed {
+  INT_PTR answer = 0;
+  int preset = -2;
+  std::string shown;
+};
+Confirmed ConfirmPreset(CImportDriveDlg& dialog, const CString& preset, int item, const std::string& picture = {}) {
+  Confirmed confirmed;
+  dialog.m_strSelText = preset;
+  WhenModalShows([&](wxWindow*) {
+    confirmed.preset = dialog.m_ctlDrive.GetCurSel();
+    confirmed.shown = Shown(dialog.m_ctlDrive, item);
+    if (!picture.empty()) {
+      Pump(100);
+      SaveScreenshot(ScreenshotPath(picture));
+    }
+    ClickControl(dialog, IDOK);
+  });
+  confirmed.answer = dialog.DoModal();
+  return confirmed;
+}
+
+const std::string kCard = "\xE3\x82\xAB\xE3\x83\xBC\xE3\x83\x89";  // カード, as the file system writes it
+
 // The disc of last time; one down in the closed box: the network drive.
 TEST_F(ImportDriveDialog, PicturesShowAndTheKeyboardPicksAnotherDrive) {
   PickAnotherDrive({"en", "Compact Disc  (/media/cdrom)", {2, 3, 4, 5, -1}, 1, false, WXK_DOWN, 2,
@@ -163,6 +209,139 @@ TEST_F(ImportDriveDialog, PicturesShowAndTheOpenedListPicksAnotherDriveInJapanes
   PickAnotherDrive({"ja", folder, {2, 3, 4, 5, 1, -1}, 4, true, WXK_UP, 3, FromUtf8("RAM ディスク  (/mnt/ram)"),
                     "/mnt/ram"});
 }
+
+// A card mounted at a folder whose name has Japanese characters, in both
+// languages: its item shows the folder as the file system names it, the
+// text kept from last time preselects it, and OK hands back the folder's
+// own bytes and the item's text as it was made.
+TEST_F(ImportDriveDialog, AVolumeAtAFolderWithJapaneseCharactersShowsAndHandsBackItsFolder) {
+  const std::string root = "/media/lab/" + kCard;
+  for (UILanguage language : {UILanguage::English, UILanguage::Japanese}) {
+    ProgramStrings::Use(language);
+    const std::string name = language == UILanguage::Japanese ? "ja" : "en";
+    CImportDriveDlg::SetVolumeSource([root] { return list::DrivesFromMounts("/dev/sdb1 " + root + " vfat rw 0 0\n"); });
+    const CString itemText = list::DrivesFromMounts("/dev/sdb1 " + root + " vfat rw 0 0\n").at(0).text;
+    CImportDriveDlg dialog;
+    const Confirmed confirmed = ConfirmPreset(
+        dialog, itemText, 0, std::string("import-drive-japanese-folder-") + (kKf ? "kf-" : "pt-") + name);
+    ASSERT_EQ(confirmed.answer, IDOK);
+    EXPECT_EQ(confirmed.preset, 0) << name;
+    EXPECT_EQ(confirmed.shown, ByLanguage("Removable Disk", "リムーバブル ディスク") + "  (" + root + ")") << name;
+    EXPECT_EQ(dialog.m_nSelPos, 0) << name;
+    EXPECT_EQ(dialog.m_strSelText, itemText) << name;
+    EXPECT_EQ(dialog.m_strDriveRoot.str(), root) << name;
+  }
+}
+
+// The entry that opens the folder browser, taken as a user takes it: one
+// down from the drive of last time, OK, and a folder name typed into the
+// browser (its Japanese or accented part handed over as an input method
+// commits it). The folder comes back with its UTF-8 bytes; the next time it
+// is listed under its own name and preselected.
+TEST_F(ImportDriveDialog, OtherFolderTakesAFolderNameTypedIntoTheBrowser) {
+  TempFolder copies("orv-card copies");
+  struct Case {
+    UILanguage language;
+    std::string folder;  // UTF-8, below copies
+  } cases[] = {{UILanguage::English, "K\xC3\xA4rte"}, {UILanguage::Japanese, kCard}};
+  for (const Case& c : cases) {
+    ProgramStrings::Use(c.language);
+    SCOPED_TRACE(c.folder);
+    const std::string folder = copies.File(c.folder);
+    std::filesystem::create_directories(folder);
+    std::vector<CString> prompts;
+    SetPrompt([&](const MessageBoxRequest& request) {
+      prompts.push_back(request.text);
+      return IDOK;
+    });
+
+    CImportDriveDlg dialog;
+    dialog.m_strSelText = FromUtf8(ByLanguage("RAM Disk", "RAM ディスク") + "  (/mnt/ram)").c_str();
+    int browseItem = -2;
+    WhenModalShows([&](wxWindow*) {
+      Focus(dialog.m_ctlDrive.GetWx());
+      PressKey(WXK_DOWN);
+      browseItem = dialog.m_ctlDrive.GetCurSel();
+      WhenDialogShows(IsFolderBrowser, [&](CWnd& browser) {
+        wxTextCtrl& field = *dynamic_cast<wxTextCtrl*>(browser.GetWx()->FindWindow(wxString(L"folder")));
+        Focus(&field);
+        PressKey('A', wxMOD_CONTROL);
+        TypeText((copies.Path() + "/").c_str());
+        field.WriteText(wxString::FromUTF8(c.folder));
+        Pump(50);
+        PressKey(WXK_RETURN);
+        // A refused folder keeps the browser open.
+        if (browser.GetWx()->IsShown()) PressKey(WXK_ESCAPE);
+      });
+      ClickControl(dialog, IDOK);
+      if (dialog.GetWx() && dialog.GetWx()->IsShown()) ClickControl(dialog, IDCANCEL);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    SetPrompt(nullptr);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(browseItem, 4);  // after the four volumes
+    EXPECT_EQ(dialog.m_nSelPos, 4);
+    EXPECT_EQ(dialog.m_strDriveRoot.str(), folder);
+    const CString itemText = list::FolderItem(folder.c_str()).text;
+    EXPECT_EQ(dialog.m_strSelText, itemText);
+
+    CImportDriveDlg again;
+    const Confirmed confirmed = ConfirmPreset(again, itemText, 4);
+    ASSERT_EQ(confirmed.answer, IDOK);
+    EXPECT_EQ(confirmed.preset, 4);
+    EXPECT_EQ(confirmed.shown, ByLanguage("Folder", "フォルダ") + "  (" + folder + ")");
+    EXPECT_EQ(again.m_strDriveRoot.str(), folder);
+  }
+}
+
+// The whole import from a card whose folder has a Japanese name, in both
+// languages: the drive of last time is found, the card's results are
+// counted and converted, and the drive's text is stored as it was made.
+class ProgramImportFromAJapaneseFolder : public ListProgramTest {
+ protected:
+  void TearDown() override {
+    CImportDriveDlg::SetVolumeSource(nullptr);
+    SetPrompt(nullptr);
+    ListProgramTest::TearDown();
+  }
+
+  void Import(UILanguage language) {
+    UseLanguage(language);
+    const std::string root = card_.File(kCard);
+    std::filesystem::create_directories(root);
+    kKf ? kfimport::WriteFullCard(root) : ptimport::WriteFullCard(root);
+    const CString itemText = FromUtf8(ByLanguage("Removable Disk", "リムーバブル ディスク") + "  (").c_str() +
+                             CString(root.c_str()) + ")";
+    CImportDriveDlg::SetVolumeSource([itemText, root] {
+      return std::vector<list::DriveItem>{{itemText, root.c_str(), list::kImageRemovable}};
+    });
+    CPrivateProfile(ini_.c_str(), 0).Set("CFConvert", "SelDriveStr", itemText);
+    ASSERT_NE(Start(), nullptr);
+    const int rowsBefore = List().GetItemCount();
+    std::vector<std::string> asked;
+    SetPrompt([&](const MessageBoxRequest& request) {
+      asked.push_back(request.text.GetString());
+      return (request.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+    });
+    WhenModalShows([](wxWindow* drive) { ClickControl(*CWnd::FromHandle(drive), IDOK); });
+    Frame()->RouteCommand(list::ThisBuild().importCommand);
+    Pump(100);
+
+    CString question;
+    question.Format(17002, kKf ? 7 : 9);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0], question.GetString());
+    EXPECT_GT(List().GetItemCount(), rowsBefore);
+    CPrivateProfile ini(ini_.c_str(), 0);
+    EXPECT_EQ(ini.Get("CFConvert", "SelDrivePos", -9), 0);
+    EXPECT_EQ(ini.Get("CFConvert", "SelDriveStr", ""), itemText);
+  }
+
+  TempFolder card_{"orv-card"};
+};
+
+TEST_F(ProgramImportFromAJapaneseFolder, InEnglish) { Import(UILanguage::English); }
+TEST_F(ProgramImportFromAJapaneseFolder, InJapanese) { Import(UILanguage::Japanese); }
 
 }  // namespace
 }  // namespace orv::test

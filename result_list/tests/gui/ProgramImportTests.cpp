@@ -14,6 +14,7 @@
 #include <map>
 
 #include "DialogTemplate.h"
+#include "DialogWatch.h"
 #include "ImportDriveDlg.h"
 #include "KFImportCard.h"
 #include "ListImportFolders.h"
@@ -25,47 +26,6 @@
 
 namespace orv::test {
 namespace {
-
-// Runs steps on the first shown dialog that match accepts, once it shows.
-// A timer looks every 20 ms without waiting in between, so a modal run
-// that is about to end (the caller's own dialog) can end, and a dialog that
-// opens only after it (the next modal run) is found too.
-class DialogWatch : public wxTimer {
- public:
-  DialogWatch(std::function<bool(CWnd&)> match, std::function<void(CWnd&)> steps)
-      : m_match(std::move(match)), m_steps(std::move(steps)) {
-    StartOnce(20);
-  }
-  void Notify() override {
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* dialog = dynamic_cast<wxDialog*>(window);
-      CWnd* wnd = dialog && dialog->IsShown() ? CWnd::FromHandle(dialog) : nullptr;
-      if (wnd && m_match(*wnd)) {
-        m_steps(*wnd);
-        return;
-      }
-    }
-    if (++m_turns > 500) {
-      ADD_FAILURE() << "the dialog did not show";
-      return;
-    }
-    StartOnce(20);
-  }
-
- private:
-  std::function<bool(CWnd&)> m_match;
-  std::function<void(CWnd&)> m_steps;
-  int m_turns = 0;
-};
-
-std::vector<std::unique_ptr<DialogWatch>>& Watches() {
-  static std::vector<std::unique_ptr<DialogWatch>> watches;
-  return watches;
-}
-
-void WhenDialogShows(std::function<bool(CWnd&)> match, std::function<void(CWnd&)> steps) {
-  Watches().push_back(std::make_unique<DialogWatch>(std::move(match), std::move(steps)));
-}
 
 bool HasControl(CWnd& dialog, int id) { return dialog.GetDlgItem(id) != nullptr; }
 

@@ -112,6 +112,41 @@ TEST_F(OptionDialogTest, BrowseReplacesTheTextAndCancelKeepsTheSetting) {
   EXPECT_EQ(CPrivateProfile(ini_.c_str(), 0).Get("Option", "MeasDataFolder", ""), data_.c_str());
 }
 
+// A data folder named as the file system writes it, in both languages: a
+// UTF-8 name, and in Japanese one written through code page 932. The field
+// shows it right and OK keeps its bytes.
+TEST_F(OptionDialogTest, AFolderNamedAsTheFileSystemWritesItShowsAndIsKept) {
+  const std::string utf8Sample = "\xE8\xA9\xA6\xE6\x96\x99";  // 試料
+  struct Case {
+    UILanguage language;
+    std::string folder;
+    std::string shown;
+  } cases[] = {
+      {UILanguage::English, dir_.File(utf8Sample), dir_.File(utf8Sample)},
+      {UILanguage::Japanese, dir_.File(utf8Sample), dir_.File(utf8Sample)},
+      {UILanguage::Japanese, dir_.File("\x8E\x8E\x97\xBF_CP932"), dir_.File(utf8Sample + "_CP932")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::filesystem::create_directories(c.folder);
+    UseLanguage(c.language);
+    CPrivateProfile(ini_.c_str(), 0).Set("Option", "MeasDataFolder", c.folder.c_str());
+    ASSERT_NE(Start(), nullptr);
+    ScriptedPrompt prompt;
+    std::string shown;
+    WhenDialogShows(c.language == UILanguage::Japanese ? "オプション" : "Option", [&](CWnd& dialog) {
+      shown = dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(kFolderEdit)->GetWx())->GetValue().utf8_string();
+      ClickOn(dialog, IDOK);
+      EXPECT_FALSE(IsOpen(dialog));
+    });
+    Frame()->RouteCommand(ID_SETUP_OPTION);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(prompt.Texts().empty());
+    EXPECT_EQ(CPrivateProfile(ini_.c_str(), 0).Get("Option", "MeasDataFolder", ""), c.folder.c_str());
+    Stop();
+  }
+}
+
 TEST_F(OptionDialogTest, DialogsInJapanese) {
   UseLanguage(UILanguage::Japanese);
   ASSERT_NE(Start(), nullptr);

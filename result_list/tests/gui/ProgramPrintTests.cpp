@@ -118,11 +118,11 @@ class ListPrintProgramTest : public ListProgramTest {
     return maxPage;
   }
   // The first page of a PDF as a picture kept beside the test program.
-  static void KeepFirstPage(const std::string& pdf, const std::string& name) {
+  static void KeepFirstPage(const std::string& pdf, const std::string& name, int dpi = 40) {
     if (!HavePopplerTools()) return;
     std::string prefix = Picture(kProgram + "-" + name);
     prefix.erase(prefix.size() - 4);  // pdftoppm adds "-<page>.png"
-    EXPECT_GT(RenderPdfPages(pdf, prefix, 40), 0) << pdf;
+    EXPECT_GT(RenderPdfPages(pdf, prefix, dpi), 0) << pdf;
   }
 };
 
@@ -319,6 +319,33 @@ TEST_P(ListPrintLayoutDialogTest, EnablingPicturesAndTheCheckOfTheBlocks) {
 INSTANTIATE_TEST_SUITE_P(Languages, ListPrintLayoutDialogTest,
                          ::testing::Values(UILanguage::English, UILanguage::Japanese),
                          [](const auto& info) { return info.param == UILanguage::English ? "English" : "Japanese"; });
+
+// The list pages print each document's file name as the file system writes
+// it: a UTF-8 name in both languages, and in Japanese one written through
+// code page 932. The first pages are kept as pictures.
+TEST_F(ListPrintProgramTest, ListPagesPrintFileNamesAsTheFileSystemWritesThem) {
+  if (!HavePopplerTools()) GTEST_SKIP() << "no PDF text tool";
+  const std::string utf8Sample = "\xE8\xA9\xA6\xE6\x96\x99";  // 試料
+  std::filesystem::rename(data_ + (kKf ? "/f.tdv" : "/a.tda"), data_ + "/" + utf8Sample + (kKf ? "_UTF8.tdv" : "_UTF8.tda"));
+  std::filesystem::rename(data_ + (kKf ? "/g.tdc" : "/b.TDA"),
+                          data_ + "/\x8E\x8E\x97\xBF" + (kKf ? "_CP932.tdc" : "_CP932.tda"));
+  for (UILanguage language : {UILanguage::English, UILanguage::Japanese}) {
+    const std::string name = language == UILanguage::Japanese ? "ja" : "en";
+    SCOPED_TRACE(name);
+    UseLanguage(language);
+    ASSERT_NE(Start(), nullptr);
+    SetLayout(0);
+    const std::string pdf = dir_.File("names-" + name + ".pdf");
+    EXPECT_EQ(PrintToPdf(pdf), 1u);
+    const std::string text = PdfText(pdf, dir_.File("names-" + name + ".txt"));
+    EXPECT_NE(text.find(utf8Sample + "_UTF8"), std::string::npos) << text;
+    if (language == UILanguage::Japanese) {
+      EXPECT_NE(text.find(utf8Sample + "_CP932"), std::string::npos) << text;
+    }
+    KeepFirstPage(pdf, "print-file-names-" + name, 110);  // large enough to read the names
+    Stop();
+  }
+}
 
 }  // namespace
 }  // namespace orv::test

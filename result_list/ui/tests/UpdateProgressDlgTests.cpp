@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
+#include "CodePage.h"
+#include "DialogTemplate.h"
 #include "GuiTest.h"
 #include "MessageBox.h"
 #include "UpdateProgressDlg.h"
@@ -73,6 +75,37 @@ TEST_F(UpdateProgressDlgTest, RefreshWindowLivesFromTheFirstToTheLastDocument) {
   }
   orv::test::Pump(50);
   EXPECT_EQ(WindowCaptioned("Now updating Results List..."), nullptr);
+}
+
+// The document's file name as the file system writes it, in both
+// languages: a UTF-8 name, and one written through code page 932.
+TEST_F(UpdateProgressDlgTest, ShowsTheDocumentsFileNameAsTheFileSystemWritesIt) {
+  const std::string utf8Sample = "\xE8\xA9\xA6\xE6\x96\x99";  // 試料
+  const std::string cp932Sample = "\x8E\x8E\x97\xBF";        // 試料 in code page 932
+  struct Case {
+    orv::UILanguage language;
+    UINT codePage;
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {orv::UILanguage::English, 1252, utf8Sample + "_UTF8.tda", utf8Sample + "_UTF8.tda"},
+      {orv::UILanguage::Japanese, 932, utf8Sample + "_UTF8.tda", utf8Sample + "_UTF8.tda"},
+      {orv::UILanguage::Japanese, 932, cp932Sample + "_CP932.tda", utf8Sample + "_CP932.tda"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    orv::SetUILanguage(c.language);
+    orv::SetACP(c.codePage);
+    std::unique_ptr<orv::UpdateProgress> progress = orv::cache::UpdateProgressWindow()();
+    wxTopLevelWindow* window =
+        WindowCaptioned(orv::ByLanguage("Now updating Results List...", "結果一覧の更新中...").c_str());
+    ASSERT_NE(window, nullptr);
+    progress->ShowFileName(c.name.c_str());
+    EXPECT_TRUE(HasLabel(window, c.shown.c_str()));
+    progress.reset();
+    orv::test::Pump(50);
+  }
+  orv::ResetLocaleSettings();
 }
 
 TEST_F(UpdateProgressDlgTest, WithoutTheTemplateTheRefreshStillRuns) {
