@@ -204,7 +204,7 @@ TEST_F(OverlayWindowTest, SuperimposedRowsCarryTheMark) {
   ASSERT_TRUE(list->GetItemRect(3, row3));
   const wxRect paper = FindColourBounds(list, GetRValue(list::kSuperimposeMarkPaper),
                                         GetGValue(list::kSuperimposeMarkPaper), GetBValue(list::kSuperimposeMarkPaper));
-  ASSERT_FALSE(paper.IsEmpty());
+  EXPECT_FALSE(paper.IsEmpty());
   EXPECT_GE(paper.y, row1.y);
   EXPECT_LE(paper.GetBottom(), row3.GetBottom());
   EXPECT_GT(paper.height, row1.height);  // both rows

@@ -137,8 +137,8 @@ TEST_F(PTStatDialogTest, ANewSearchTicksTheReferenceAgain) {
   Pump(200);
   FocusRow("alone.tda");
   bool ran = false;
-  WhenModalDialogShows([&](CWnd& dialog) {
-    ran = true;
+  // The dialog closes also when a check fails on the way.
+  const auto script = [&](CWnd& dialog) {
     ASSERT_TRUE(WalkOver(dialog));
     auto& results = *static_cast<CListCtrl*>(dialog.GetDlgItem(CStatisticsDlg::IDC_RESULTS_LIST));
     ASSERT_EQ(results.GetItemCount(), 1);
@@ -156,6 +156,10 @@ TEST_F(PTStatDialogTest, ANewSearchTicksTheReferenceAgain) {
     ClickCheckBox(dialog, 0);
     ASSERT_TRUE(WaitFor([&] { return Cell(dialog, CStatisticsDlg::IDC_STATISTICS_LIST, 0, 1) == "0"; }));
     EXPECT_FALSE(results.GetCheck(0));
+  };
+  WhenModalDialogShows([&](CWnd& dialog) {
+    ran = true;
+    script(dialog);
     PressButton(dialog, IDCANCEL);
   });
   Frame()->RouteCommand(ID_DATA_STATISTICS);
