@@ -231,8 +231,11 @@ int CQVariant::StrToInt(const char* text, int length) {
   const std::string work = LeadingBytes(text, length, kIntTextMax);
   if (work.empty()) return 0;
   if (work[0] == '-') {
-    const int magnitude = orv::AtoI(work.c_str() + 1);
-    return magnitude == INT_MIN ? INT_MAX : -magnitude;
+    // Negated before it is limited to the int range, so that the smallest
+    // int reads as itself.
+    const long long magnitude = orv::AtoLL(work.c_str() + 1);
+    if (magnitude == LLONG_MIN) return INT_MAX;
+    return static_cast<int>(std::clamp<long long>(-magnitude, INT_MIN, INT_MAX));
   }
   return orv::AtoI(work.c_str());
 }

@@ -154,6 +154,9 @@ TEST(QVariantNumberText, StrToInt) {
   } cases[] = {
       {"", 0},      {"123", 123},  {"  42abc", 42}, {"-17", -17},
       {"abc", 0},   {"+8", 8},     {"1,5", 1},      {"-", 0},
+      // The int range's ends read as themselves; beyond them the nearest end.
+      {"-2147483648", -2147483647 - 1}, {"2147483647", 2147483647}, {"-2147483649", -2147483647 - 1},
+      {"2147483648", 2147483647},       {"--5", 5},                 {"--2147483648", 2147483647},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CQVariant::StrToInt(CString(c.text)), c.expected) << '"' << c.text << '"';

@@ -1,31 +1,12 @@
-#include <wx/image.h>
-
 #include <algorithm>
 
 #include "ControlWindows.h"
 #include "Controls.h"
 #include "ImageList.h"
+#include "PictureBitmap.h"
 #include "WxText.h"
 
 namespace orv::detail {
-namespace {
-
-wxBitmap BitmapOf(const std::vector<std::uint32_t>& argb, const CSize& size) {
-  if (size.cx < 1 || size.cy < 1 || argb.size() != static_cast<std::size_t>(size.cx) * size.cy) return wxBitmap();
-  wxImage image(size.cx, size.cy);
-  image.InitAlpha();
-  unsigned char* rgb = image.GetData();
-  unsigned char* alpha = image.GetAlpha();
-  for (std::size_t i = 0; i < argb.size(); ++i) {
-    rgb[3 * i] = static_cast<unsigned char>(argb[i] >> 16);
-    rgb[3 * i + 1] = static_cast<unsigned char>(argb[i] >> 8);
-    rgb[3 * i + 2] = static_cast<unsigned char>(argb[i]);
-    alpha[i] = static_cast<unsigned char>(argb[i] >> 24);
-  }
-  return wxBitmap(image);
-}
-
-}  // namespace
 
 ImageComboWindow::ImageComboWindow(wxWindow* parent, const wxRect& rect, long wxStyle)
     // The height of a combo box's rectangle includes its drop-down list.
@@ -39,8 +20,8 @@ CImageList* ImageComboWindow::SetImages(CImageList* images) {
   // Without a list the items keep clear pictures of the size shown before.
   if (images) {
     const CSize size = images->GetImageSize();
-    for (int i = 0; i < images->GetImageCount(); ++i) pictures_.push_back(BitmapOf(images->ImagePixels(i), size));
-    none_ = BitmapOf(std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy, 0u), size);
+    for (int i = 0; i < images->GetImageCount(); ++i) pictures_.push_back(PixelBitmap(images->ImagePixels(i), size));
+    none_ = PixelBitmap(std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy, 0u), size);
   }
   for (unsigned n = 0; n < looks_.size(); ++n) ShowImage(n);
   return previous;

@@ -959,6 +959,23 @@ int CListCtrl::GetNextItem(int start, int flags) const {
   return static_cast<int>(list->GetNextItem(start, wxLIST_NEXT_ALL, state));
 }
 
+BOOL CListCtrl::RedrawItems(int first, int last) {
+  wxListCtrl* list = List(this);
+  if (!list || first < 0 || last < first || first >= list->GetItemCount()) return FALSE;
+  list->RefreshItems(first, std::min(last, list->GetItemCount() - 1));
+  return TRUE;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* images, int type) {
+  orv::detail::VirtualListWindow* list = VirtualList(this);
+  return list && type == LVSIL_SMALL ? list->SetImages(images) : nullptr;
+}
+
+CImageList* CListCtrl::GetImageList(int type) const {
+  const orv::detail::VirtualListWindow* list = VirtualList(this);
+  return list && type == LVSIL_SMALL ? list->Images() : nullptr;
+}
+
 BOOL CListCtrl::SetItemCountEx(int count, DWORD flags) {
   (void)flags;  // the toolkit repaints the rows in view in either case
   wxListCtrl* list = List(this);

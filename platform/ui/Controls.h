@@ -15,6 +15,7 @@ constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
 constexpr UINT LVCF_SUBITEM = 0x0008;
 constexpr UINT LVIF_TEXT = 0x0001;
+constexpr UINT LVIF_IMAGE = 0x0002;
 constexpr UINT LVIF_PARAM = 0x0004;
 constexpr UINT LVIF_STATE = 0x0008;
 constexpr UINT LVIS_FOCUSED = 0x0001;
@@ -33,6 +34,8 @@ constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
 constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 constexpr DWORD UDS_ARROWKEYS = 0x0020;
 constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
+class CImageList;
+
 // Extended list view styles
 constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
 constexpr DWORD LVS_EX_CHECKBOXES = 0x0004;
@@ -59,8 +62,12 @@ struct LVITEM {
   UINT stateMask;
   LPSTR pszText;
   int cchTextMax;
+  int iImage;
   LPARAM lParam;
 };
+
+// The image list a report list shows its rows' pictures from.
+constexpr int LVSIL_SMALL = 1;
 
 // The comparison of SortItems: the two rows' item data and the caller's value;
 // negative, zero or positive as the first row sorts before, with or after.
@@ -82,7 +89,9 @@ constexpr int LVN_ITEMCHANGED = -101;
 constexpr DWORD LVSICF_NOINVALIDATEALL = 0x0001;
 
 // LVN_GETDISPINFO: the cell item.iItem, item.iSubItem is asked for; with
-// LVIF_TEXT in item.mask its text goes into item.pszText (cchTextMax bytes).
+// LVIF_TEXT in item.mask its text goes into item.pszText (cchTextMax bytes),
+// with LVIF_IMAGE its picture's index in the small image list into
+// item.iImage (-1 when asked: no picture).
 struct NMLVDISPINFO {
   NMHDR hdr;
   LVITEM item;
@@ -185,8 +194,6 @@ struct COMBOBOXEXITEM {
   LPARAM lParam = 0;
 };
 
-class CImageList;
-
 // A drop-down combo box whose items carry pictures of an image list,
 // drawn beside the text in the list and in the closed box. The toolkit
 // draws an item's image alone: its selected image, overlay and indent are
@@ -251,6 +258,15 @@ class CListCtrl : public CWnd {
   BOOL SetColumnOrderArray(int count, const int* order);
 
   int GetItemCount() const;
+  // The rows first to last are drawn again (an owner-data list asks for
+  // their cells anew).
+  BOOL RedrawItems(int first, int last);
+  // A list with LVS_OWNERDATA shows the pictures of images (LVSIL_SMALL)
+  // beside its rows' items (sub-item 0): copies of its images made now
+  // (null: none), each row's picture asked for as its item's text is. Answers the list set
+  // before; null and nothing done for another list or type.
+  CImageList* SetImageList(CImageList* images, int type);
+  CImageList* GetImageList(int type) const;
   // The rows of a list with LVS_OWNERDATA; their texts are asked for as
   // they are shown.
   BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);

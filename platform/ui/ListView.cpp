@@ -3,6 +3,8 @@
 #include <wx/listctrl.h>
 
 #include "Document.h"
+#include "ImageList.h"
+#include "PictureBitmap.h"
 #include "VirtualList.h"
 #include "WxText.h"
 
@@ -31,27 +33,60 @@ VirtualListWindow::VirtualListWindow(wxWindow* parent, const wxRect& rect, long 
   Bind(wxEVT_LIST_ITEM_ACTIVATED, &VirtualListWindow::OnItemActivated, this);
 }
 
-// A report list whose cells come from its object through LVN_GETDISPINFO.
-wxString VirtualListWindow::OnGetItemText(long item, long column) const {
+void VirtualListWindow::AskOwner(NMLVDISPINFO& info, long item, long column) const {
   auto* self = const_cast<VirtualListWindow*>(this);
   CWnd* owner = CWnd::FromHandlePermanent(self);
-  if (!owner) return wxString();
-  char text[kCellTextMax] = {};
-  NMLVDISPINFO info{};
+  if (!owner) return;
   info.hdr.hwndFrom = self;
   info.hdr.idFrom = static_cast<UINT_PTR>(owner->GetDlgCtrlID());
   info.hdr.code = LVN_GETDISPINFO;
-  info.item.mask = LVIF_TEXT;
   info.item.iItem = static_cast<int>(item);
   info.item.iSubItem = SubItemAt(static_cast<int>(column));
+  orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
+}
+
+// A report list whose cells come from its object through LVN_GETDISPINFO.
+wxString VirtualListWindow::OnGetItemText(long item, long column) const {
+  char text[kCellTextMax] = {};
+  NMLVDISPINFO info{};
+  info.item.mask = LVIF_TEXT;
   info.item.pszText = text;
   info.item.cchTextMax = kCellTextMax;
-  orv::DeliverMessage(owner, OCM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info), nullptr);
+  AskOwner(info, item, column);
   // The owner may have pointed the item at a text of its own.
   if (!info.item.pszText) return wxString();
   text[kCellTextMax - 1] = '\0';
   const char* shown = info.item.pszText == text ? static_cast<const char*>(text) : info.item.pszText;
   return (info.item.mask & orv::kListCellFileName) ? orv::FileNameToWx(shown) : orv::ToWx(shown);
+}
+
+int VirtualListWindow::OnGetItemColumnImage(long item, long column) const {
+  // The copies made when the list was set: an image added later is not
+  // among them.
+  const wxImageList* pictures = GetImageList(wxIMAGE_LIST_SMALL);
+  // A row has one picture, in its item's cell (sub-item 0) wherever that
+  // column stands; the other cells have none.
+  if (!images_ || !pictures || SubItemAt(static_cast<int>(column)) != 0) return -1;
+  NMLVDISPINFO info{};
+  info.item.mask = LVIF_IMAGE;
+  info.item.iImage = -1;
+  AskOwner(info, item, column);
+  return info.item.iImage >= 0 && info.item.iImage < pictures->GetImageCount() ? info.item.iImage : -1;
+}
+
+CImageList* VirtualListWindow::SetImages(CImageList* images) {
+  CImageList* previous = images_;
+  images_ = images;
+  wxImageList* pictures = nullptr;
+  if (images && images->GetImageCount() > 0) {
+    const CSize size = images->GetImageSize();
+    pictures = new wxImageList(size.cx, size.cy, true, images->GetImageCount());
+    for (int i = 0; i < images->GetImageCount(); ++i) pictures->Add(PixelBitmap(images->ImagePixels(i), size));
+  }
+  // The list owns the copies; a list without pictures asks for none.
+  AssignImageList(pictures, wxIMAGE_LIST_SMALL);
+  Refresh();
+  return previous;
 }
 
 int VirtualListWindow::PositionOf(int subItem) const {

@@ -33,4 +33,19 @@ wxIcon PictureIcon(const PictureDrawer& draw, int size) {
   return icon;
 }
 
+wxBitmap PixelBitmap(const std::vector<std::uint32_t>& argb, const CSize& size) {
+  if (size.cx < 1 || size.cy < 1 || argb.size() != static_cast<size_t>(size.cx) * size.cy) return wxBitmap();
+  wxImage image(size.cx, size.cy);
+  image.InitAlpha();
+  unsigned char* rgb = image.GetData();
+  unsigned char* alpha = image.GetAlpha();
+  for (size_t i = 0; i < argb.size(); ++i) {
+    rgb[3 * i] = static_cast<unsigned char>(argb[i] >> 16);
+    rgb[3 * i + 1] = static_cast<unsigned char>(argb[i] >> 8);
+    rgb[3 * i + 2] = static_cast<unsigned char>(argb[i]);
+    alpha[i] = static_cast<unsigned char>(argb[i] >> 24);
+  }
+  return wxBitmap(image);
+}
+
 }  // namespace orv::detail

@@ -10,6 +10,9 @@
 
 #include <wx/listctrl.h>
 
+class CImageList;
+struct NMLVDISPINFO;
+
 namespace orv::detail {
 
 class VirtualListWindow : public wxListCtrl {
@@ -17,6 +20,15 @@ class VirtualListWindow : public wxListCtrl {
   VirtualListWindow(wxWindow* parent, const wxRect& rect, long style);
 
   wxString OnGetItemText(long item, long column) const override;
+  // The index of the row's picture in the small image list, asked for the
+  // cell of sub-item 0 only; -1 none.
+  int OnGetItemColumnImage(long item, long column) const override;
+  int OnGetItemImage(long item) const override { return OnGetItemColumnImage(item, 0); }
+
+  // The list's pictures: copies of the images made now; null none.
+  // Answers the list set before.
+  CImageList* SetImages(CImageList* images);
+  CImageList* Images() const { return images_; }
 
   // Display position of a sub-item; -1 when there is none.
   int PositionOf(int subItem) const;
@@ -31,10 +43,13 @@ class VirtualListWindow : public wxListCtrl {
  private:
   // The owner's notification code about a row (item) and column (subItem).
   void NotifyOwner(int code, int item, int subItem);
+  // The owner's answer to LVN_GETDISPINFO for one cell.
+  void AskOwner(NMLVDISPINFO& info, long item, long column) const;
   void OnColumnClick(wxListEvent& event);
   void OnItemActivated(wxListEvent& event);
 
   std::vector<int> order_;
+  CImageList* images_ = nullptr;
 };
 
 }  // namespace orv::detail

@@ -35,13 +35,31 @@ CSuperimposeDlg* SuperimposeDialogOf(const CWnd* view) {
   return it == Dialogs().end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+CSuperimposeDlg* VisibleDialogOf(const CWnd* view) {
+  if (list::ThisBuild().kf) return nullptr;
+  CSuperimposeDlg* dialog = SuperimposeDialogOf(view);
+  return dialog && dialog->m_hWnd && dialog->IsWindowVisible() ? dialog : nullptr;
+}
+
+}  // namespace
+
 bool RefusedWhileSuperimposed(const CWnd* view) {
   constexpr UINT kWhileSuperimposed = 21001;  // of the PT table
-  if (list::ThisBuild().kf) return false;
-  CSuperimposeDlg* dialog = SuperimposeDialogOf(view);
-  if (!dialog || !dialog->m_hWnd || !dialog->IsWindowVisible()) return false;
+  if (!VisibleDialogOf(view)) return false;
   AfxMessageBox(kWhileSuperimposed, MB_OK | MB_ICONEXCLAMATION);
   return true;
+}
+
+bool IsSuperimposed(const CWnd* view, int id) {
+  const CSuperimposeDlg* dialog = VisibleDialogOf(view);
+  return dialog && dialog->IsDataExist(id);
+}
+
+UINT MultiGraphRemoveMessage() {
+  static const UINT message = RegisterWindowMessage("ORV::PTX::MultiGraphRemove");
+  return message;
 }
 
 void OnSuperimpose(list::ResultListView& view) {
@@ -67,10 +85,12 @@ void OnSuperimpose(list::ResultListView& view) {
     const CString path = document->GetResultFilePath(row);
     CResultCacheRecord record;
     document->ReadRow(row, record, kFieldId);
-    if (dialog->AddTitrData(path, record.ID))
+    if (dialog->AddTitrData(path, record.ID)) {
       LogPath(2, "Add data file [%s] to Multi-Graph Dialog is successed.", path);
-    else
+      view.SetSuperimposedMark(row);
+    } else {
       LogPath(1, "Add data file [%s] to Multi-Graph Dialog is failed.", path);
+    }
   }
 }
 

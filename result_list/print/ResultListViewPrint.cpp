@@ -75,7 +75,9 @@ BOOL ResultListView::OnPreparePrinting(CPrintInfo* info) {
   ViewRows rows(*this);
   const bool kf = ThisBuild().kf;
   m_printJob = PreparePrint(rows, *m_pPrint, ReadPrintSettings(ProgramIniPath(), kf), m_bPrintAll, kf, progress);
-  if (m_printJob.cancelled) return FALSE;
+  // Without a page (an empty list, no document that loads) nothing is
+  // printed: the framework would put out a blank sheet.
+  if (m_printJob.cancelled || m_printJob.pages < 1) return FALSE;
   info->SetMaxPage(static_cast<UINT>(m_printJob.pages));
   return DoPreparePrinting(info);
 }

@@ -20,15 +20,16 @@ using orv::ControlKind;
 using orv::list::StatisticsStatus;
 
 constexpr UINT kTimerId = 1;
+// Widths of the template in dialog units.
+constexpr int kEnglishWidth = 407;
+constexpr int kJapaneseWidth = 386;
 constexpr UINT IDS_STATISTICS_COLUMNS = 25151;
 
 orv::DialogTemplate StatisticsTemplate(bool kf) {
   using orv::ByLanguage;
   orv::DialogTemplate t;
   t.caption = ByLanguage("Statistics", "統計計算");
-  // The controls stand where the English template has them in both
-  // languages, so both take its width.
-  t.cx = 407;
+  t.cx = kEnglishWidth;
   t.cy = 321;
   t.style = DS_MODALFRAME | WS_CAPTION | WS_SYSMENU;
   const DWORD visible = WS_VISIBLE;
@@ -70,6 +71,17 @@ orv::DialogTemplate StatisticsTemplate(bool kf) {
         {ControlKind::Edit, CStatisticsDlg::IDC_DIGITS, "", 291, 158, 33, 12, visible | WS_TABSTOP | ES_NUMBER});
     t.items.push_back({ControlKind::Spin, CStatisticsDlg::IDC_DIGITS_SPIN, "", 324, 157, 12, 13,
                        visible | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT});
+  }
+  // The Japanese template is narrower: its controls keep their order and
+  // sizes relative to the dialog, squeezed across to its width.
+  if (orv::GetUILanguage() == orv::UILanguage::Japanese) {
+    const auto across = [](int x) { return (x * kJapaneseWidth * 2 + kEnglishWidth) / (kEnglishWidth * 2); };
+    for (orv::DialogItem& item : t.items) {
+      const int right = across(item.x + item.cx);
+      item.x = across(item.x);
+      item.cx = right - item.x;
+    }
+    t.cx = kJapaneseWidth;
   }
   return t;
 }
@@ -266,7 +278,11 @@ void CStatisticsDlg::OnItemChanged(const NMLISTVIEW& info) {
 
 void CStatisticsDlg::SyncResultsList() {
   const auto& rows = m_search.Rows();
-  if (m_results.GetItemCount() > static_cast<int>(rows.size())) m_results.DeleteAllItems();
+  // Rows of an earlier search go, even where as many came back: a new
+  // search's rows are new items, ticked.
+  if (m_shownGeneration != m_search.RowsGeneration() || m_results.GetItemCount() > static_cast<int>(rows.size()))
+    m_results.DeleteAllItems();
+  m_shownGeneration = m_search.RowsGeneration();
   for (int k = m_results.GetItemCount(); k < static_cast<int>(rows.size()); ++k) {
     const CStatisticsItem& item = *rows[static_cast<std::size_t>(k)].item;
     m_results.InsertFileNameItem(k, CQFile::GetFilenameFromPath(item.GetPath()));

@@ -88,4 +88,5 @@ class CStatisticsDlg : public CDialog, private orv::list::StatisticsHost {
   CQListCtrl m_statistics;
   bool m_kf;
   bool m_syncing = false;
+  int m_shownGeneration = -1;  // of the rows the results list shows
 };

@@ -94,6 +94,7 @@ int StatisticsSearch::StartSearch(const CString& path, int id) {
   m_startPath = path;
   m_startID = id;
   m_rows.clear();
+  ++m_rowsGeneration;
   m_lines.clear();
   m_sums.Reset();
   if (!m_kf) m_sampleIDEnabled = !IsPT95Reference(path);
@@ -191,6 +192,7 @@ void StatisticsSearch::Close() {
   StopWalk();
   m_state = StatisticsState::kIdle;
   m_rows.clear();
+  ++m_rowsGeneration;
   m_lines.clear();
 }
 

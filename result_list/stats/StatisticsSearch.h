@@ -95,6 +95,9 @@ class StatisticsSearch {
   const StatisticsKeys& SavedKeys() const { return m_savedKeys; }
   int SelectedResult() const { return m_selected; }
   const std::vector<StatisticsResultRow>& Rows() const { return m_rows; }
+  // Counts the times the rows were emptied (a search started, the dialog
+  // closed): rows shown before another count stand for items that are gone.
+  int RowsGeneration() const { return m_rowsGeneration; }
   const std::vector<StatisticsLine>& Lines() const { return m_lines; }
   StatisticsAccumulators& Sums() { return m_sums; }
   // The reference's statics: sample name, high sample number, sample ID.
@@ -133,6 +136,7 @@ class StatisticsSearch {
   bool m_sampleIDEnabled = true;
   std::unique_ptr<CStatisticsItem> m_reference;
   std::vector<StatisticsResultRow> m_rows;
+  int m_rowsGeneration = 0;
   std::vector<StatisticsLine> m_lines;
   StatisticsAccumulators m_sums;
   CString m_refSampleName;

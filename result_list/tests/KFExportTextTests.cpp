@@ -55,5 +55,23 @@ TEST_F(KFExportText, DatabaseHoldsEveryValueWithNullsForMissingOnes) {
             "integer|real|integer\nnull|real|integer\n");
 }
 
+// Method names longer than their column: the HC-83 writer cuts its own to
+// the column, the HV-83 writer hands its own uncut, which the database
+// refuses; that row is reported and left out.
+TEST_F(KFExportText, AnHV83MethodNameLongerThanItsColumnIsRefused) {
+  doc::Values hv = folder::Hv83Values();
+  hv.FixText("Method.MethodName", std::string(300, 'V'));
+  WriteFileBytes(Document("f.tdv"), kf::DocumentBuilder<kf::HV83>(hv).Build().Bytes());
+  doc::Values hc = folder::Hc83Values();
+  hc.FixText("Method.MethodName", std::string(300, 'C'));
+  WriteFileBytes(Document("g.tdc"), kf::DocumentBuilder<kf::HC83>(hc).Build().Bytes());
+  Settings("0,7", out_);
+  ASSERT_EQ(Run(1, {Document("f.tdv"), Document("g.tdc")}), list::ExportOutcome::Finished);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_NE(messages_[0].find("strMethodName"), std::string::npos) << messages_[0];
+  EXPECT_EQ(messages_[1], "It has been finished.");
+  EXPECT_EQ(Sqlite3(out_, "SELECT * FROM ResultList"), std::string(255, 'C') + "|9\n");
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -76,6 +76,8 @@ TEST(KFStatCompute, WorkedExamples) {
       // 0.00707, which show cut only at the end.
       {"mean kept unrounded", {1.23, 1.24}, {}, {}, {2, -1}, {"2", "1.23", "0.00", "0.57"}},
       {"negative RSD", {-10.00, -10.10, -10.20}, {}, {}, {4, 0}, {"3", "-10.1000", "0.1000", "-0.9901"}},
+      // A mean of 0 gives no RSD to divide out: 0.
+      {"mean of zero", {-1.0, 1.0}, {}, {}, {4, 0}, {"2", "0.0000", "1.4142", "0.0000"}},
       // A result in error is left out, but any row makes the result valid.
       {"errors left out", {10.0, 99.0}, {0, 1}, {}, {4, 0}, {"1", "10.0000", "0.0000", "0.0000"}},
       {"every result in error", {10.0}, {1}, {}, {4, 0}, {"0", "0.0000", "0.0000", "0.0000"}},

@@ -36,7 +36,8 @@ TEST(ListExportColumns, KfNumberTexts) {
   };
   const Case cases[] = {{"12.5", VT_R8, 12.5}, {"-3", VT_I4, -3},      {"", VT_I4, 0},        {"-", VT_EMPTY, 0},
                         {"1.2.3", VT_EMPTY, 0}, {"+4", VT_EMPTY, 0},   {"5-", VT_EMPTY, 0},   {"1e5", VT_EMPTY, 0},
-                        {" 1", VT_EMPTY, 0},    {"-----", VT_EMPTY, 0}, {"-0.25", VT_R8, -0.25}, {"007", VT_I4, 7}};
+                        {" 1", VT_EMPTY, 0},    {"-----", VT_EMPTY, 0}, {"-0.25", VT_R8, -0.25}, {"007", VT_I4, 7},
+                        {"-2147483648", VT_I4, -2147483648.0}, {"2147483647", VT_I4, 2147483647.0}};
   for (const Case& c : cases) {
     const COleVariant v = CResultListOutput::TextToVariant(c.text);
     EXPECT_EQ(v.Type(), c.type) << c.text;

@@ -88,6 +88,12 @@ TEST_F(ListLogicTest, StoredLayoutQuirks) {
   EXPECT_EQ(layout.order, (std::vector<int>{2, 1, 0, 3}));
   EXPECT_TRUE(layout.applyOrder);
 
+  // A position equal to the column count is outside the columns as well.
+  WriteIni("[ViewColumns]\nWidth0=10\nOrder0=1\nWidth1=20\nOrder1=4\nWidth2=30\nOrder2=0\nWidth3=40\nOrder3=3\n");
+  layout = ReadColumnLayout(ini_.c_str(), 4);
+  EXPECT_EQ(layout.order, (std::vector<int>{2, 0, 2, 3}));
+  EXPECT_FALSE(layout.applyOrder);
+
   // The first column without a width does not end the reading.
   WriteIni("[ViewColumns]\nWidth1=21\nWidth2=22\nWidth3=23\nOrder3=0\nOrder0=3\n");
   layout = ReadColumnLayout(ini_.c_str(), 4);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "ListBuild.h"
 #include "ListProgramStrings.h"
 #include "OleDateTime.h"
+#include "OrvPrintJobCommand.h"
 #include "StatisticsCompute.h"
+#include "StatisticsPrint.h"
 #include "TdocHC83TitrData.h"
 #include "TdocHV83TitrData.h"
 #include "TdocPT83TitrData.h"
@@ -34,6 +37,7 @@ struct StatDoc {
   std::array<double, 5> results{};
   std::array<std::string, 5> texts{"0", "0", "0", "0", "0"};  // PT-95
   std::array<int, 5> errors{};
+  std::string unit;  // KF: of the calculated result
   int second = 0;  // titration time: 2026-01-01 10:00 plus this many seconds
 };
 
@@ -79,6 +83,7 @@ void WriteKf(const std::string& path, const StatDoc& d) {
   r.SetSampleName(d.sample.c_str());
   r.SetSampleID(d.sampleID.c_str());
   r.SetSampleHighSampleNo(static_cast<short>(d.highSampleNo));
+  r.SetCalcParaUnit(d.unit.c_str());
   r.SetCalcResult(d.results[0]);
   r.SetFlagCalcErr(static_cast<short>(d.errors[0]));
   ASSERT_EQ(r.SaveTitrDataFile(path.c_str()), 0) << path;
@@ -105,6 +110,35 @@ inline std::vector<list::StatisticsRow> RowsOf(const std::vector<std::unique_ptr
   std::vector<list::StatisticsRow> rows;
   for (std::size_t k = 0; k < items.size(); ++k) rows.push_back({items[k].get(), k >= ticks.size() || ticks[k]});
   return rows;
+}
+
+// A text of a printed page: where it stands and its alignment.
+struct Text {
+  std::string text;
+  int left, top, format;
+};
+
+// The texts of a page, by their text.
+inline std::multimap<std::string, Text> PageTexts(const COrvPrintJobQueueData& queue) {
+  std::multimap<std::string, Text> texts;
+  COrvPrintJobBlockData block = queue.GetBlock();
+  block.ResetGetCommand();
+  COrvPrintJobCommand c;
+  while (block.GetNextCommand(c)) {
+    if (c.Kind == orv::kPrintJobText) texts.emplace(c.Text.GetString(), Text{c.Text.GetString(), c.X1, c.Y1, c.Style});
+  }
+  return texts;
+}
+
+// Page p of the statistics report of the rows; built: what the builder
+// answered.
+inline std::multimap<std::string, Text> PrintedPage(std::vector<list::StatisticsResultRow>& rows,
+                                                    list::StatisticsAccumulators& sums, int p, int* built = nullptr) {
+  COrvPrintJobQueueData queue;
+  queue.GetPageStyle().SetDpi(254);  // 0.1 mm to the pixel
+  const int answer = list::BuildStatisticsPrintPage(queue, p, rows, sums);
+  if (built) *built = answer;
+  return PageTexts(queue);
 }
 
 inline std::vector<const CStatisticsItem*> PoolOf(const std::vector<std::unique_ptr<CStatisticsItem>>& items) {

@@ -24,23 +24,7 @@ namespace orv::list {
 namespace {
 
 using orv::test::stat::StatDoc;
-
-struct Text {
-  std::string text;
-  int left, top, format;
-};
-
-// The texts of a page, by their text.
-std::multimap<std::string, Text> PageTexts(const COrvPrintJobQueueData& queue) {
-  std::multimap<std::string, Text> texts;
-  COrvPrintJobBlockData block = queue.GetBlock();
-  block.ResetGetCommand();
-  COrvPrintJobCommand c;
-  while (block.GetNextCommand(c)) {
-    if (c.Kind == orv::kPrintJobText) texts.emplace(c.Text.GetString(), Text{c.Text.GetString(), c.X1, c.Y1, c.Style});
-  }
-  return texts;
-}
+using orv::test::stat::Text;
 
 class PTStatPrintTest : public orv::test::stat::StatTest {
  protected:
@@ -77,11 +61,7 @@ class PTStatPrintTest : public orv::test::stat::StatTest {
   }
   std::multimap<std::string, Text> Page(std::vector<StatisticsResultRow>& rows, StatisticsAccumulators& sums, int p,
                                         int* built = nullptr) {
-    COrvPrintJobQueueData queue;
-    queue.GetPageStyle().SetDpi(254);  // 0.1 mm to the pixel
-    const int answer = BuildStatisticsPrintPage(queue, p, rows, sums);
-    if (built) *built = answer;
-    return PageTexts(queue);
+    return orv::test::stat::PrintedPage(rows, sums, p, built);
   }
 
 };

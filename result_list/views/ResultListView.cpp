@@ -17,6 +17,7 @@
 #include "ResultListIds.h"
 #include "StatisticsCommand.h"
 #include "SuperimposeCommand.h"
+#include "SuperimposeMark.h"
 
 namespace orv::list {
 
@@ -37,6 +38,7 @@ ResultListView::ResultListView() : m_pPrint(MakeListReportBuilder(ThisBuild().kf
   OnCommandId(ID_DATA_SUPERIMPOSE, [this] { orv::overlay::OnSuperimpose(*this); });
   OnCommandId(ID_DATA_STATISTICS, [this] { OpenStatisticsDialog(*this); });
   OnCommandId(ID_FILE_CONVERT_LIST, [this] { OnConvertList(*this); });
+  if (!ThisBuild().kf) orv::overlay::MultiGraphRemoveMessage();
   for (UINT id : {ID_FILE_OPEN, ID_DATA_SUPERIMPOSE, ID_DATA_STATISTICS, ID_DATA_EXECUTE_FILTER}) {
     OnUpdateCommandUI(id, [this](CCmdUI* ui) {
       ui->Enable(CommandEnabled(ui->m_nID, SelectedCount(), m_filter) ? TRUE : FALSE);
@@ -77,6 +79,14 @@ void ResultListView::BuildColumns() {
   while (list.DeleteColumn(0)) {
   }
   list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  if (!ThisBuild().kf) {
+    if (m_nSuperImposeImage < 0) {
+      RegisterSuperimposeMark(ProgramModuleState());
+      m_ImageList.Create(kSuperimposeMarkSize, kSuperimposeMarkSize, ILC_COLOR4, 0, 1);
+      m_nSuperImposeImage = m_ImageList.AddIcon(IDI_SUPERIMPOSE_MARK);
+    }
+    list.SetImageList(&m_ImageList, LVSIL_SMALL);
+  }
   const std::vector<ColumnDefinition> columns = LoadColumnDefinitions(IDS_COLUMN_FIRST);
   for (size_t i = 0; i < columns.size(); ++i) {
     const int column = static_cast<int>(i);
@@ -116,6 +126,7 @@ void ResultListView::Reload() {
     }
     m_nRowCount = 0;
   } else {
+    if (!ThisBuild().kf) m_superimposed.assign(static_cast<size_t>(count), 0);
     m_nRowCount = count;
   }
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -181,18 +192,56 @@ BOOL ResultListView::OnNotifyReflect(NMHDR* header, LRESULT* result) {
 }
 
 void ResultListView::FillCell(NMLVDISPINFO& info) {
-  if (!(info.item.mask & LVIF_TEXT) || !info.item.pszText || info.item.cchTextMax < 1) return;
   ResultListDoc* document = Document();
   if (!document) return;
   // Whole rows (field -1): a cell may need more than its own field (the KF
   // titration contents need the machine name).
-  const CResultCacheRecord& record = m_rows.Row(
-      info.item.iItem, [document](int row, CResultCacheRecord& read) { return document->ReadRow(row, read, -1); });
+  const auto row = [&]() -> const CResultCacheRecord& {
+    return m_rows.Row(info.item.iItem,
+                      [document](int r, CResultCacheRecord& read) { return document->ReadRow(r, read, -1); });
+  };
+  if ((info.item.mask & LVIF_IMAGE) && m_nSuperImposeImage >= 0 &&
+      orv::overlay::SuperimposeDialogOf(this) && orv::overlay::IsSuperimposed(this, row().ID))
+    info.item.iImage = m_nSuperImposeImage;
+  if (!(info.item.mask & LVIF_TEXT) || !info.item.pszText || info.item.cchTextMax < 1) return;
+  const CResultCacheRecord& record = row();
   CString text;
   if (!CellText(record, info.item.iSubItem, text)) return;
   if (info.item.iSubItem == ThisBuild().fileNameField) info.item.mask |= kListCellFileName;
   orv::MbsNCopy(info.item.pszText, text, static_cast<size_t>(info.item.cchTextMax - 1));
   info.item.pszText[info.item.cchTextMax - 1] = '\0';
+}
+
+void ResultListView::SetSuperimposedMark(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= m_superimposed.size()) return;
+  m_superimposed[static_cast<size_t>(row)] = 1;
+  GetListCtrl().RedrawItems(row, row);
+}
+
+int ResultListView::GetSuperimposedMark(int row) const {
+  return row >= 0 && static_cast<size_t>(row) < m_superimposed.size() ? m_superimposed[static_cast<size_t>(row)] : 0;
+}
+
+void ResultListView::OnMultiGraphRemove(int id) {
+  ResultListDoc* document = Document();
+  if (!document) return;
+  for (size_t row = 0; row < m_superimposed.size(); ++row) {
+    if (!m_superimposed[row]) continue;
+    CResultCacheRecord record;
+    document->ReadRow(static_cast<int>(row), record, kFieldId);
+    if (record.ID != id) continue;
+    m_superimposed[row] = 0;
+    GetListCtrl().RedrawItems(static_cast<int>(row), static_cast<int>(row));
+    return;
+  }
+}
+
+LRESULT ResultListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!ThisBuild().kf && message == orv::overlay::MultiGraphRemoveMessage()) {
+    OnMultiGraphRemove(static_cast<int>(wParam));
+    return 0;
+  }
+  return CListView::WindowProc(message, wParam, lParam);
 }
 
 void ResultListView::OnDestroy() {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "ImageList.h"
 #include "ListPrint.h"
 #include "ListView.h"
 #include "ResultFindCondition.h"
@@ -49,9 +51,17 @@ class ResultListView : public CListView {
   int GetPrintAll() const { return m_bPrintAll; }
   int GetRowCount() const { return m_nRowCount; }
 
+  // PT: the superimpose command added the row's curve; the row is drawn
+  // again. The marks are cleared at every reload.
+  void SetSuperimposedMark(int row);
+  int GetSuperimposedMark(int row) const;
+  // PT: the index of the mark in the list's image list; -1 until made.
+  int GetSuperimposeImage() const { return m_nSuperImposeImage; }
+
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnNotifyReflect(NMHDR* header, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnDestroy() override;
   BOOL OnPreparePrinting(CPrintInfo* info) override;
   void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
@@ -60,6 +70,9 @@ class ResultListView : public CListView {
 
  private:
   void FillCell(NMLVDISPINFO& info);
+  // "ORV::PTX::MultiGraphRemove": the first marked row of that cache ID
+  // loses its mark.
+  void OnMultiGraphRemove(int id);
   // The report builder takes the module ini; the printer its orientation.
   void SetUpPrinting();
   void OnPersonResponsible();
@@ -68,6 +81,9 @@ class ResultListView : public CListView {
   int m_nRowCount = 0;
   int m_bPrintAll = 1;
   RowBlocks m_rows;
+  CImageList m_ImageList;          // PT: the superimpose mark, made once
+  int m_nSuperImposeImage = -1;
+  std::vector<int> m_superimposed;  // PT: the mark of each row
   std::unique_ptr<ListReportBuilder> m_pPrint;
   PreparedPrint m_printJob;  // the print being made: its layout and pages
 };

@@ -26,6 +26,8 @@
 #include "ResultListIds.h"
 #include "SuperimposeCommand.h"
 #include "SuperimposeDlg.h"
+#include "SuperimposeMark.h"
+#include "VirtualList.h"
 #include "WxText.h"
 
 namespace orv::test {
@@ -164,6 +166,66 @@ TEST_F(OverlayWindowTest, TheSampleSeriesOverlaid) {
   EXPECT_EQ(dialog->List().GetItemCount(), 5);
 }
 
+// The rows whose curves the window shows carry the mark in the list's first
+// column, drawn on the screen; hidden, the window marks none. The
+// registered message takes a row's mark away.
+TEST_F(OverlayWindowTest, SuperimposedRowsCarryTheMark) {
+  WriteSeries();
+  ASSERT_NE(Start(), nullptr);
+  Frame()->MoveWindow(0, 0, 900, 300);
+  Pump(100);
+  List().SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  List().SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+  Frame()->RouteCommand(ID_DATA_SUPERIMPOSE);
+  Pump(200);
+  CSuperimposeDlg* dialog = SuperimposeDialogOf(View());
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->List().GetItemCount(), 2);
+  dialog->GetWx()->Move(420, 320);
+  auto* list = dynamic_cast<orv::detail::VirtualListWindow*>(List().GetWx());
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(View()->GetSuperimposeImage(), 0);
+  const auto images = [&](int column) {
+    std::vector<int> shown;
+    for (int row = 0; row < List().GetItemCount(); ++row) shown.push_back(list->OnGetItemColumnImage(row, column));
+    return shown;
+  };
+  const int mark = View()->GetSuperimposeImage();
+  EXPECT_EQ(images(0), (std::vector<int>{-1, mark, -1, mark, -1}));
+  EXPECT_EQ(images(1), std::vector<int>(5, -1));  // the row's picture, not its cells'
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(View()->GetSuperimposedMark(row), row == 1 || row == 3 ? 1 : 0) << row;
+
+  // On the screen: the mark's paper in the first column of rows 1 to 3.
+  List().SetItemState(-1, 0, LVIS_SELECTED);
+  Pump(300);
+  EXPECT_TRUE(SaveScreenshot(Picture("superimpose-marks")));
+  wxRect row1, row3;
+  ASSERT_TRUE(list->GetItemRect(1, row1));
+  ASSERT_TRUE(list->GetItemRect(3, row3));
+  const wxRect paper = FindColourBounds(list, GetRValue(list::kSuperimposeMarkPaper),
+                                        GetGValue(list::kSuperimposeMarkPaper), GetBValue(list::kSuperimposeMarkPaper));
+  EXPECT_FALSE(paper.IsEmpty());
+  EXPECT_GE(paper.y, row1.y);
+  EXPECT_LE(paper.GetBottom(), row3.GetBottom());
+  EXPECT_GT(paper.height, row1.height);  // both rows
+  EXPECT_LT(paper.GetRight(), list->GetColumnWidth(0));
+
+  // The message clears the first marked row of that ID only.
+  CResultCacheRecord record;
+  Document()->ReadRow(3, record, kFieldId);
+  EXPECT_EQ(View()->SendMessage(RegisterWindowMessage("ORV::PTX::MultiGraphRemove"), record.ID, 0), 0);
+  EXPECT_EQ(View()->GetSuperimposedMark(3), 0);
+  EXPECT_EQ(View()->GetSuperimposedMark(1), 1);
+
+  // Closed, the window marks no row.
+  ClickControl(*dialog, IDCANCEL);
+  Pump(300);
+  EXPECT_EQ(images(0), std::vector<int>(5, -1));
+  EXPECT_TRUE(FindColourBounds(list, GetRValue(list::kSuperimposeMarkPaper), GetGValue(list::kSuperimposeMarkPaper),
+                               GetBValue(list::kSuperimposeMarkPaper))
+                  .IsEmpty());
+}
+
 // The user picks two curves (a click, a Ctrl+click) and deletes them; No
 // keeps them. The rows are numbered again and the slots are free.
 TEST_F(OverlayWindowTest, SelectAndDeleteCurves) {
@@ -181,6 +243,12 @@ TEST_F(OverlayWindowTest, SelectAndDeleteCurves) {
   Pump(30);
   EXPECT_EQ(dialog->List().GetNextItem(-1, LVNI_SELECTED), 1);
   EXPECT_EQ(dialog->List().GetNextItem(1, LVNI_SELECTED), 3);
+  // The selected curves are drawn thick (their main lines), the others thin.
+  constexpr int kMainLayer = 4;
+  for (int row = 0; row < 5; ++row) {
+    const int layer = CPTXGraph::GetLayer(kMainLayer, dialog->Curves().Curve(row).m_nSlot);
+    EXPECT_EQ(dialog->Curves().Graph().GetLineGraphStyle(layer).GetWidth(), row == 1 || row == 3 ? 3 : 1) << row;
+  }
   {
     ScriptedPrompt no({IDNO});
     ClickControl(*dialog, IDC_DELETE_RESULTS);
@@ -261,13 +329,13 @@ TEST_F(OverlayWindowTest, ResizingKeepsTheMinimumAndTheEdges) {
 }
 
 // Graph Setup: Auto keeps the limits disabled; Manual enables them; the
-// number checks refuse an X maximum of 10000 and take a Y minimum of
-// -99999.999; a colour chosen in the palette shows in the preview before
+// number checks refuse an X maximum of 10000 and an X minimum of -0.5 and
+// take a Y minimum of -99999.999; a colour chosen in the palette shows in the preview before
 // OK and reaches the graph with OK.
 TEST_F(OverlayWindowTest, GraphSetupRangesAndColours) {
   CSuperimposeDlg* dialog = OpenOverlay();
   ASSERT_NE(dialog, nullptr);
-  ScriptedPrompt prompt({IDOK});
+  ScriptedPrompt prompt({IDOK, IDOK});
   bool autoDisabled = false, manualEnabled = false;
   COLORREF previewBefore = 0, previewAfter = 0, chosen = 0;
   std::vector<bool> openAfterBadNumber;
@@ -305,14 +373,18 @@ TEST_F(OverlayWindowTest, GraphSetupRangesAndColours) {
     PressKey(WXK_RETURN);
     openAfterBadNumber.push_back(window->IsShown());
     type(IDC_X_MAX, "12.5");
+    type(IDC_X_MIN, "-0.5");  // the X axis starts at 0 at the lowest
+    PressKey(WXK_RETURN);
+    openAfterBadNumber.push_back(window->IsShown());
+    type(IDC_X_MIN, "0.5");
     PressKey(WXK_RETURN);
   });
   ClickControl(*dialog, IDC_GRAPH_SETUP);
   Pump(100);
   EXPECT_TRUE(autoDisabled);
   EXPECT_TRUE(manualEnabled);
-  EXPECT_EQ(openAfterBadNumber, std::vector<bool>{true});
-  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(openAfterBadNumber, (std::vector<bool>{true, true}));
+  ASSERT_EQ(prompt.Texts().size(), 2u);
   EXPECT_NE(previewAfter, previewBefore);
   EXPECT_EQ(previewAfter, chosen);
   const CMultiGraphStyle style = dialog->Curves().GetStyle();

@@ -102,6 +102,12 @@ TEST_P(PTStatDialogTest, WalkTicksDigitsAndGroupingAsAUserDoes) {
     Pump(200);
     const std::string language = GetParam() == UILanguage::Japanese ? "ja" : "en";
     EXPECT_TRUE(SaveScreenshot(Picture("statistics-dialog-pt-" + language)));
+    // Each language's template width, every control inside it.
+    wxWindow* window = dialog.GetWx();
+    const int width = window->ConvertPixelsToDialog(window->GetClientSize()).x;
+    EXPECT_NEAR(width, GetParam() == UILanguage::Japanese ? 386 : 407, 1);
+    for (wxWindow* child : window->GetChildren())
+      EXPECT_LE(child->GetRect().GetRight(), window->GetClientSize().x) << child->GetId();
     // The chart shows points and the mean band in the graph area.
     wxWindow* graph = dialog.GetDlgItem(CStatisticsDlg::IDC_GRAPH)->GetWx();
     EXPECT_GT(CountDarkPixels(graph), 1000);
@@ -113,6 +119,47 @@ TEST_P(PTStatDialogTest, WalkTicksDigitsAndGroupingAsAUserDoes) {
     }, 10000));
     EXPECT_TRUE(ControlText(dialog, CStatisticsDlg::IDC_BY_SAMPLE_NAME).GetLength() > 0);
     EXPECT_EQ(Cell(dialog, CStatisticsDlg::IDC_STATISTICS_LIST, 0, 1), "4");
+    PressButton(dialog, IDCANCEL);
+  });
+  Frame()->RouteCommand(ID_DATA_STATISTICS);
+  EXPECT_TRUE(ran);
+}
+
+// A reference alone in its group, unticked, and a grouping key clicked: the
+// search starts again with its row ticked, and its box shows it so.
+TEST_F(PTStatDialogTest, ANewSearchTicksTheReferenceAgain) {
+  StatDoc d;
+  d.results = {1.41, 0, 0, 0, 0};
+  d.errors = {0, 1, 1, 1, 1};
+  stat::WritePt83(data_ + "/alone.tda", d);
+  CPrivateProfile(ini_.c_str(), 0).Set("Statistics", "Timer", 10);
+  ASSERT_NE(Start(), nullptr);
+  Pump(200);
+  FocusRow("alone.tda");
+  bool ran = false;
+  // The dialog closes also when a check fails on the way.
+  const auto script = [&](CWnd& dialog) {
+    ASSERT_TRUE(WalkOver(dialog));
+    auto& results = *static_cast<CListCtrl*>(dialog.GetDlgItem(CStatisticsDlg::IDC_RESULTS_LIST));
+    ASSERT_EQ(results.GetItemCount(), 1);
+    ClickCheckBox(dialog, 0);
+    ASSERT_TRUE(WaitFor([&] { return Cell(dialog, CStatisticsDlg::IDC_STATISTICS_LIST, 0, 1) == "0"; }));
+    EXPECT_FALSE(results.GetCheck(0));
+
+    ClickControl(dialog, CStatisticsDlg::IDC_BY_SAMPLE_NAME);
+    ASSERT_TRUE(WalkOver(dialog));
+    ASSERT_EQ(results.GetItemCount(), 1);
+    EXPECT_TRUE(results.GetCheck(0));
+    EXPECT_EQ(Cell(dialog, CStatisticsDlg::IDC_STATISTICS_LIST, 0, 1), "1");
+    EXPECT_EQ(Cell(dialog, CStatisticsDlg::IDC_STATISTICS_LIST, 0, 2), "1.4100");
+    // The box and the statistics agree when the user unticks it again.
+    ClickCheckBox(dialog, 0);
+    ASSERT_TRUE(WaitFor([&] { return Cell(dialog, CStatisticsDlg::IDC_STATISTICS_LIST, 0, 1) == "0"; }));
+    EXPECT_FALSE(results.GetCheck(0));
+  };
+  WhenModalDialogShows([&](CWnd& dialog) {
+    ran = true;
+    script(dialog);
     PressButton(dialog, IDCANCEL);
   });
   Frame()->RouteCommand(ID_DATA_STATISTICS);

@@ -17,6 +17,7 @@
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 
+#include "DocumentFiles.h"
 #include "ListPrintLogic.h"
 #include "ListProgramTest.h"
 #include "ModalDialogTest.h"
@@ -201,6 +202,30 @@ TEST_F(ListPrintProgramTest, ADocumentDeletedAfterTheRefreshKeepsThePagesRight) 
   }
 }
 
+// An empty list has no page to print: neither the print nor the preview
+// puts out a sheet.
+TEST_F(ListPrintProgramTest, AnEmptyListPrintsNothing) {
+  std::filesystem::remove_all(data_);
+  std::filesystem::create_directories(data_);
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_EQ(List().GetItemCount(), 0);
+  for (int layout : {0, 2}) {
+    SCOPED_TRACE(layout);
+    SetLayout(layout);
+    const std::string pdf = dir_.File("empty" + std::to_string(layout) + ".pdf");
+    PrintToPdf(pdf);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+  bool previewed = false;
+  PreviewWatcher watcher([&](wxWindow* dialog) {
+    previewed = true;
+    dialog->Close();
+  });
+  Frame()->RouteCommand(ID_FILE_PRINT_PREVIEW);
+  Pump(300);
+  EXPECT_FALSE(previewed);
+}
+
 TEST_F(ListPrintProgramTest, PreviewShowsAListPage) {
   ASSERT_NE(Start(), nullptr);
   SetLayout(0);
@@ -314,6 +339,36 @@ TEST_P(ListPrintLayoutDialogTest, EnablingPicturesAndTheCheckOfTheBlocks) {
   DEVMODE settings;
   app_->GetPrinterDeviceDefaults(printer, settings);
   EXPECT_EQ(settings.dmOrientation, DMORIENT_PORTRAIT);
+}
+
+// Cancel leaves the stored layout, its blocks and the printer's orientation
+// as they were, whatever the user changed in the dialog.
+TEST_F(ListPrintProgramTest, CancelOfTheLayoutDialogChangesNothing) {
+  {
+    CPrivateProfile ini(ini_.c_str(), 0);
+    ini.Set("Print", "Layout", 0);
+    ini.Set("Print-1Result", "Print1ResultResultBlock", 1);
+    ini.Set("Print-1Result", "Print1ResultDataListBlock", 0);
+  }
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::uint8_t> before = ReadFileBytes(ini_);
+  bool ran = false;
+  WhenModalDialogShows([&](CWnd& dialog) {
+    ran = true;
+    ClickControl(dialog, CPrintLayoutDlg::kOneRadio);
+    ClickControl(dialog, CPrintLayoutDlg::kDataList1Check);
+    Pump(50);
+    EXPECT_TRUE(Checked(dialog, CPrintLayoutDlg::kDataList1Check));
+    PressButton(dialog, IDCANCEL);
+  });
+  Frame()->RouteCommand(ID_FILE_PRINT_LAYOUT);
+  Pump();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ReadFileBytes(ini_), before);
+  PrinterInfo printer;
+  DEVMODE settings;
+  app_->GetPrinterDeviceDefaults(printer, settings);
+  EXPECT_EQ(settings.dmOrientation, DMORIENT_LANDSCAPE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListPrintLayoutDialogTest,

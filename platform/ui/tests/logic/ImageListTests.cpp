@@ -28,9 +28,21 @@ void DrawStrip(CDC& dc) {
   for (int x : {0, 4, 8}) dc.FillSolidRect(x, 0, 1, 1, RGB(255, 255, 255));
 }
 
+constexpr UINT kIcon = 138;
+
+// A blue square of 2 x 2 at the picture's top left, on the white that
+// stays clear.
+void DrawIcon(CDC& dc, int size) {
+  dc.FillSolidRect(0, 0, 2, 2, RGB(0, 0, 255));
+  dc.FillSolidRect(size - 1, size - 1, 1, 1, RGB(0, 255, 0));
+}
+
 class ImageListTest : public ::testing::Test {
  protected:
-  void SetUp() override { orv::RegisterBitmap(program_, kStrip, {15, 2, DrawStrip}); }
+  void SetUp() override {
+    orv::RegisterBitmap(program_, kStrip, {15, 2, DrawStrip});
+    orv::RegisterIcon(program_, kIcon, DrawIcon);
+  }
   orv::ModuleState program_{"image list test", nullptr, 0};
   orv::ModuleStateGuard inForce_{program_};
 };
@@ -76,6 +88,27 @@ TEST_F(ImageListTest, CreateRefusesWhatItCannotCut) {
   orv::ModuleStateGuard otherInForce(other);
   CImageList elsewhere;
   EXPECT_FALSE(elsewhere.Create(kStrip, 4, 8, RGB(255, 255, 255)));
+}
+
+// An empty list filled with icons of the module in force, drawn at its
+// size, white clear.
+TEST_F(ImageListTest, IconsAreDrawnAtTheSizeOfTheList) {
+  CImageList list;
+  EXPECT_EQ(list.AddIcon(kIcon), -1);  // not made yet
+  EXPECT_FALSE(list.Create(0, 4, ILC_COLOR4, 0, 1));
+  ASSERT_TRUE(list.Create(3, 3, ILC_COLOR4, 0, 1));
+  EXPECT_FALSE(list.Create(3, 3, ILC_COLOR4, 0, 1));
+  EXPECT_EQ(list.GetImageCount(), 0);
+  EXPECT_EQ(list.GetImageSize(), CSize(3, 3));
+  EXPECT_EQ(list.AddIcon(kIcon), 0);
+  EXPECT_EQ(list.AddIcon(kIcon + 1), -1);  // no such icon
+  EXPECT_EQ(list.AddIcon(kIcon), 1);
+  EXPECT_EQ(list.ImagePixels(1), (std::vector<std::uint32_t>{kBlue, kBlue, kClear, kBlue, kBlue, kClear, kClear,
+                                                              kClear, kGreen}));
+  // A list cut from a bitmap is made: no second making.
+  CImageList cut;
+  ASSERT_TRUE(cut.Create(kStrip, 4, 8, RGB(255, 255, 255)));
+  EXPECT_FALSE(cut.Create(4, 2, ILC_COLOR4, 0, 1));
 }
 
 }  // namespace
