@@ -82,6 +82,83 @@ endfunction()
 # own (a test that leans on another's leftovers shows); "program" runs each
 # test program whole, once, which is what CI does to stay fast (every test
 # still runs, and state leaking between tests shows).
+# ORV_UNITY_TESTS: each test program's files are compiled a few at a time
+# in one translation unit, so the test framework's headers and the templates
+# every file instantiates are compiled once per batch, not once per file.
+option(ORV_UNITY_TESTS "Compile the files of each test program in batches (unity build)" ON)
+set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per batch of a unity build")
+
+# orv_unity_names(<file> <var>): the names a test file defines at file scope
+# that would meet another file's in one batch: functions, variables, types
+# and aliases at the start of a line (files are formatted so), and macros.
+# Overloads would be the quiet danger: a helper of one file could be chosen
+# for a call of another's.
+function(orv_unity_names file var)
+  file(STRINGS "${file}" lines REGEX
+       "^(#define[ \t]|struct |class |enum |using [A-Za-z_][A-Za-z0-9_]* =|[A-Za-z_][^(=;]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[({=\[])")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)"
+       OR line MATCHES "^(struct|class|enum class|enum|using) +([A-Za-z_][A-Za-z0-9_]*)")
+      if(CMAKE_MATCH_2)
+        list(APPEND names ${CMAKE_MATCH_2})
+      else()
+        list(APPEND names ${CMAKE_MATCH_1})
+      endif()
+    elseif(NOT line MATCHES "^namespace"
+           AND line MATCHES "^[A-Za-z_][^(=;]*[ \t*&]([A-Za-z_][A-Za-z0-9_]*)[ \t]*[({=\[]")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${var} ${names} PARENT_SCOPE)
+endfunction()
+
+# orv_unity_batches(<target> <sources...>): puts the test sources of a
+# target in batches of up to ORV_UNITY_BATCH_SIZE files: each file joins the
+# first batch that has room and defines none of its names. Sources of other
+# kinds (string tables) stay files of their own.
+function(orv_unity_batches target)
+  set(batches 0)
+  foreach(src ${ARGN})
+    get_filename_component(abs "${src}" ABSOLUTE)
+    if(NOT abs MATCHES "\\.cpp$")
+      continue()
+    endif()
+    orv_unity_names("${abs}" names)
+    set(chosen "")
+    foreach(b RANGE ${batches})
+      if(b EQUAL batches)
+        break()
+      endif()
+      list(LENGTH files_${b} count)
+      if(count LESS ORV_UNITY_BATCH_SIZE)
+        set(clash FALSE)
+        foreach(n IN LISTS names)
+          if(n IN_LIST names_${b})
+            set(clash TRUE)
+            break()
+          endif()
+        endforeach()
+        if(NOT clash)
+          set(chosen ${b})
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(chosen STREQUAL "")
+      set(chosen ${batches})
+      math(EXPR batches "${batches} + 1")
+    endif()
+    list(APPEND files_${chosen} "${abs}")
+    list(APPEND names_${chosen} ${names})
+    # A source two programs of a folder share keeps the batch the last one
+    # gave it; shared sources are listed first, so both give it the same.
+    set_property(SOURCE "${abs}" PROPERTY UNITY_GROUP "${target}_${chosen}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 set(ORV_TEST_GRANULARITY "test" CACHE STRING "CTest runs each test (test) or each test program whole (program)")
 set_property(CACHE ORV_TEST_GRANULARITY PROPERTY STRINGS test program)
 function(orv_add_tests name)
@@ -90,6 +167,9 @@ function(orv_add_tests name)
   endif()
   cmake_parse_arguments(ARG "CUSTOM_MAIN;GUI" "" "LIBS;SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ORV_UNITY_TESTS)
+    orv_unity_batches(${name} ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
   set(extra_properties "")
