@@ -157,6 +157,9 @@ function(orv_unity_batches target)
     set_property(SOURCE "${abs}" PROPERTY UNITY_GROUP "${target}_${chosen}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes an included test file for a header and warns of every test
+  # whose fixture sits in the file's anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 set(ORV_TEST_GRANULARITY "test" CACHE STRING "CTest runs each test (test) or each test program whole (program)")
