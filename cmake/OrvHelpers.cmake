@@ -88,12 +88,13 @@ endfunction()
 option(ORV_UNITY_TESTS "Compile the files of each test program in batches (unity build)" ON)
 set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per batch of a unity build")
 
-# orv_unity_names(<file> <var>): the names a test file defines at file scope
-# that would meet another file's in one batch: functions, variables, types
-# and aliases at the start of a line (files are formatted so), and macros.
-# Overloads would be the quiet danger: a helper of one file could be chosen
-# for a call of another's.
-function(orv_unity_names file var)
+# orv_unity_names(<file> <defined> <called>): the names a test file defines
+# at file scope, which would meet another file's in one batch (functions,
+# variables, types and aliases at the start of a line, as files are
+# formatted, and macros), and the names it calls unqualified. Overloads are
+# the quiet danger: a helper of one file could be chosen for a call of
+# another, in place of its own helper or of a function of a header.
+function(orv_unity_names file defined called)
   file(STRINGS "${file}" lines REGEX
        "^(#define[ \t]|struct |class |enum |using [A-Za-z_][A-Za-z0-9_]* =|[A-Za-z_][^(=;]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[({=\[])")
   set(names)
@@ -111,12 +112,18 @@ function(orv_unity_names file var)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES names)
-  set(${var} ${names} PARENT_SCOPE)
+  file(READ "${file}" text)
+  string(REGEX MATCHALL "[^.>:A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*\\(" calls "${text}")
+  list(TRANSFORM calls REPLACE "^[^A-Za-z_]*([A-Za-z_][A-Za-z0-9_]*)\\($" "\\1")
+  list(FILTER calls INCLUDE REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+  list(REMOVE_DUPLICATES calls)
+  set(${defined} ${names} PARENT_SCOPE)
+  set(${called} ${calls} PARENT_SCOPE)
 endfunction()
 
 # orv_unity_batches(<target> <sources...>): puts the test sources of a
 # target in batches of up to ORV_UNITY_BATCH_SIZE files: each file joins the
-# first batch that has room and defines none of its names. Sources of other
+# first batch that has room and shares none of its names. Sources of other
 # kinds (string tables) stay files of their own.
 function(orv_unity_batches target)
   set(batches 0)
@@ -125,7 +132,7 @@ function(orv_unity_batches target)
     if(NOT abs MATCHES "\\.cpp$")
       continue()
     endif()
-    orv_unity_names("${abs}" names)
+    orv_unity_names("${abs}" names calls)
     set(chosen "")
     foreach(b RANGE ${batches})
       if(b EQUAL batches)
@@ -133,13 +140,23 @@ function(orv_unity_batches target)
       endif()
       list(LENGTH files_${b} count)
       if(count LESS ORV_UNITY_BATCH_SIZE)
+        # No name this file defines is defined or called by the batch, and
+        # no name it calls is defined there.
         set(clash FALSE)
         foreach(n IN LISTS names)
-          if(n IN_LIST names_${b})
+          if(n IN_LIST names_${b} OR n IN_LIST calls_${b})
             set(clash TRUE)
             break()
           endif()
         endforeach()
+        if(NOT clash)
+          foreach(n IN LISTS calls)
+            if(n IN_LIST names_${b})
+              set(clash TRUE)
+              break()
+            endif()
+          endforeach()
+        endif()
         if(NOT clash)
           set(chosen ${b})
           break()
@@ -152,6 +169,7 @@ function(orv_unity_batches target)
     endif()
     list(APPEND files_${chosen} "${abs}")
     list(APPEND names_${chosen} ${names})
+    list(APPEND calls_${chosen} ${calls})
     # A source two programs of a folder share keeps the batch the last one
     # gave it; shared sources are listed first, so both give it the same.
     set_property(SOURCE "${abs}" PROPERTY UNITY_GROUP "${target}_${chosen}")
