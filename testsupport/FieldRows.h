@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,10 @@ struct FieldRow {
   double other;
   std::string defText;
   std::string otherText;
-  // Plain function pointers (the rows' lambdas capture nothing): a
-  // std::function per row made the tables' files the slowest of the build.
-  double (*get)(const T&);
-  std::string (*getText)(const T&);
-  void (*set)(T&, double);
-  void (*setText)(T&, const std::string&);
+  std::function<double(const T&)> get;
+  std::function<std::string(const T&)> getText;
+  std::function<void(T&, double)> set;
+  std::function<void(T&, const std::string&)> setText;
 };
 
 #define ORV_NUM_ROW(T, kind, Name, def, other)                                                \
