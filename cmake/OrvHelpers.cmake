@@ -88,18 +88,27 @@ endfunction()
 option(ORV_UNITY_TESTS "Compile the files of each test program in batches (unity build)" ON)
 set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per batch of a unity build")
 
-# orv_unity_names(<file> <defined> <called>): the names a test file defines
-# at file scope, which would meet another file's in one batch (functions,
-# variables, types and aliases at the start of a line, as files are
-# formatted, and macros), and the names it calls unqualified. Overloads are
-# the quiet danger: a helper of one file could be chosen for a call of
-# another, in place of its own helper or of a function of a header.
-function(orv_unity_names file defined called)
+# orv_unity_names(<file> <defined> <used> <directives>): what a test file
+# brings into a batch and what it looks up there. <defined>: the names it
+# defines at file scope (functions, variables, types and aliases at the start
+# of a line, as files are formatted, macros, names of using-declarations);
+# <used>: every name it uses unqualified; <directives>: its using-directives.
+# A name of one file meeting a use in another could be chosen in place of the
+# other file's own helper or of a function of a header, quietly when it is a
+# better overload; a using-directive reaches into every later file.
+function(orv_unity_names file defined used directives)
   file(STRINGS "${file}" lines REGEX
-       "^(#define[ \t]|struct |class |enum |using [A-Za-z_][A-Za-z0-9_]* =|[A-Za-z_][^(=;]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[({=\[])")
+       "^(#define[ \t]|struct |class |enum |using |[A-Za-z_][^(=;]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[({=\[])")
   set(names)
+  set(declared)
+  set(dirs)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)"
+    if(line MATCHES "^using namespace ([A-Za-z0-9_:]+)")
+      list(APPEND dirs ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^using [A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)$")
+      # The same using-declaration in two files is harmless.
+      list(APPEND declared ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)"
        OR line MATCHES "^(struct|class|enum class|enum|using) +([A-Za-z_][A-Za-z0-9_]*)")
       if(CMAKE_MATCH_2)
         list(APPEND names ${CMAKE_MATCH_2})
@@ -112,13 +121,20 @@ function(orv_unity_names file defined called)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES names)
+  list(SORT dirs)
+  list(REMOVE_DUPLICATES dirs)
   file(READ "${file}" text)
-  string(REGEX MATCHALL "[^.>:A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*\\(" calls "${text}")
-  list(TRANSFORM calls REPLACE "^[^A-Za-z_]*([A-Za-z_][A-Za-z0-9_]*)\\($" "\\1")
-  list(FILTER calls INCLUDE REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
-  list(REMOVE_DUPLICATES calls)
+  string(REGEX MATCHALL "[^.>:A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*" uses "${text}")
+  list(TRANSFORM uses REPLACE "^[^A-Za-z_]*([A-Za-z_][A-Za-z0-9_]*)$" "\\1")
+  list(FILTER uses INCLUDE REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+  list(REMOVE_DUPLICATES uses)
+  if(declared)
+    list(REMOVE_ITEM uses ${declared})
+  endif()
   set(${defined} ${names} PARENT_SCOPE)
-  set(${called} ${calls} PARENT_SCOPE)
+  set(${used} ${uses} PARENT_SCOPE)
+  string(JOIN "," dirs_text ${dirs})
+  set(${directives} "${dirs_text}" PARENT_SCOPE)
 endfunction()
 
 # orv_unity_batches(<target> <sources...>): puts the test sources of a
@@ -132,16 +148,17 @@ function(orv_unity_batches target)
     if(NOT abs MATCHES "\\.cpp$")
       continue()
     endif()
-    orv_unity_names("${abs}" names calls)
+    orv_unity_names("${abs}" names calls dirs)
     set(chosen "")
     foreach(b RANGE ${batches})
       if(b EQUAL batches)
         break()
       endif()
       list(LENGTH files_${b} count)
-      if(count LESS ORV_UNITY_BATCH_SIZE)
-        # No name this file defines is defined or called by the batch, and
-        # no name it calls is defined there.
+      if(count LESS ORV_UNITY_BATCH_SIZE AND dirs STREQUAL "${dirs_${b}}")
+        # The batch's files have the same using-directives as this one; no
+        # name this file defines is defined or used there, and no name it
+        # uses is defined there.
         set(clash FALSE)
         foreach(n IN LISTS names)
           if(n IN_LIST names_${b} OR n IN_LIST calls_${b})
@@ -165,6 +182,7 @@ function(orv_unity_batches target)
     endforeach()
     if(chosen STREQUAL "")
       set(chosen ${batches})
+      set(dirs_${chosen} "${dirs}")
       math(EXPR batches "${batches} + 1")
     endif()
     list(APPEND files_${chosen} "${abs}")
