@@ -85,14 +85,17 @@ endfunction()
 # ORV_UNITY_TESTS: each test program's files are compiled a few at a time
 # in one translation unit, so the test framework's headers and the templates
 # every file instantiates are compiled once per batch, not once per file.
-option(ORV_UNITY_TESTS "Compile the files of each test program in batches (unity build)" ON)
+# Off by default: with the rules below few files share a batch, and the
+# batches saved under a fifth of the test files' compile time.
+option(ORV_UNITY_TESTS "Compile the files of each test program in batches (unity build)" OFF)
 set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per batch of a unity build")
 
 # orv_unity_names(<file> <defined> <used> <directives>): what a test file
 # brings into a batch and what it looks up there. <defined>: the names it
 # defines at file scope (functions, variables, types and aliases at the start
 # of a line, as files are formatted, macros, names of using-declarations);
-# <used>: every name it uses unqualified; <directives>: its using-directives.
+# <used>: every name it or a header of its folder uses unqualified;
+# <directives>: its using-directives.
 # A name of one file meeting a use in another could be chosen in place of the
 # other file's own helper or of a function of a header, quietly when it is a
 # better overload; a using-directive reaches into every later file.
@@ -124,6 +127,20 @@ function(orv_unity_names file defined used directives)
   list(SORT dirs)
   list(REMOVE_DUPLICATES dirs)
   file(READ "${file}" text)
+  # A header of the file's own folder is read with it: the names it defines
+  # or uses meet the other files of the batch as the file's own would.
+  get_filename_component(folder "${file}" DIRECTORY)
+  string(REGEX MATCHALL "#include \"[^\"]+\"" includes "${text}")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" header "${include}")
+    if(EXISTS "${folder}/${header}")
+      file(READ "${folder}/${header}" header_text)
+      string(APPEND text "\n${header_text}")
+    endif()
+  endforeach()
+  # A bracket in a list item joins it with the items after it.
+  string(REPLACE "[" " " text "${text}")
+  string(REPLACE "]" " " text "${text}")
   string(REGEX MATCHALL "[^.>:A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*" uses "${text}")
   list(TRANSFORM uses REPLACE "^[^A-Za-z_]*([A-Za-z_][A-Za-z0-9_]*)$" "\\1")
   list(FILTER uses INCLUDE REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
