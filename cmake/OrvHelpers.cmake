@@ -82,6 +82,139 @@ endfunction()
 # own (a test that leans on another's leftovers shows); "program" runs each
 # test program whole, once, which is what CI does to stay fast (every test
 # still runs, and state leaking between tests shows).
+# ORV_UNITY_TESTS: each test program's files are compiled a few at a time
+# in one translation unit, so the test framework's headers and the templates
+# every file instantiates are compiled once per batch, not once per file.
+# Off by default: with the rules below few files share a batch, and the
+# batches saved under a fifth of the test files' compile time.
+option(ORV_UNITY_TESTS "Compile the files of each test program in batches (unity build)" OFF)
+set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per batch of a unity build")
+
+# orv_unity_names(<file> <defined> <used> <directives>): what a test file
+# brings into a batch and what it looks up there. <defined>: the names it
+# defines at file scope (functions, variables, types and aliases at the start
+# of a line, as files are formatted, macros, names of using-declarations);
+# <used>: every name it or a header of its folder uses unqualified;
+# <directives>: its using-directives.
+# A name of one file meeting a use in another could be chosen in place of the
+# other file's own helper or of a function of a header, quietly when it is a
+# better overload; a using-directive reaches into every later file.
+function(orv_unity_names file defined used directives)
+  file(STRINGS "${file}" lines REGEX
+       "^(#define[ \t]|struct |class |enum |using |[A-Za-z_][^(=;]*[ \t*&][A-Za-z_][A-Za-z0-9_]*[ \t]*[({=\[])")
+  set(names)
+  set(declared)
+  set(dirs)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^using namespace ([A-Za-z0-9_:]+)")
+      list(APPEND dirs ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^using [A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)$")
+      # The same using-declaration in two files is harmless.
+      list(APPEND declared ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)"
+       OR line MATCHES "^(struct|class|enum class|enum|using) +([A-Za-z_][A-Za-z0-9_]*)")
+      if(CMAKE_MATCH_2)
+        list(APPEND names ${CMAKE_MATCH_2})
+      else()
+        list(APPEND names ${CMAKE_MATCH_1})
+      endif()
+    elseif(NOT line MATCHES "^namespace"
+           AND line MATCHES "^[A-Za-z_][^(=;]*[ \t*&]([A-Za-z_][A-Za-z0-9_]*)[ \t]*[({=\[]")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  list(SORT dirs)
+  list(REMOVE_DUPLICATES dirs)
+  file(READ "${file}" text)
+  # A header of the file's own folder is read with it: the names it defines
+  # or uses meet the other files of the batch as the file's own would.
+  get_filename_component(folder "${file}" DIRECTORY)
+  string(REGEX MATCHALL "#include \"[^\"]+\"" includes "${text}")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "#include \"([^\"]+)\"" "\\1" header "${include}")
+    if(EXISTS "${folder}/${header}")
+      file(READ "${folder}/${header}" header_text)
+      string(APPEND text "\n${header_text}")
+    endif()
+  endforeach()
+  # A bracket in a list item joins it with the items after it.
+  string(REPLACE "[" " " text "${text}")
+  string(REPLACE "]" " " text "${text}")
+  string(REGEX MATCHALL "[^.>:A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*" uses "${text}")
+  list(TRANSFORM uses REPLACE "^[^A-Za-z_]*([A-Za-z_][A-Za-z0-9_]*)$" "\\1")
+  list(FILTER uses INCLUDE REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+  list(REMOVE_DUPLICATES uses)
+  if(declared)
+    list(REMOVE_ITEM uses ${declared})
+  endif()
+  set(${defined} ${names} PARENT_SCOPE)
+  set(${used} ${uses} PARENT_SCOPE)
+  string(JOIN "," dirs_text ${dirs})
+  set(${directives} "${dirs_text}" PARENT_SCOPE)
+endfunction()
+
+# orv_unity_batches(<target> <sources...>): puts the test sources of a
+# target in batches of up to ORV_UNITY_BATCH_SIZE files: each file joins the
+# first batch that has room and shares none of its names. Sources of other
+# kinds (string tables) stay files of their own.
+function(orv_unity_batches target)
+  set(batches 0)
+  foreach(src ${ARGN})
+    get_filename_component(abs "${src}" ABSOLUTE)
+    if(NOT abs MATCHES "\\.cpp$")
+      continue()
+    endif()
+    orv_unity_names("${abs}" names calls dirs)
+    set(chosen "")
+    foreach(b RANGE ${batches})
+      if(b EQUAL batches)
+        break()
+      endif()
+      list(LENGTH files_${b} count)
+      if(count LESS ORV_UNITY_BATCH_SIZE AND dirs STREQUAL "${dirs_${b}}")
+        # The batch's files have the same using-directives as this one; no
+        # name this file defines is defined or used there, and no name it
+        # uses is defined there.
+        set(clash FALSE)
+        foreach(n IN LISTS names)
+          if(n IN_LIST names_${b} OR n IN_LIST calls_${b})
+            set(clash TRUE)
+            break()
+          endif()
+        endforeach()
+        if(NOT clash)
+          foreach(n IN LISTS calls)
+            if(n IN_LIST names_${b})
+              set(clash TRUE)
+              break()
+            endif()
+          endforeach()
+        endif()
+        if(NOT clash)
+          set(chosen ${b})
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(chosen STREQUAL "")
+      set(chosen ${batches})
+      set(dirs_${chosen} "${dirs}")
+      math(EXPR batches "${batches} + 1")
+    endif()
+    list(APPEND files_${chosen} "${abs}")
+    list(APPEND names_${chosen} ${names})
+    list(APPEND calls_${chosen} ${calls})
+    # A source two programs of a folder share keeps the batch the last one
+    # gave it; shared sources are listed first, so both give it the same.
+    set_property(SOURCE "${abs}" PROPERTY UNITY_GROUP "${target}_${chosen}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes an included test file for a header and warns of every test
+  # whose fixture sits in the file's anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 set(ORV_TEST_GRANULARITY "test" CACHE STRING "CTest runs each test (test) or each test program whole (program)")
 set_property(CACHE ORV_TEST_GRANULARITY PROPERTY STRINGS test program)
 function(orv_add_tests name)
@@ -90,6 +223,9 @@ function(orv_add_tests name)
   endif()
   cmake_parse_arguments(ARG "CUSTOM_MAIN;GUI" "" "LIBS;SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ORV_UNITY_TESTS)
+    orv_unity_batches(${name} ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
   set(extra_properties "")

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,10 @@ namespace orv::test {
 
 // kind: 's' 16-bit (4 bytes), 'i' 32-bit integer, 'u' colour (32-bit
 // unsigned), 'b' a flag kept in one byte, 'd' double, 't' text. Numbers use
-// def/other, texts defText/otherText.
+// def/other, texts defText/otherText. The accessors are plain functions, not
+// std::function: tables of hundreds of rows built every std::function anew in
+// each file that used them. A row of an array member hands its element's
+// index to its accessors.
 template <typename T>
 struct FieldRow {
   char kind;
@@ -26,23 +28,29 @@ struct FieldRow {
   double other;
   std::string defText;
   std::string otherText;
-  std::function<double(const T&)> get;
-  std::function<std::string(const T&)> getText;
-  std::function<void(T&, double)> set;
-  std::function<void(T&, const std::string&)> setText;
+  double (*getNumber)(const T&, int) = nullptr;
+  std::string (*getString)(const T&, int) = nullptr;
+  void (*setNumber)(T&, double, int) = nullptr;
+  void (*setString)(T&, const std::string&, int) = nullptr;
+  int index = 0;
+
+  double get(const T& o) const { return getNumber(o, index); }
+  std::string getText(const T& o) const { return getString(o, index); }
+  void set(T& o, double v) const { setNumber(o, v, index); }
+  void setText(T& o, const std::string& v) const { setString(o, v, index); }
 };
 
-#define ORV_NUM_ROW(T, kind, Name, def, other)                                                \
-  ::orv::test::FieldRow<T> {                                                                  \
-    kind, #Name, def, other, "", "",                                                          \
-        [](const T& o) { return static_cast<double>(o.Get##Name()); }, nullptr,               \
-        [](T& o, double v) { o.Set##Name(static_cast<decltype(o.Get##Name())>(v)); }, nullptr \
+#define ORV_NUM_ROW(T, kind, Name, def, other)                                                     \
+  ::orv::test::FieldRow<T> {                                                                       \
+    kind, #Name, def, other, "", "",                                                               \
+        [](const T& o, int) { return static_cast<double>(o.Get##Name()); }, nullptr,              \
+        [](T& o, double v, int) { o.Set##Name(static_cast<decltype(o.Get##Name())>(v)); }, nullptr \
   }
-#define ORV_TEXT_ROW(T, Name, def, other)                                           \
-  ::orv::test::FieldRow<T> {                                                        \
-    't', #Name, 0, 0, def, other, nullptr,                                          \
-        [](const T& o) { return std::string(o.Get##Name().GetString()); }, nullptr, \
-        [](T& o, const std::string& v) { o.Set##Name(CString(v.c_str())); }         \
+#define ORV_TEXT_ROW(T, Name, def, other)                                                \
+  ::orv::test::FieldRow<T> {                                                             \
+    't', #Name, 0, 0, def, other, nullptr,                                               \
+        [](const T& o, int) { return std::string(o.Get##Name().GetString()); }, nullptr, \
+        [](T& o, const std::string& v, int) { o.Set##Name(CString(v.c_str())); }         \
   }
 
 // The members of rows [0, count) in their encodings, defaults or other values.

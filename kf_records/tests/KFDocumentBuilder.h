@@ -8,7 +8,8 @@
 // constants, which the record has no flat accessors for, through the method).
 //
 // The KF importers, the KF report library, the result cache and the KF
-// programs build their test documents with these.
+// programs build their test documents with these; the tables and the writers
+// are compiled once, in KFDocumentBuilder.cpp.
 #pragma once
 
 #include <cstddef>
@@ -47,16 +48,9 @@ struct Part {
 
 // The record's own members of both models, in stored order around the
 // parts; dates default to day -1.0 (valid).
-inline const std::vector<Field> kRecordFlags = {
-    {'s', "Valid", 0},       {'s', "FlagRecalc", 0},  {'s', "FlagBeforeWt", 0}, {'s', "FlagDriStab", 0},
-    {'s', "StopByReset", 0}, {'s', "IgnoreAlarm", 0}, {'s', "OverTitr", 0}};
-inline const std::vector<Field> kRecordHead = {
-    {'T', "TitrDate", -1}, {'T', "RecalcDate", -1}, {'s', "ConnectCh", 1}, {'s', "MethodNo", 0}};
-inline const std::vector<Field> kRecordMeasured = {{'T', "MeasTime", -1},
-                                                   {'d', "Moisture", 0},
-                                                   {'d', "TotalMois", 0},
-                                                   {'d', "PeakTemp", 0},
-                                                   {'d', "Drift", 0}};
+extern const std::vector<Field> kRecordFlags;
+extern const std::vector<Field> kRecordHead;
+extern const std::vector<Field> kRecordMeasured;
 
 // The models: class names, parts and the measured values each adds.
 struct HV83 {
@@ -68,33 +62,13 @@ struct HV83 {
   static constexpr const char* kVariableList = "CTdocHV83VariableList";
   static constexpr const char* kVariable = "CTdocHV83Variable";
   static constexpr const char* kDataListData = "CTdocHV83DataListData";
-  static std::vector<Part> MethodBlocks() {
-    return {{"CTdocHV83MethodTitrPara", "TitrPara", LayoutFields<CTdocHV83MethodTitrPara>()},
-            {"CTdocHV83MethodCtrlPara", "CtrlPara", LayoutFields<CTdocHV83MethodCtrlPara>()},
-            {"CTdocHV83MethodCalcPara", "CalcPara", LayoutFields<CTdocHV83MethodCalcPara>()},
-            {"CTdocHV83MethodPrintPara", "PrintPara", LayoutFields<CTdocHV83MethodPrintPara>()},
-            {"CTdocHV83MethodReagentPara", "ReagentPara", LayoutFields<CTdocHV83MethodReagentPara>()},
-            {"CTdocHV83MethodOptionPara", "OptionPara", LayoutFields<CTdocHV83MethodOptionPara>()},
-            {"CTdocHV83MethodRepeatPara", "RepeatPara", LayoutFields<CTdocHV83MethodRepeatPara>()},
-            {"CTdocHV83MethodServicePara", "ServicePara", LayoutFields<CTdocHV83MethodServicePara>()},
-            {"CTdocHV83MethodMakerPara", "MakerPara", LayoutFields<CTdocHV83MethodMakerPara>()}};
-  }
-  static Part ConstBlock() {
-    return {"CTdocHV83MethodConstPara", "ConstPara", LayoutFields<CTdocHV83MethodConstPara>()};
-  }
+  static std::vector<Part> MethodBlocks();
+  static Part ConstBlock();
   // Sample, decimals, graph: the parts after the method.
-  static std::vector<Part> BodyParts() {
-    return {{"CTdocHV83Sample", "Sample", LayoutFields<CTdocHV83Sample>()},
-            {"CTdocHV83Decimal", "Decimal", LayoutFields<CTdocHV83Decimal>()},
-            {"CTdocHV83GraphPara", "Graph", LayoutFields<CTdocHV83GraphPara>()}};
-  }
-  static std::vector<Field> Measured() {
-    return {{'d', "DRU1Volume", 0}, {'d', "DRU2Volume", 0},      {'d', "IniLevel", 0},
-            {'d', "IniResis", 0},   {'t', "TitrReagentName", 0}, {'d', "TitrFactor", 0},
-            {'t', "DoseReagentName", 0}, {'d', "DoseFactor", 0}};
-  }
-  static std::vector<Field> Variable() { return LayoutFields<CTdocHV83Variable>(); }
-  static std::vector<Field> Point() { return LayoutFields<CTdocHV83DataListData>(); }
+  static std::vector<Part> BodyParts();
+  static std::vector<Field> Measured();
+  static std::vector<Field> Variable();
+  static std::vector<Field> Point();
 };
 
 struct HC83 {
@@ -106,238 +80,99 @@ struct HC83 {
   static constexpr const char* kVariableList = "CTdocHC83VariableList";
   static constexpr const char* kVariable = "CTdocHC83Variable";
   static constexpr const char* kDataListData = "CTdocHC83DataListData";
-  static std::vector<Part> MethodBlocks() {
-    return {{"CTdocHC83MethodTitrPara", "TitrPara", LayoutFields<CTdocHC83MethodTitrPara>()},
-            {"CTdocHC83MethodCtrlPara", "CtrlPara", LayoutFields<CTdocHC83MethodCtrlPara>()},
-            {"CTdocHC83MethodCalcPara", "CalcPara", LayoutFields<CTdocHC83MethodCalcPara>()},
-            {"CTdocHC83MethodPrintPara", "PrintPara", LayoutFields<CTdocHC83MethodPrintPara>()},
-            {"CTdocHC83MethodReagentPara", "ReagentPara", LayoutFields<CTdocHC83MethodReagentPara>()},
-            {"CTdocHC83MethodOptionPara", "OptionPara", LayoutFields<CTdocHC83MethodOptionPara>()},
-            {"CTdocHC83MethodRepeatPara", "RepeatPara", LayoutFields<CTdocHC83MethodRepeatPara>()},
-            {"CTdocHC83MethodServicePara", "ServicePara", LayoutFields<CTdocHC83MethodServicePara>()},
-            {"CTdocHC83MethodMakerPara", "MakerPara", LayoutFields<CTdocHC83MethodMakerPara>()}};
-  }
-  static Part ConstBlock() {
-    return {"CTdocHC83MethodConstPara", "ConstPara", LayoutFields<CTdocHC83MethodConstPara>()};
-  }
-  static std::vector<Part> BodyParts() {
-    return {{"CTdocHC83Sample", "Sample", LayoutFields<CTdocHC83Sample>()},
-            {"CTdocHC83Decimal", "Decimal", LayoutFields<CTdocHC83Decimal>()},
-            {"CTdocHC83GraphPara", "Graph", LayoutFields<CTdocHC83GraphPara>()}};
-  }
-  static std::vector<Field> Measured() {
-    return {{'d', "Factor", 0},
-            {'t', "AnoReagentName", 0},
-            {'d', "AnodeCapa", 0},
-            {'t', "CathReagentName", 0},
-            {'d', "CathodeCapa", 0}};
-  }
-  static std::vector<Field> Variable() { return LayoutFields<CTdocHC83Variable>(); }
-  static std::vector<Field> Point() { return LayoutFields<CTdocHC83DataListData>(); }
+  static std::vector<Part> MethodBlocks();
+  static Part ConstBlock();
+  static std::vector<Part> BodyParts();
+  static std::vector<Field> Measured();
+  static std::vector<Field> Variable();
+  static std::vector<Field> Point();
+};
+
+// What the writer needs of a model, as data.
+struct ModelLayout {
+  const char* record;
+  const char* method;
+  const char* unitInfo;
+  const char* variableList;
+  const char* variable;
+  const char* dataListData;
+  std::vector<Field> unitInfoFields;
+  std::vector<Part> methodBlocks;
+  Part constBlock;
+  std::vector<Part> bodyParts;
+  std::vector<Field> measured;
+  std::vector<Field> variableFields;
+  std::vector<Field> point;
 };
 
 template <typename Model>
-class DocumentBuilder : public doc::DocumentWriter {
+ModelLayout LayoutOf() {
+  return {Model::kRecord,
+          Model::kMethod,
+          Model::kUnitInfo,
+          Model::kVariableList,
+          Model::kVariable,
+          Model::kDataListData,
+          LayoutFields<typename Model::UnitInfo>(),
+          Model::MethodBlocks(),
+          Model::ConstBlock(),
+          Model::BodyParts(),
+          Model::Measured(),
+          Model::Variable(),
+          Model::Point()};
+}
+
+// Writes the documents of a model; compiled once, in KFDocumentBuilder.cpp,
+// whatever model type the builder below is named with.
+class ModelDocumentWriter : public doc::DocumentWriter {
  public:
-  explicit DocumentBuilder(Values values) : DocumentWriter(std::move(values)) {}
+  // Where curve point i begins in the last document built.
+  std::size_t PointOffset(int i) const { return pointOffsets_.at(static_cast<std::size_t>(i)); }
+
+ protected:
+  ModelDocumentWriter(Values values, ModelLayout model)
+      : DocumentWriter(std::move(values)), model_(std::move(model)) {}
+  ByteBuilder Write(const std::string& version, bool waitSkip);
+
+ private:
+  void Method();
+  void VariableList();
+
+  ModelLayout model_;
+  std::vector<std::size_t> pointOffsets_;
+};
+
+template <typename Model>
+class DocumentBuilder : public ModelDocumentWriter {
+ public:
+  explicit DocumentBuilder(Values values) : ModelDocumentWriter(std::move(values), LayoutOf<Model>()) {}
 
   // The whole document; version "1.00" leaves out the last member,
   // WaitSkip, unless waitSkip asks for it anyway.
   ByteBuilder Build(const std::string& version = "2.00") {
     return Build(version, version != "1.00");
   }
-  ByteBuilder Build(const std::string& version, bool waitSkip) {
-    b_ = ByteBuilder();
-    pointOffsets_.clear();
-    b_.Header(Model::kRecord, version);
-    for (const char* unit : {"DPUInfo", "UnitInfo", "OptionInfo"})
-      Block(Model::kUnitInfo, "1.00", unit, LayoutFields<typename Model::UnitInfo>());
-    Fields("Record", kRecordFlags);
-    Fields("Record", kRecordHead);
-    Method();
-    for (const Part& part : Model::BodyParts()) Block(part.cls, "1.00", part.prefix, part.fields);
-    VariableList();
-    Fields("Record", kRecordMeasured);
-    Fields("Record", Model::Measured());
-    Put('s', "Record.DataListCnt", 1);
-    const std::vector<Field> point = Model::Point();
-    for (int i = 0; i < 512; ++i) {
-      pointOffsets_.push_back(b_.Size());
-      Element(Model::kDataListData, "DataList", i, point);
-    }
-    Put('d', "Record.CalcResult", 0);
-    Put('s', "Record.FlagCalcErr", 0);
-    Block("CTdocEditInformation", "1.00", "EditInfo", doc::kEditInfo);
-    if (waitSkip) Put('s', "Record.WaitSkip", 0);
-    return b_;
-  }
-
-  // Where curve point i begins in the last document built.
-  std::size_t PointOffset(int i) const { return pointOffsets_.at(static_cast<std::size_t>(i)); }
-
- private:
-  void Method() {
-    b_.Header(Model::kMethod, "2.00");
-    Put('t', "Method.MethodName", 0);
-    for (const Part& block : Model::MethodBlocks())
-      Block(block.cls, "1.00", block.prefix, block.fields);
-    Block("CTdocEditInformation", "1.00", "MEditInfo", doc::kEditInfo);
-    const Part constants = Model::ConstBlock();
-    Block(constants.cls, "1.00", constants.prefix, constants.fields);
-  }
-
-  void VariableList() {
-    b_.Header(Model::kVariableList, "1.00");
-    Put('b', "Varlist.RoundUpFlag", 1);
-    Put('s', "Varlist.RoundUpDigit", 8);
-    const std::vector<Field> variable = Model::Variable();
-    for (int i = 0; i < 25; ++i) Element(Model::kVariable, "Varlist", i, variable);
-  }
-
-  std::vector<std::size_t> pointOffsets_;
+  ByteBuilder Build(const std::string& version, bool waitSkip) { return Write(version, waitSkip); }
 };
 
 // ---------------------------------------------------------------------------
 // The values of the fixtures.
 
 // A new record.
-inline Values DefaultValues() { return Values(Values::kDefaults); }
+Values DefaultValues();
 
 // A distinct value in every field (texts in code page 932), DataListCnt
 // 300, WaitSkip 1, and a reagent name of 300 code page 932 bytes (the text
 // form with a 16-bit length).
-inline Values FullValues(const char* longText) {
-  Values v(Values::kFull);
-  v.Fix("Record.DataListCnt", 300).Fix("Record.WaitSkip", 1);
-  std::string name;
-  for (int k = 0; k < 150; ++k) name += "\x83\x41";  // katakana A
-  v.FixText(longText, name);
-  return v;
-}
-inline Values FullValues(HV83) { return FullValues("Record.TitrReagentName"); }
-inline Values FullValues(HC83) { return FullValues("Record.AnoReagentName"); }
+Values FullValues(const char* longText);
+Values FullValues(HV83);
+Values FullValues(HC83);
 
 // ---------------------------------------------------------------------------
 // The same values into a record, through its flat accessors.
 
-#define ORV_KF_FILL(Setter, type, key) r.Setter(f.Get<type>(key));
-#define ORV_KF_FILL_RECORD(type, name, def) ORV_KF_FILL(Set##name, type, "Record." #name)
-#define ORV_KF_FILL_BLOCK(Block, type, name) ORV_KF_FILL(Set##Block##name, type, #Block "." #name)
-#define ORV_KF_FILL_TITR(type, name, def) ORV_KF_FILL_BLOCK(TitrPara, type, name)
-#define ORV_KF_FILL_CTRL(type, name, def) ORV_KF_FILL_BLOCK(CtrlPara, type, name)
-#define ORV_KF_FILL_CALC(type, name, def) ORV_KF_FILL_BLOCK(CalcPara, type, name)
-#define ORV_KF_FILL_PRINT(type, name, def) ORV_KF_FILL_BLOCK(PrintPara, type, name)
-#define ORV_KF_FILL_REAGENT(type, name, def) ORV_KF_FILL_BLOCK(ReagentPara, type, name)
-#define ORV_KF_FILL_OPTION(type, name, def) ORV_KF_FILL_BLOCK(OptionPara, type, name)
-#define ORV_KF_FILL_REPEAT(type, name, def) ORV_KF_FILL_BLOCK(RepeatPara, type, name)
-#define ORV_KF_FILL_SERVICE(type, name, def) ORV_KF_FILL_BLOCK(ServicePara, type, name)
-#define ORV_KF_FILL_MAKER(type, name, def) ORV_KF_FILL_BLOCK(MakerPara, type, name)
-#define ORV_KF_FILL_DECIMAL(type, name, def) ORV_KF_FILL_BLOCK(Decimal, type, name)
-#define ORV_KF_FILL_GRAPH(type, name, def) ORV_KF_FILL_BLOCK(Graph, type, name)
-#define ORV_KF_FILL_SAMPLE(type, flat, field) ORV_KF_FILL(SetSample##flat, type, "Sample." #field)
-#define ORV_KF_FILL_EDIT_INFO(type, name) ORV_KF_FILL_BLOCK(EditInfo, type, name)
-#define ORV_KF_FILL_MEDIT_INFO(type, name) ORV_KF_FILL_BLOCK(MEditInfo, type, name)
-#define ORV_KF_FILL_POINT(type, name, def) \
-  r.SetDataList##name(i, f.Get<type>("DataList", i, #name));
-#define ORV_KF_FILL_CONST(type, name, def) method.SetConstPara##name(f.Get<type>("ConstPara." #name));
-#define ORV_KF_FILL_UNIT(part, prefix)                     \
-  r.Set##prefix##Model(f.Get<CString>(#part ".Model"));    \
-  r.Set##prefix##Serial(f.Get<CString>(#part ".Serial"));  \
-  r.Set##prefix##Version(f.Get<CString>(#part ".Version"));
-
-// What both records fill alike.
-template <typename Record>
-void FillShared(Record& r, const Filler& f) {
-  ORV_KF_TITRDATA_FLAG_FIELDS(ORV_KF_FILL_RECORD)
-  ORV_KF_TITRDATA_ADDED_FIELDS(ORV_KF_FILL_RECORD)
-  ORV_KF_TITRDATA_HEAD_FIELDS(ORV_KF_FILL_RECORD)
-  ORV_KF_TITRDATA_MEASURED_FIELDS(ORV_KF_FILL_RECORD)
-  ORV_KF_TITRDATA_RESULT_FIELDS(ORV_KF_FILL_RECORD)
-  r.SetDataListCnt(f.Get<short>("Record.DataListCnt"));
-  ORV_KF_FILL_UNIT(DPUInfo, DPU)
-  ORV_KF_FILL_UNIT(UnitInfo, Unit)
-  ORV_KF_FILL_UNIT(OptionInfo, Option)
-  r.SetMethodName(f.Get<CString>("Method.MethodName"));
-  ORV_KF_OPTION_FIELDS(ORV_KF_FILL_OPTION)
-  ORV_KF_REPEAT_FIELDS(ORV_KF_FILL_REPEAT)
-  ORV_KF_EDIT_INFO_FIELDS(ORV_KF_FILL_MEDIT_INFO)
-  ORV_KF_TITRDATA_SAMPLE_FIELDS(ORV_KF_FILL_SAMPLE)
-  ORV_KF_FILL_DECIMAL(short, SampDigit, 0)
-  ORV_KF_FILL_DECIMAL(short, SampFraction, 0)
-  ORV_KF_FILL_DECIMAL(short, StatisDigit, 0)
-  ORV_KF_FILL_DECIMAL(short, StatisFraction, 0)
-  ORV_KF_GRAPH_FIELDS(ORV_KF_FILL_GRAPH)
-  r.SetVarlistRoundUpFlag(static_cast<int>(f.Number('b', "Varlist.RoundUpFlag")));
-  ORV_KF_FILL_BLOCK(Varlist, short, RoundUpDigit)
-  for (short i = 0; i < 25; ++i) {
-    r.SetVarlistCalcVarName(i, f.Get<CString>("Varlist", i, "Name"));
-    r.SetVarlistCalcVarValue(i, f.Get<double>("Varlist", i, "Value"));
-    r.SetVarlistCalcVarMode(i, f.Get<int>("Varlist", i, "Mode"));
-    r.SetVarlistCalcVarUseFlag(i, static_cast<int>(f.Number('b', Key("Varlist", i, "UseFlag"))));
-  }
-  for (short i = 0; i < 512; ++i) {
-    ORV_KF_DATALIST_FIELDS(ORV_KF_FILL_POINT)
-  }
-  ORV_KF_EDIT_INFO_FIELDS(ORV_KF_FILL_EDIT_INFO)
-}
-
-inline void FillRecord(CTdocHV83TitrData& r, const Values& values) {
-  const Filler f(values);
-  FillShared(r, f);
-  ORV_HV83_TITRDATA_MODEL_FIELDS(ORV_KF_FILL_RECORD)
-  ORV_HV83_TITR_FIELDS(ORV_KF_FILL_TITR)
-  ORV_HV83_CTRL_FIELDS(ORV_KF_FILL_CTRL)
-  ORV_HV83_CALC_FIELDS(ORV_KF_FILL_CALC)
-  ORV_HV83_PRINT_FIELDS(ORV_KF_FILL_PRINT)
-  ORV_HV83_REAGENT_FIELDS(ORV_KF_FILL_REAGENT)
-  ORV_HV83_SERVICE_FIELDS(ORV_KF_FILL_SERVICE)
-  ORV_HV83_MAKER_FIELDS(ORV_KF_FILL_MAKER)
-  ORV_KF_FILL_SAMPLE(double, C1, C1)
-  ORV_KF_FILL_DECIMAL(short, VolumeDigit, 0)
-  ORV_KF_FILL_DECIMAL(short, VolumeFraction, 0)
-  CTdocHV83Method method = r.GetMethod();
-  ORV_HV83_CONST_FIELDS(ORV_KF_FILL_CONST)
-  r.SetMethod(method);
-}
-
-inline void FillRecord(CTdocHC83TitrData& r, const Values& values) {
-  const Filler f(values);
-  FillShared(r, f);
-  ORV_HC83_TITRDATA_MODEL_FIELDS(ORV_KF_FILL_RECORD)
-  ORV_HC83_TITR_FIELDS(ORV_KF_FILL_TITR)
-  ORV_HC83_CTRL_FIELDS(ORV_KF_FILL_CTRL)
-  ORV_HC83_CALC_FIELDS(ORV_KF_FILL_CALC)
-  ORV_HC83_PRINT_FIELDS(ORV_KF_FILL_PRINT)
-  ORV_HC83_REAGENT_FIELDS(ORV_KF_FILL_REAGENT)
-  ORV_HC83_SERVICE_FIELDS(ORV_KF_FILL_SERVICE)
-  ORV_HC83_MAKER_FIELDS(ORV_KF_FILL_MAKER)
-  ORV_KF_FILL_SAMPLE(double, D, D)
-  ORV_KF_FILL_SAMPLE(double, Factor, Factor)
-  CTdocHC83Method method = r.GetMethod();
-  ORV_HC83_CONST_FIELDS(ORV_KF_FILL_CONST)
-  r.SetMethod(method);
-}
-
-#undef ORV_KF_FILL
-#undef ORV_KF_FILL_RECORD
-#undef ORV_KF_FILL_BLOCK
-#undef ORV_KF_FILL_TITR
-#undef ORV_KF_FILL_CTRL
-#undef ORV_KF_FILL_CALC
-#undef ORV_KF_FILL_PRINT
-#undef ORV_KF_FILL_REAGENT
-#undef ORV_KF_FILL_OPTION
-#undef ORV_KF_FILL_REPEAT
-#undef ORV_KF_FILL_SERVICE
-#undef ORV_KF_FILL_MAKER
-#undef ORV_KF_FILL_DECIMAL
-#undef ORV_KF_FILL_GRAPH
-#undef ORV_KF_FILL_SAMPLE
-#undef ORV_KF_FILL_EDIT_INFO
-#undef ORV_KF_FILL_MEDIT_INFO
-#undef ORV_KF_FILL_POINT
-#undef ORV_KF_FILL_CONST
-#undef ORV_KF_FILL_UNIT
+void FillRecord(CTdocHV83TitrData& r, const Values& values);
+void FillRecord(CTdocHC83TitrData& r, const Values& values);
 
 // A filled record of the model.
 template <typename Model>

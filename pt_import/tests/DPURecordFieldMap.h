@@ -4,7 +4,6 @@
 // card builder's layout tables, so the two are checked against each other.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,8 +22,10 @@ struct Value {
   static Value Txt(const CDPUWString& s) { return Value{0.0, s.GetText(), true}; }
 };
 
+// Plain function pointers (the lambdas capture nothing): hundreds of
+// std::function instances made every file that reads a record slow to build.
 template <class B>
-using FieldMap = std::map<std::string, std::function<Value(const B&, int)>>;
+using FieldMap = std::map<std::string, Value (*)(const B&, int)>;
 
 #define ORV_TEST_MAP(tag, ...) ORV_TEST_MAP_##tag(__VA_ARGS__)
 #define ORV_TEST_MAP_NUM(type, name, def) \

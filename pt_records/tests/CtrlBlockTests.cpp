@@ -1,7 +1,6 @@
 // Control block: field table, both stored versions, texts and numbers.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "ByteBuilder.h"
@@ -21,7 +20,7 @@ struct Row {
   char kind;  // 's' short (4 bytes), 'i' int, 'd' double
   double def;
   double other;
-  std::function<double(const Ctrl&)> get;
+  double (*get)(const Ctrl&);
 };
 
 #define ROW(kind, def, other, Getter) \
