@@ -249,10 +249,13 @@ function(orv_add_tests name)
     if(NOT ARG_GUI)
       add_test(NAME ${name} COMMAND /usr/bin/env ${environment} $<TARGET_FILE:${name}>)
     endif()
+  # Listing a sanitized GUI program's tests takes seconds, longer on a loaded
+  # machine: the default of 5 s made whole programs vanish from a run.
   elseif(extra_properties)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${extra_properties})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES ${extra_properties})
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
   endif()
   if(ARG_GUI)
     # The whole program once more in a single process, as a user's session
