@@ -34,6 +34,16 @@ inline std::set<std::string> OwnedFiles(const std::string& folder,
   return found;
 }
 
+// Every file below folder, as a builder left it there.
+inline BuiltFiles ReadTree(const std::string& folder) {
+  BuiltFiles files;
+  for (const std::string& path : OwnedFiles(folder, [](const std::string&) { return true; })) {
+    std::ifstream in(folder + "/" + path, std::ios::binary);
+    files[path] = std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  return files;
+}
+
 inline void ExpectBuiltFolder(const std::string& folder, const BuiltFiles& built,
                               const std::function<bool(const std::string&)>& owned) {
   namespace fs = std::filesystem;

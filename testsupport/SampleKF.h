@@ -117,12 +117,12 @@ inline CTdocHV83TitrData HV83Toluene() {
   return r;
 }
 
-// More samples of the same toluene lot (samples 4 to 8), a little apart as
-// replicates are.
+// More samples of the same toluene lot (samples 4 to 10; 9 and 10 are
+// still on the memory card), a little apart as replicates are.
 inline CTdocHV83TitrData HV83TolueneReplicate(int n) {
-  static const double weights[] = {4.9871, 5.0456, 5.0218, 4.9634, 5.0302};
-  static const double ppm[] = {253.1, 255.4, 252.6, 254.8, 253.7};
-  static const int seconds[] = {146, 152, 148, 144, 150};
+  static const double weights[] = {4.9871, 5.0456, 5.0218, 4.9634, 5.0302, 5.0147, 4.9912};
+  static const double ppm[] = {253.1, 255.4, 252.6, 254.8, 253.7, 254.2, 252.9};
+  static const int seconds[] = {146, 152, 148, 144, 150, 149, 145};
   const size_t k = static_cast<size_t>(n - 4);
   const int minutes = 36 + 9 * (n - 4);
   const COleDateTime titrated(2024, 9, 12, 10 + minutes / 60, minutes % 60, (8 + 7 * n) % 60);
@@ -184,12 +184,13 @@ inline CTdocHC83TitrData HC83TransformerOil() {
   return r;
 }
 
-// More injections of the same oil (samples 2 to 4).
+// More injections of the same oil (samples 2 to 6; 5 and 6 are still on
+// the memory card).
 inline CTdocHC83TitrData HC83TransformerOilReplicate(int n) {
-  static const double before[] = {11.2354, 10.0217, 8.8102};
-  static const double injected[] = {1.2137, 1.2115, 1.2304};
-  static const double ppm[] = {22.81, 22.47, 22.93};
-  static const int seconds[] = {295, 310, 290};
+  static const double before[] = {11.2354, 10.0217, 8.8102, 7.5798, 6.3581};
+  static const double injected[] = {1.2137, 1.2115, 1.2304, 1.2217, 1.2189};
+  static const double ppm[] = {22.81, 22.47, 22.93, 22.68, 22.75};
+  static const int seconds[] = {295, 310, 290, 305, 300};
   const size_t k = static_cast<size_t>(n - 2);
   const double drift = 0.013;  // ug/s
   const COleDateTime titrated(2024, 9, 12, 14, 5 + 8 * (n - 1), 40 + n);

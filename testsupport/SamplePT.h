@@ -176,18 +176,66 @@ inline std::vector<EndPoint> FindEndPoints(const std::vector<Point>& points,
   return eps;
 }
 
-// The day's PT-83 titrations of one kind (EP Stop, Ch1 in mV) from a curve
-// with steps at the given volumes, searched ±1 mL around each.
-template <typename Curve>
-CTdocPT83TitrData PT83Titration(const Curve& potential, const std::vector<double>& steps, double last,
-                                const COleDateTime& titrated) {
-  const std::vector<Point> points = Dose(potential, steps, last);
+// A potential curve of steps: from `start`, each step rises by its height
+// (falls, when negative) around its volume, over about its width; the
+// electrode drifts by `slope` per mL in between.
+struct Step {
+  double volume;
+  double height;
+  double width;
+};
+struct StepCurve {
+  double start;
+  std::vector<Step> steps;
+  double slope;
+  double operator()(double v) const {
+    double level = start + slope * v;
+    for (const Step& s : steps) level += s.height / 2 * (1.0 + std::tanh((v - s.volume) / s.width));
+    return level;
+  }
+};
+
+// One of the day's PT-83 titrations (EP Stop, Ch1 in mV): its curve, dosed
+// up to `last` mL, with an end point searched within 1 mL of each step; the
+// method, sample and reagent it ran with, and who ran it.
+struct PT83Run {
+  StepCurve curve;
+  double last;
+  COleDateTime titrated;
+  const char* method;
+  PTSampleText sample;
+  const char* reagent;
+  double factor;
+  double molar;
+  std::vector<PTFormula> formulas;
+  std::vector<double> constantsC;
+  const char* who;
+};
+
+inline CTdocPT83TitrData PT83Titration(const PT83Run& run) {
+  std::vector<double> volumes;
   std::vector<std::pair<double, double>> windows;
-  for (double e : steps) windows.push_back({e - 1.0, e + 1.0});
+  for (const Step& s : run.curve.steps) {
+    volumes.push_back(s.volume);
+    windows.push_back({s.volume - 1.0, s.volume + 1.0});
+  }
+  const std::vector<Point> points = Dose(run.curve, volumes, run.last);
   CTdocPT83TitrData r;
-  Fill(r, points, FindEndPoints(points, windows), titrated);
+  Fill(r, points, FindEndPoints(points, windows), run.titrated);
   PT83Unit(r);
+  r.SetMethodName(run.method);
+  SetSample(r, run.sample);
+  SetReagent(r, run.reagent, run.factor, run.molar);
+  SetFormulas(r, run.formulas, run.constantsC);
+  SetOperator(r, run.who);
+  r.ConcCalculation(0);
   return r;
+}
+
+// The caustic-lye method: sodium hydroxide (2 EP1 - EP2) and sodium
+// carbonate (EP2 - EP1) in percent of the sample.
+inline std::vector<PTFormula> CausticLyeFormulas() {
+  return {{"(2*EP1-EP2-BL1)*TF*K1*C1/S/10", "%", 1}, {"(EP2-EP1)*TF*K1*C2/S/10", "%", 1}};
 }
 
 // A PT-83 result with two end points: sodium hydroxide and sodium carbonate
@@ -215,39 +263,37 @@ inline CTdocPT83TitrData PT83TwoEndPoints() {
   r.SetReagentName("0.1 mol/L HCl");
   r.SetReagentFactor(1.0012);
   r.SetReagentConstN(0.1);
-  // Sodium hydroxide and sodium carbonate in percent of the sample.
-  SetFormulas(r, {{"(2*EP1-EP2-BL1)*TF*K1*C1/S/10", "%", 1}, {"(EP2-EP1)*TF*K1*C2/S/10", "%", 1}}, {40.00, 105.99});
+  SetFormulas(r, CausticLyeFormulas(), {40.00, 105.99});
   r.ConcCalculation(0);
   return r;
 }
 
-// More samples of the same caustic lye, later that morning (samples 4 to 8
-// of the series): sample sizes around 1.25 g, the lye's 1.42 % sodium
-// hydroxide and 2.53 % sodium carbonate a little apart from sample to
-// sample, as replicates are.
+// More samples of the same caustic lye, later that day (samples 4 to 10 of
+// the series; 9 and 10 are still on the memory card): sample sizes around
+// 1.25 g, the lye's 1.42 % sodium hydroxide and 2.53 % sodium carbonate a
+// little apart from sample to sample, as replicates are.
 inline CTdocPT83TitrData PT83CausticLye(int n) {
-  static const double sizes[] = {1.2135, 1.2874, 1.2502, 1.1968, 1.2731};
-  static const double spreadOH[] = {0.0021, -0.0016, 0.0009, -0.0027, 0.0012};
-  static const double spreadCO3[] = {-0.0011, 0.0018, -0.0024, 0.0007, 0.0015};
+  static const double sizes[] = {1.2135, 1.2874, 1.2502, 1.1968, 1.2731, 1.2290, 1.2617};
+  static const double spreadOH[] = {0.0021, -0.0016, 0.0009, -0.0027, 0.0012, -0.0008, 0.0019};
+  static const double spreadCO3[] = {-0.0011, 0.0018, -0.0024, 0.0007, 0.0015, 0.0004, -0.0013};
   const size_t k = static_cast<size_t>(n - 4);
   const double size = sizes[k];
   const double mmolAcid = 0.1 * 1.0012;
   const double hydroxide = size * 1000.0 * 0.0142 * (1 + spreadOH[k]) / 40.00 / mmolAcid;
   const double carbonate = size * 1000.0 * 0.0253 * (1 + spreadCO3[k]) / 105.99 / mmolAcid;
   const double e1 = hydroxide + carbonate, e2 = e1 + carbonate;
-  auto potential = [=](double v) {
-    return -330.0 + 125.0 * (1.0 + std::tanh((v - e1) / 0.30)) + 110.0 * (1.0 + std::tanh((v - e2) / 0.25)) +
-           4.0 * v;
-  };
   const int minutes = 31 + 16 * (n - 4);
-  CTdocPT83TitrData r = PT83Titration(potential, {e1, e2}, e2 + 3.6, COleDateTime(2024, 5, 17, 10 + minutes / 60, minutes % 60, 12));
-  r.SetMethodName("Caustic lye");
-  SetSample(r, {"Caustic lye, tank 2", "Lot 2405-17", 1, static_cast<short>(n), size});
-  SetReagent(r, "0.1 mol/L HCl", 1.0012, 0.1);
-  SetFormulas(r, {{"(2*EP1-EP2-BL1)*TF*K1*C1/S/10", "%", 1}, {"(EP2-EP1)*TF*K1*C2/S/10", "%", 1}}, {40.00, 105.99});
-  SetOperator(r, n % 2 ? "Miller" : "Sato");
-  r.ConcCalculation(0);
-  return r;
+  return PT83Titration({{-330.0, {{e1, 250.0, 0.30}, {e2, 220.0, 0.25}}, 4.0},
+                        e2 + 3.6,
+                        COleDateTime(2024, 5, 17, 10 + minutes / 60, minutes % 60, 12),
+                        "Caustic lye",
+                        {"Caustic lye, tank 2", "Lot 2405-17", 1, static_cast<short>(n), size},
+                        "0.1 mol/L HCl",
+                        1.0012,
+                        0.1,
+                        CausticLyeFormulas(),
+                        {40.00, 105.99},
+                        n % 2 ? "Miller" : "Sato"});
 }
 
 // The lye of tank 3 titrated with the same method: the potential never
@@ -262,7 +308,7 @@ inline CTdocPT83TitrData PT83NoEndPoint() {
   r.SetMethodName("Caustic lye");
   SetSample(r, {"Caustic lye, tank 3", "Lot 2405-18", 1, 1, 1.2416});
   SetReagent(r, "0.1 mol/L HCl", 1.0012, 0.1);
-  SetFormulas(r, {{"(2*EP1-EP2-BL1)*TF*K1*C1/S/10", "%", 1}, {"(EP2-EP1)*TF*K1*C2/S/10", "%", 1}}, {40.00, 105.99});
+  SetFormulas(r, CausticLyeFormulas(), {40.00, 105.99});
   SetOperator(r, "Sato");
   r.ConcCalculation(0);
   return r;
@@ -271,82 +317,75 @@ inline CTdocPT83TitrData PT83NoEndPoint() {
 // One end point: chloride in process water, 50 mL titrated with 0.01 mol/L
 // silver nitrate on a silver electrode; the potential rises at 6.85 mL.
 inline CTdocPT83TitrData PT83Chloride() {
-  auto potential = [](double v) { return 118.0 + 130.0 * (1.0 + std::tanh((v - 6.85) / 0.18)) + 3.0 * v; };
-  CTdocPT83TitrData r = PT83Titration(potential, {6.85}, 9.5, COleDateTime(2024, 5, 17, 8, 42, 5));
-  r.SetMethodName("Chloride");
-  SetSample(r, {"Process water, line 1", "Shift A", 2, 1, 50.0, "mL"});
-  SetReagent(r, "0.01 mol/L AgNO3", 0.9978, 0.01);
-  SetFormulas(r, {{"(EP1-BL1)*TF*K1*C1*1000/S", "mg/L", 0}}, {35.45});
-  SetOperator(r, "Miller");
-  r.ConcCalculation(0);
-  return r;
+  return PT83Titration({{118.0, {{6.85, 260.0, 0.18}}, 3.0},
+                        9.5,
+                        COleDateTime(2024, 5, 17, 8, 42, 5),
+                        "Chloride",
+                        {"Process water, line 1", "Shift A", 2, 1, 50.0, "mL"},
+                        "0.01 mol/L AgNO3",
+                        0.9978,
+                        0.01,
+                        {{"(EP1-BL1)*TF*K1*C1*1000/S", "mg/L", 0}},
+                        {35.45},
+                        "Miller"});
 }
 
 // Three end points: iodide, bromide and chloride of a halide standard, one
 // after the other with 0.1 mol/L silver nitrate on a silver electrode.
 inline CTdocPT83TitrData PT83Halides() {
-  auto potential = [](double v) {
-    return -250.0 + 95.0 * (1.0 + std::tanh((v - 2.10) / 0.12)) + 85.0 * (1.0 + std::tanh((v - 5.35) / 0.15)) +
-           80.0 * (1.0 + std::tanh((v - 11.80) / 0.20)) + 2.0 * v;
-  };
-  CTdocPT83TitrData r = PT83Titration(potential, {2.10, 5.35, 11.80}, 14.5, COleDateTime(2024, 5, 17, 9, 20, 44));
-  r.SetMethodName("Halides");
-  SetSample(r, {"Halide standard H-3", "QC 24-05", 3, 1, 5.0043});
-  SetReagent(r, "0.1 mol/L AgNO3", 1.0004, 0.1);
-  SetFormulas(r,
-              {{"EP1*TF*K1*C1/S/10", "%", 0}, {"(EP2-EP1)*TF*K1*C2/S/10", "%", 1}, {"(EP3-EP2)*TF*K1*C3/S/10", "%", 2}},
-              {126.90, 79.90, 35.45});
-  SetOperator(r, "Miller");
-  r.ConcCalculation(0);
-  return r;
+  return PT83Titration(
+      {{-250.0, {{2.10, 190.0, 0.12}, {5.35, 170.0, 0.15}, {11.80, 160.0, 0.20}}, 2.0},
+       14.5,
+       COleDateTime(2024, 5, 17, 9, 20, 44),
+       "Halides",
+       {"Halide standard H-3", "QC 24-05", 3, 1, 5.0043},
+       "0.1 mol/L AgNO3",
+       1.0004,
+       0.1,
+       {{"EP1*TF*K1*C1/S/10", "%", 0}, {"(EP2-EP1)*TF*K1*C2/S/10", "%", 1}, {"(EP3-EP2)*TF*K1*C3/S/10", "%", 2}},
+       {126.90, 79.90, 35.45},
+       "Miller"});
 }
 
 // Four end points: the four acid steps of a control mixture, titrated with
 // 0.5 mol/L sodium hydroxide; the potential falls at each step.
 inline CTdocPT83TitrData PT83AcidMixture() {
-  auto potential = [](double v) {
-    return 240.0 - 60.0 * (1.0 + std::tanh((v - 2.35) / 0.20)) - 55.0 * (1.0 + std::tanh((v - 5.10) / 0.22)) -
-           50.0 * (1.0 + std::tanh((v - 7.95) / 0.25)) - 45.0 * (1.0 + std::tanh((v - 11.40) / 0.25)) - 3.0 * v;
-  };
-  CTdocPT83TitrData r = PT83Titration(potential, {2.35, 5.10, 7.95, 11.40}, 14.0, COleDateTime(2024, 5, 17, 13, 5, 51));
-  r.SetMethodName("Acid mix 4 EP");
-  SetSample(r, {"Acid mix QC-4", "QC 24-05", 4, 1, 2.5018});
-  SetReagent(r, "0.5 mol/L NaOH", 0.9991, 0.5);
-  SetFormulas(r,
-              {{"EP1*TF*K1/S", "mmol/g", 0},
-               {"(EP2-EP1)*TF*K1/S", "mmol/g", 1},
-               {"(EP3-EP2)*TF*K1/S", "mmol/g", 2},
-               {"(EP4-EP3)*TF*K1/S", "mmol/g", 3}},
-              {});
-  SetOperator(r, "Suzuki");
-  r.ConcCalculation(0);
-  return r;
+  return PT83Titration({{240.0, {{2.35, -120.0, 0.20}, {5.10, -110.0, 0.22}, {7.95, -100.0, 0.25}, {11.40, -90.0, 0.25}}, -3.0},
+                        14.0,
+                        COleDateTime(2024, 5, 17, 13, 5, 51),
+                        "Acid mix 4 EP",
+                        {"Acid mix QC-4", "QC 24-05", 4, 1, 2.5018},
+                        "0.5 mol/L NaOH",
+                        0.9991,
+                        0.5,
+                        {{"EP1*TF*K1/S", "mmol/g", 0},
+                         {"(EP2-EP1)*TF*K1/S", "mmol/g", 1},
+                         {"(EP3-EP2)*TF*K1/S", "mmol/g", 2},
+                         {"(EP4-EP3)*TF*K1/S", "mmol/g", 3}},
+                        {},
+                        "Suzuki"});
 }
 
 // Five end points: an alkaline cleaning bath titrated with 0.5 mol/L
 // hydrochloric acid: hydroxide, carbonate, phosphate and silicate, and the
 // total alkali as sodium hydroxide, in g/L of 10 mL.
 inline CTdocPT83TitrData PT83AlkalineCleaner() {
-  auto potential = [](double v) {
-    return -300.0 + 52.0 * (1.0 + std::tanh((v - 1.85) / 0.15)) + 48.0 * (1.0 + std::tanh((v - 3.90) / 0.18)) +
-           45.0 * (1.0 + std::tanh((v - 6.20) / 0.20)) + 42.0 * (1.0 + std::tanh((v - 8.05) / 0.20)) +
-           40.0 * (1.0 + std::tanh((v - 10.60) / 0.22)) + 2.0 * v;
-  };
-  CTdocPT83TitrData r =
-      PT83Titration(potential, {1.85, 3.90, 6.20, 8.05, 10.60}, 12.5, COleDateTime(2024, 5, 17, 14, 10, 27));
-  r.SetMethodName("Cleaner 5 EP");
-  SetSample(r, {"Alkaline cleaner, bath 1", "Line 2", 5, 1, 10.0, "mL"});
-  SetReagent(r, "0.5 mol/L HCl", 1.0021, 0.5);
-  SetFormulas(r,
-              {{"EP1*TF*K1*C1/S", "g/L", 0},
-               {"(EP2-EP1)*TF*K1*C2/S", "g/L", 1},
-               {"(EP3-EP2)*TF*K1*C3/S", "g/L", 2},
-               {"(EP4-EP3)*TF*K1*C4/S", "g/L", 3},
-               {"EP5*TF*K1*C1/S", "g/L", 4}},
-              {40.00, 105.99, 163.94, 122.06});
-  SetOperator(r, "Suzuki");
-  r.ConcCalculation(0);
-  return r;
+  return PT83Titration(
+      {{-300.0, {{1.85, 104.0, 0.15}, {3.90, 96.0, 0.18}, {6.20, 90.0, 0.20}, {8.05, 84.0, 0.20}, {10.60, 80.0, 0.22}}, 2.0},
+       12.5,
+       COleDateTime(2024, 5, 17, 14, 10, 27),
+       "Cleaner 5 EP",
+       {"Alkaline cleaner, bath 1", "Line 2", 5, 1, 10.0, "mL"},
+       "0.5 mol/L HCl",
+       1.0021,
+       0.5,
+       {{"EP1*TF*K1*C1/S", "g/L", 0},
+        {"(EP2-EP1)*TF*K1*C2/S", "g/L", 1},
+        {"(EP3-EP2)*TF*K1*C3/S", "g/L", 2},
+        {"(EP4-EP3)*TF*K1*C4/S", "g/L", 3},
+        {"EP5*TF*K1*C1/S", "g/L", 4}},
+       {40.00, 105.99, 163.94, 122.06},
+       "Suzuki"});
 }
 
 // A stat titration: lipase activity at a constant potential of -85 mV (pH
@@ -414,16 +453,22 @@ inline CTdocPT83TitrData PT42OneEndPoint() {
   return r;
 }
 
-// The PT-42's next titration that afternoon: the total acidity of a red
-// wine as tartaric acid, 10 mL with the same sodium hydroxide.
-inline CTdocPT83TitrData PT42RedWine() {
-  auto potential = [](double v) { return 165.0 - 210.0 * (1.0 + std::tanh((v - 7.86) / 0.40)) - 5.0 * v; };
-  const std::vector<Point> points = Dose(potential, {7.86}, 11.0);
+// The PT-42's next titrations that afternoon: the total acidity of the red
+// wine of casks 4 to 6 (5 and 6 still on the memory card) as tartaric acid,
+// 10 mL with the same sodium hydroxide.
+inline CTdocPT83TitrData PT42RedWine(int cask = 4) {
+  static const double steps[] = {7.86, 8.12, 7.64};
+  static const char* const names[] = {"Red wine, cask 4", "Red wine, cask 5", "Red wine, cask 6"};
+  const size_t k = static_cast<size_t>(cask - 4);
+  const double e = steps[k];
+  auto potential = [e](double v) { return 165.0 - 210.0 * (1.0 + std::tanh((v - e) / 0.40)) - 5.0 * v; };
+  const std::vector<Point> points = Dose(potential, {e}, 11.0);
   CTdocPT83TitrData r;
-  Fill(r, points, FindEndPoints(points, {{6.5, 9.5}}), COleDateTime(2024, 5, 20, 14, 20, 48));
+  const int minutes = 20 + 13 * static_cast<int>(k);
+  Fill(r, points, FindEndPoints(points, {{e - 1.4, e + 1.6}}), COleDateTime(2024, 5, 20, 14, minutes, k == 0 ? 48 : 0));
   PT42Unit(r);
   r.SetMethodName("Wine acidity");
-  SetSample(r, {"Red wine, cask 4", "Vintage 2023", 1, 2, 10.0, "mL"});
+  SetSample(r, {names[k], "Red 2023", 1, static_cast<short>(cask - 2), 10.0, "mL"});
   SetReagent(r, "0.1 mol/L NaOH", 0.9987, 0.1);
   SetFormulas(r, {{"(EP1-BL1)*TF*K1*C1/S", "g/L", 0}}, {75.04});
   SetOperator(r, "Miller");
@@ -439,13 +484,14 @@ inline CString Text(double value, int decimals) {
   return text;
 }
 
-// The acid value of a sunflower oil on the PT-95 (samples 1 to 3): about
-// 20 g in ethanol and ether titrated with 0.1 mol/L ethanolic potassium
-// hydroxide on a pH electrode, blank 0.0500 mL; the instrument's formula
-// (EP1-BL1)*TF1*C1*K1/S with 5.611 mg KOH per mL.
+// The acid value of the sunflower oil of tank 5 on the PT-95 (samples 1 to
+// 5; 4 and 5 are still on the memory card): about 20 g in ethanol and
+// ether titrated with 0.1 mol/L ethanolic potassium hydroxide on a pH
+// electrode, blank 0.0500 mL; the instrument's formula (EP1-BL1)*TF1*C1*K1/S
+// with 5.611 mg KOH per mL. The instrument keeps names of 10 characters.
 inline CTdocPT95TitrData PT95AcidValue(int n) {
-  static const double sizes[] = {20.0412, 19.9836, 20.1175};
-  static const double values[] = {0.2813, 0.2796, 0.2824};
+  static const double sizes[] = {20.0412, 19.9836, 20.1175, 20.0583, 19.9427};
+  static const double values[] = {0.2813, 0.2796, 0.2824, 0.2809, 0.2818};
   const size_t k = static_cast<size_t>(n - 1);
   const double factor = 1.0023, blank = 0.0500;
   const double e = values[k] * sizes[k] / (5.611 * factor) + blank;
@@ -512,7 +558,7 @@ inline CTdocPT95TitrData PT95AcidValue(int n) {
   r.SetSampleLowSampleNo(static_cast<short>(n));
   r.SetSampleSize(Text(sizes[k], 4));
   r.SetSampleUnit("g");
-  r.SetSampleName("Sunflower oil, tank 5");
+  r.SetSampleName("Oil tank 5");
   r.SetEditInfoCreateDate(titrated);
   r.SetEditInfoEditDate(titrated);
   r.SetEditInfoCreateOprator("Miller");
