@@ -6,6 +6,7 @@
 
 CAnalysisApp::CAnalysisApp(AppSettings settings) : m_Settings(std::move(settings)) {
   OnCommandId(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  OnCommandId(ID_FILE_NEW, [this] { OnFileNew(); });
   OnCommandId(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }
 

@@ -2,8 +2,8 @@
 // sets up the framework's profile, registers the single-document template
 // (document, main frame, curve view), opens the document named on the
 // command line (or an empty one), ends when that fails, shows the main
-// window, and runs the About box. What differs between the programs is data
-// (AppSettings).
+// window, and runs the About box. New and Printer setup are the framework's
+// commands. What differs between the programs is data (AppSettings).
 #pragma once
 
 #include <functional>

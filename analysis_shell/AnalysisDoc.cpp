@@ -9,6 +9,7 @@
 #include "QFile.h"
 #include "ShellIds.h"
 #include "View.h"
+#include "WaitCursor.h"
 
 CAnalysisDoc::CAnalysisDoc() {
   OnCommandId(ID_FILE_SAVE, [this] { OnFileSaveConfirm(); });
@@ -107,13 +108,18 @@ void CAnalysisDoc::RememberFolder(LPCTSTR path) {
 }
 
 BOOL CAnalysisDoc::SaveRecord(LPCTSTR path, const std::function<int()>& save) {
+  // The wait cursor goes before a failure is reported: the message is
+  // answered with the normal pointer.
+  CWaitCursor wait;
   int answer = -1;
   try {
     answer = save();
   } catch (const CException& e) {
+    wait.Release();
     ReportSaveLoadException(path, &e, TRUE, 0);
     return FALSE;
   }
+  wait.Release();
   if (answer != 0) {
     ReportSaveFailure(path);
     return FALSE;

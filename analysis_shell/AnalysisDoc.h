@@ -61,8 +61,9 @@ class CAnalysisDoc : public CDocument {
   // The folder of an opened document as the module ini's File/Folder (where
   // the next Open starts).
   void RememberFolder(LPCTSTR path);
-  // Saves through the record's writer (0 when written): a failure is
-  // reported and keeps the document modified; success clears the flag.
+  // Saves through the record's writer (0 when written) under the wait
+  // cursor: a failure is reported and keeps the document modified; success
+  // clears the flag.
   BOOL SaveRecord(LPCTSTR path, const std::function<int()>& save);
 };
 

@@ -22,6 +22,13 @@ struct DocumentHeader {
 // -1 when it cannot be opened.
 int ReadDocumentHeader(const char* path, DocumentHeader& header);
 
+// An entry of a list of 0..last in a dialog: a stored value outside it
+// would leave the box empty and come back as -1, so it takes the nearest
+// entry.
+constexpr int HeldIndex(int value, int last) { return value < 0 ? 0 : (value > last ? last : value); }
+// The last entry of the rounding lists (round off, half adjust, round up).
+constexpr int kLastRoundingIndex = 2;
+
 // Toolbar modes of the module ini.
 constexpr int kToolbarNone = 0;
 constexpr int kToolbarSmall = 1;

@@ -2,6 +2,7 @@
 // decimals and rounding of a result's decimals as it holds them, and back.
 #pragma once
 
+#include "AnalysisShell.h"
 #include "OrvTypes.h"
 
 constexpr UINT IDD_DECIMAL = 1287;
@@ -20,12 +21,12 @@ struct DecimalFields {
 template <class Decimal>
 void LoadDecimalFields(const Decimal& decimal, DecimalFields& fields) {
   fields.digits = decimal.GetSampDigit();
-  fields.fractionIndex = decimal.GetSampFraction() + 1;
+  fields.fractionIndex = HeldIndex(decimal.GetSampFraction() + 1, kLastRoundingIndex);
 }
 template <class Decimal>
 void SaveDecimalFields(const DecimalFields& fields, Decimal& decimal) {
   decimal.SetSampDigit(static_cast<short>(fields.digits));
-  decimal.SetSampFraction(static_cast<short>(fields.fractionIndex - 1));
+  decimal.SetSampFraction(static_cast<short>(HeldIndex(fields.fractionIndex, kLastRoundingIndex) - 1));
 }
 
 }  // namespace orv::shell

@@ -106,10 +106,12 @@ std::string Digits(const decNumber& n) {
 }
 
 // Plain notation of a finite rounded number, then the zeros that make up the
-// requested places; zeros stop at maxLength characters.
+// requested places; zeros stop at maxLength characters. A zero has no sign:
+// the arithmetic keeps the sign of a zero (0 times a negative, a negative
+// rounded away), a text never shows it.
 std::string FixedText(const decNumber& n, long long decimals, size_t maxLength) {
   std::string text;
-  if (IsNegative(n)) text += '-';
+  if (IsNegative(n) && !decNumberIsZero(&n)) text += '-';
   const std::string digits = Digits(n);
   const long long count = static_cast<long long>(digits.size());
   const long long e = n.exponent;

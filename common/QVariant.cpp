@@ -198,7 +198,10 @@ double CQVariant::fround(double value, int n, int mode) {
 }
 
 CString CQVariant::DoubleToStr(double value, int n, int mode) {
-  const double r = fround(value, n, mode);
+  double r = fround(value, n, mode);
+  // A negative value rounded to zero keeps its sign in fround; its text
+  // shows none.
+  if (r == 0.0) r = 0.0;
   if (n > 0) return FromStd(orv::FormatC("%.*f", n, r));
   const double whole = std::trunc(r);
   if (whole >= static_cast<double>(INT_MIN) && whole <= static_cast<double>(INT_MAX)) {

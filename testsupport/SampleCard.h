@@ -344,7 +344,9 @@ inline kfcard::HV83Result HV83Result(const CTdocHV83TitrData& r) {
 inline kfcard::HC83Result HC83Result(const CTdocHC83TitrData& r) {
   kfcard::HC83Result f;
   KFCommon(f, r);
-  f.Set("Method.CtrlPara.CellType", r.GetCtrlParaCellType()).Set("Sample.Factor", r.GetSampleFactor());
+  f.Set("Method.CtrlPara.CellType", r.GetCtrlParaCellType())
+      .Set("Sample.Factor", r.GetSampleFactor())
+      .Set("Result.Factor", r.GetFactor());
   return f;
 }
 

@@ -168,6 +168,8 @@ inline CTdocHC83TitrData HC83TransformerOilMethod(const COleDateTime& titrated, 
   r.SetSampleWt1(before);
   r.SetSampleWt2(after);
   r.SetSampleFactor(1.0);
+  // The instrument reports the factor its result was calculated with.
+  r.SetFactor(1.0);
   return r;
 }
 

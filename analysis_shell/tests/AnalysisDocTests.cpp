@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AnalysisDoc.h"
+#include "File.h"
 #include "MessageBox.h"
 #include "ShellIds.h"
+#include "WaitCursor.h"
 
 namespace {
 
@@ -18,8 +20,12 @@ class TestDoc : public CAnalysisDoc {
   int flushes = 0;
   CString stamped;
 
+  // Set: the save goes through the shell's writer step with it.
+  std::function<int()> writer;
+
   BOOL OnSaveDocument(LPCTSTR path) override {
     ++saves;
+    if (writer) return SaveRecord(path, writer);
     if (!saveWorks) {
       ReportSaveFailure(path);
       return FALSE;
@@ -99,4 +105,36 @@ TEST(AnalysisDoc, CloseFlushesPrintsBeforeItAsks) {
   EXPECT_FALSE(document.CanCloseFrame(nullptr));
   EXPECT_EQ(document.flushes, 1);
   EXPECT_TRUE(document.IsModified());
+}
+
+TEST(AnalysisDoc, TheRecordIsWrittenUnderTheWaitCursorAndAFailureReportedWithoutIt) {
+  const struct {
+    const char* what;
+    int answer;
+    bool throws;
+    bool saved;
+  } cases[] = {{"written", 0, false, true}, {"refused", -1, false, false}, {"damaged", 0, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDoc document;
+    document.SetPathName("/tmp/result.tdv", FALSE);
+    document.SetModifiedFlag(TRUE);
+    bool waitWhileWriting = false;
+    document.writer = [&] {
+      waitWhileWriting = orv::IsWaitCursorShown();
+      if (c.throws) CFileException::Throw(CFileException::diskFull, 28, "/tmp/result.tdv");
+      return c.answer;
+    };
+    std::vector<bool> waitAtMessages;
+    const orv::Prompt previous = orv::SetPrompt([&](const orv::MessageBoxRequest& request) {
+      waitAtMessages.push_back(orv::IsWaitCursorShown());
+      return orv::DefaultAnswer(request.type);
+    });
+    EXPECT_EQ(document.OnSaveDocument("/tmp/result.tdv") != FALSE, c.saved);
+    orv::SetPrompt(previous);
+    EXPECT_TRUE(waitWhileWriting);
+    EXPECT_FALSE(orv::IsWaitCursorShown());
+    EXPECT_EQ(waitAtMessages, std::vector<bool>(c.saved ? 0 : 1, false));
+    EXPECT_EQ(document.IsModified() == FALSE, c.saved);
+  }
 }

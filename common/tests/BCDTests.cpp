@@ -179,7 +179,7 @@ TEST(BCDText, RoundsAtTheLastPlace) {
       {"0.0001", 2, orv::kRoundUp, "0.01"},
       {"0.0001", 2, orv::kRoundCeiling, "0.01"},
       {"-0.0001", 2, orv::kRoundFloor, "-0.01"},
-      {"-0.0001", 2, orv::kRoundHalfUp, "-0.00"},
+      {"-0.0001", 2, orv::kRoundHalfUp, "0.00"},
       {"0.0000", 2, orv::kRoundHalfUp, "0.00"},
       {"9.995", 2, orv::kRoundHalfUp, "10.00"},
       {"9.995", 2, orv::kRoundDown, "9.99"},
@@ -213,6 +213,32 @@ TEST(BCDText, RoundsAtTheLastPlace) {
     EXPECT_EQ(Text(CBCD(c.value), c.decimals, c.rounding), c.expected)
         << c.value << " decimals " << c.decimals << " mode " << c.rounding;
   }
+}
+
+// The arithmetic keeps the sign of a zero; no text shows it, in any form.
+TEST(BCDText, AZeroHasNoSign) {
+  CBCD product = CBCD("-1.5") * 0;
+  const decNumber bits = product.GetBCDValue();
+  ASSERT_TRUE(decNumberIsNegative(&bits) && decNumberIsZero(&bits));
+  EXPECT_EQ(Text(product, 5), "0.00000");
+  EXPECT_EQ(Text(product, 0), "0");
+  EXPECT_EQ(Field(product, 8, 2), "    0.00");
+  EXPECT_EQ(Text(CBCD("-0"), 2), "0.00");
+  EXPECT_EQ(Text(CBCD::SquareRoot(CBCD("-0")), 5), "0.00000");
+  // A negative value that rounds to zero, in every mode that gets there.
+  for (int mode : {orv::kRoundHalfUp, orv::kRoundDown, orv::kRoundCeiling, orv::kRoundHalfEven}) {
+    EXPECT_EQ(Text(CBCD("-0.004"), 2, mode), "0.00") << mode;
+    EXPECT_EQ(Field(CBCD("-0.004"), 5, 2, mode), " 0.00") << mode;
+  }
+  EXPECT_EQ(Text(CBCD("-0.4"), 0), "0");
+  EXPECT_EQ(Text(CBCD("-4"), -1), "0");
+  CBCD rounded("-0.001");
+  rounded.Round(2, orv::kRoundHalfUp);
+  EXPECT_EQ(Text(rounded, 2), "0.00");
+  // Values that do not reach zero keep their sign.
+  EXPECT_EQ(Text(CBCD("-0.005"), 2), "-0.01");
+  EXPECT_EQ(Text(CBCD("-0.004"), 2, orv::kRoundFloor), "-0.01");
+  EXPECT_EQ(Field(CBCD("-0.004"), 5, 2, orv::kRoundUp), "-0.01");
 }
 
 TEST(BCDText, NeverExponentNotation) {

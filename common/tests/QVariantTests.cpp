@@ -96,8 +96,12 @@ TEST(QVariantNumberText, DoubleToStrAppliesTheRuleThenPrints) {
       {-2.5, 0, 0, "-3"},
       {7.0, 3, 0, "7.000"},
       {-2.345, 2, 0, "-2.35"},
-      // glibc prints the sign of a negative zero.
-      {-0.004, 2, 0, "-0.00"},
+      // A zero has no sign, whichever way a negative value came to it.
+      {-0.004, 2, 0, "0.00"},
+      {-0.009, 2, -1, "0.00"},
+      {-0.0, 3, 1, "0.000"},
+      {-0.005, 2, 0, "-0.01"},
+      {-0.001, 2, 1, "-0.01"},
       {-0.4, 0, 0, "0"},
       // Beyond 32 bits the whole number prints in full instead of wrapping.
       {1e12, 0, 0, "1000000000000"},

@@ -156,6 +156,9 @@ void RegisterProgramResources(const KFProgram& program) {
   ModuleState& module = program.module();
   const KFProgram* p = &program;
   RegisterMenuTemplate(module, IDR_KF_MAINFRAME, [p] { return MainMenu(*p); });
+  // Of the framework's keys only new, save, print, copy graph and the pane
+  // keys find a handler.
+  RegisterAcceleratorTable(module, IDR_KF_MAINFRAME, StandardAcceleratorTable());
   const auto draw = [p](CDC& dc, UINT id, int size) { DrawButton(dc, id, size, *p); };
   RegisterToolbarTemplate(module, program.smallToolbar, ToolbarTemplate{16, ToolbarButtons(program), draw});
   RegisterToolbarTemplate(module, program.standardToolbar, ToolbarTemplate{32, ToolbarButtons(program), draw});

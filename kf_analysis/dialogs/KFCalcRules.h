@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "AnalysisShell.h"
 #include "OrvString.h"
 #include "OrvTypes.h"
 
@@ -45,6 +46,13 @@ struct CalcFields {
   double criterion = 0.0;
 };
 
+// The last entries of the evaluation and decimal lists; a stored value
+// outside a list takes its nearest entry (shell::HeldIndex).
+inline constexpr int kLastEvaluation = 1;
+inline constexpr int kLastDecimal = 8;
+using shell::HeldIndex;
+using shell::kLastRoundingIndex;
+
 template <class CalcPara>
 void LoadCalcFields(const CalcPara& para, CalcFields& fields) {
   fields.contents = para.GetStrMeasContents();
@@ -53,20 +61,21 @@ void LoadCalcFields(const CalcPara& para, CalcFields& fields) {
   fields.driftComp = para.GetStrDriftComp();
   fields.calcNo = para.GetCalcNo();
   fields.drift = para.GetDrift();
-  fields.evaluation = para.GetCalcCheck();
-  fields.decimal = para.GetDigit();
-  fields.rounding = para.GetFraction() + 1;
+  fields.evaluation = HeldIndex(para.GetCalcCheck(), kLastEvaluation);
+  fields.decimal = HeldIndex(para.GetDigit(), kLastDecimal);
+  fields.rounding = HeldIndex(para.GetFraction() + 1, kLastRoundingIndex);
   fields.target = para.GetStdValue();
   fields.criterion = para.GetPermit();
 }
 
 // Number, formula and unit change only through ChangeCalcNo and ChangeUnit.
+// Only entries of the lists are written.
 template <class CalcPara>
 void SaveCalcFields(const CalcFields& fields, CalcPara& para) {
   para.SetDrift(fields.drift);
-  para.SetCalcCheck(static_cast<short>(fields.evaluation));
-  para.SetDigit(static_cast<short>(fields.decimal));
-  para.SetFraction(static_cast<short>(fields.rounding - 1));
+  para.SetCalcCheck(static_cast<short>(HeldIndex(fields.evaluation, kLastEvaluation)));
+  para.SetDigit(static_cast<short>(HeldIndex(fields.decimal, kLastDecimal)));
+  para.SetFraction(static_cast<short>(HeldIndex(fields.rounding, kLastRoundingIndex) - 1));
   para.SetStdValue(fields.target);
   para.SetPermit(fields.criterion);
 }

@@ -13,10 +13,12 @@ namespace orv::kf {
 
 namespace {
 
+// In any letter case: the result list takes a document by its extension
+// without regard to case and starts this program with it.
 bool HasExtension(const char* path, const char* extension) {
   const size_t length = path ? std::strlen(path) : 0;
   const size_t ext = std::strlen(extension);
-  return length > ext && std::strcmp(path + length - ext, extension) == 0;
+  return length > ext && CString(path + length - ext).CompareNoCase(extension) == 0;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ enum class DocumentProbe {
   kCannotOpen,  // missing or held by another program
   kForeign,     // another extension, tag or version, or too short a file
 };
-// extension: the program's own (".tdv" or ".tdc"; letter case counts);
+// extension: the program's own (".tdv" or ".tdc", in any letter case);
 // className: the record's tag.
 DocumentProbe ProbeDocument(const char* path, const char* extension, const char* className);
 

@@ -136,6 +136,32 @@ TEST_F(CalcRulesTest, ControlsLoadTheParametersAndSaveAllButFormulaAndUnit) {
   EXPECT_FALSE(EvaluationFieldsEnabled(0));
 }
 
+// A stored value outside its list shows the nearest entry; an empty box
+// (-1) is never written back.
+TEST_F(CalcRulesTest, ValuesOutsideTheListsAreHeldToThemBothWays) {
+  CTdocHC83MethodCalcPara para;
+  para.InitParameter();
+  const struct {
+    short digit, fraction, check;
+    int decimal, rounding, evaluation;
+  } cases[] = {{12, 5, 3, 8, 2, 1}, {-1, -4, -2, 0, 0, 0}, {8, 1, 1, 8, 2, 1}};
+  for (const auto& c : cases) {
+    para.SetDigit(c.digit);
+    para.SetFraction(c.fraction);
+    para.SetCalcCheck(c.check);
+    CalcFields fields;
+    LoadCalcFields(para, fields);
+    EXPECT_EQ(fields.decimal, c.decimal) << c.digit;
+    EXPECT_EQ(fields.rounding, c.rounding) << c.fraction;
+    EXPECT_EQ(fields.evaluation, c.evaluation) << c.check;
+  }
+  CalcFields empty;  // nothing chosen in any list
+  SaveCalcFields(empty, para);
+  EXPECT_EQ(para.GetDigit(), 0);
+  EXPECT_EQ(para.GetFraction(), -1);
+  EXPECT_EQ(para.GetCalcCheck(), 0);
+}
+
 // --- Sample ------------------------------------------------------------------------
 
 std::set<int> EnabledFields(KFModel model, int calcNo) {

@@ -39,3 +39,23 @@ TEST(DecimalFields, TheSampleSizeSettingsOfBothModelsGoInAndBackAlone) {
   EXPECT_EQ(hc.GetSampDigit(), 8);
   EXPECT_EQ(hc.GetSampFraction(), 0);
 }
+
+// A stored rounding outside the list shows its nearest entry and comes back
+// as that entry, never as -1 (a method of -2).
+TEST(DecimalFields, AStoredRoundingOutsideTheListIsHeldToIt) {
+  const struct {
+    short stored;
+    int index;
+    short saved;
+  } cases[] = {{-7, 0, -1}, {2, 2, 1}, {300, 2, 1}};
+  for (const auto& c : cases) {
+    CTdocHC83Decimal decimal;
+    decimal.InitParameter();
+    decimal.SetSampFraction(c.stored);
+    orv::shell::DecimalFields fields;
+    orv::shell::LoadDecimalFields(decimal, fields);
+    EXPECT_EQ(fields.fractionIndex, c.index) << c.stored;
+    orv::shell::SaveDecimalFields(fields, decimal);
+    EXPECT_EQ(decimal.GetSampFraction(), c.saved) << c.stored;
+  }
+}

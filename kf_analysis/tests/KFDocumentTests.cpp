@@ -68,12 +68,11 @@ TEST_F(KFDocumentTest, AnyOtherFileIsOneOpenFailureAndNothingIsWritten) {
   using orv::test::kf::HV83;
   orv::test::WriteBytes(dir_.File("coulometric.tdv"), DocumentBytes<HC83>(FullValues(HC83{})));
   orv::test::WriteBytes(dir_.File("version3.tdv"), DocumentBytes<HV83>(FullValues(HV83{}), "3.00"));
-  Copy(Fixture("kf/full.tdv"), "capital.TDV");
   Copy(Fixture("kf/full.tdv"), "full.tdc");
   Copy(Fixture("pt83/default.tda"), "pt83.tda");
   Copy(Fixture("pt83/default.tda"), "pt83.tdv");
   Copy(Fixture("kf/cut-in-curve.tdv"), "cut.tdv");
-  const std::string cases[] = {"missing.tdv", "coulometric.tdv", "version3.tdv", "capital.TDV", "full.tdc",
+  const std::string cases[] = {"missing.tdv", "coulometric.tdv", "version3.tdv", "full.tdc",
                                "pt83.tda",    "pt83.tdv",        "cut.tdv"};
   for (const std::string& name : cases) {
     SCOPED_TRACE(name);

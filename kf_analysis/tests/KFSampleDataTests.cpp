@@ -74,6 +74,10 @@ TEST(KFSampleData, TheResultsAreTheHandCalculations) {
   EXPECT_NEAR(hc.GetCalcResult(), hcWater / (12.4581 - 11.2354), 0.001);
   EXPECT_EQ(hc.GetFlagCalcErr(), 0);
   EXPECT_EQ(hc.GetDataListCnt(), 61);
+  // The factor the report, list and exports show is the one the instrument
+  // reported with the result: the sample's FA it was calculated with.
+  EXPECT_EQ(hc.GetFormattedFactor(), "1.00000");
+  EXPECT_EQ(hc.GetFormattedFactor(), hc.GetFormattedSampleFactor());
 }
 
 // Six toluene results of one lot and four injections of one oil are two

@@ -68,7 +68,7 @@ const RegistryValues kOil = {
     {"SampleName", "Transformer oil"}, {"LotNo", "TR-7 bottom valve"},
     {"SampleSize", "1.2227"},        {"Wt1", "12.4581"},
     {"Wt2", "11.2354"},              {"Blank", "0.00000"},
-    {"Factor", "0.00000"},           {"Wt0", "5.0000"},
+    {"Factor", "1.00000"},           {"Wt0", "5.0000"},
     {"A", "0.00000"},                {"B", "0.00000"},
     {"V1", "1.00000"},               {"Dens", "1.00000"},
     {"V2", "1.00000"},               {"Temp", "25.00"},

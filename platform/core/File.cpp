@@ -78,6 +78,11 @@ int LockFor(UINT flags) {
 
 }  // namespace
 
+CString orv::FullPath(const char* path) {
+  if (!path || !*path) return CString();
+  return CString(AbsolutePath(path));
+}
+
 // ---------------------------------------------------------------------------
 // CFileException
 

@@ -157,6 +157,15 @@ class CFile {
   LONGLONG m_readAt = -1;
 };
 
+namespace orv {
+
+// The absolute, normal form of a path, a relative one taken from the current
+// folder: the name an open file gives itself (CFile::GetFilePath). An empty
+// path stays empty.
+CString FullPath(const char* path);
+
+}  // namespace orv
+
 class CMemFile : public CFile {
  public:
   explicit CMemFile(UINT growBytes = 1024);

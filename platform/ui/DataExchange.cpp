@@ -156,7 +156,8 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
     control->GetWindowText(text);
     if (!orv::ParseDoubleText(text, value)) orv::ReportAndFail(dx, orv::Message(orv::IDS_UI_PARSE_REAL));
   } else {
-    control->SetWindowText(orv::FormatC("%.15g", value).c_str());
+    // Values rounded to zero from below keep their sign; the edit shows none.
+    control->SetWindowText(orv::FormatC("%.15g", value == 0.0 ? 0.0 : value).c_str());
   }
 }
 

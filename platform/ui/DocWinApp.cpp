@@ -5,6 +5,7 @@
 
 #include "DocTemplate.h"
 #include "Document.h"
+#include "File.h"
 #include "FileDialog.h"
 #include "FrameWnd.h"
 #include "FrameworkIds.h"
@@ -145,7 +146,10 @@ CDocTemplate* CDocWinApp::GetFirstDocTemplate() const {
 
 CDocument* CDocWinApp::OpenDocumentFile(LPCTSTR path) {
   CDocTemplate* docTemplate = GetFirstDocTemplate();
-  return docTemplate ? docTemplate->OpenDocumentFile(path) : nullptr;
+  if (!docTemplate) return nullptr;
+  // A document is known by its full path, whatever folder it was named from.
+  const CString full = orv::FullPath(path);
+  return docTemplate->OpenDocumentFile(path && *path ? full.GetString() : path);
 }
 
 BOOL CDocWinApp::SaveAllModified() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "FrameworkIds.h"
 #include "OrvString.h"
 
 namespace orv {
@@ -30,6 +31,10 @@ class ModuleRegistry {
 
 ModuleRegistry<MenuTemplateSource>& Menus() {
   static ModuleRegistry<MenuTemplateSource> registry;
+  return registry;
+}
+ModuleRegistry<AcceleratorTable>& Accelerators() {
+  static ModuleRegistry<AcceleratorTable> registry;
   return registry;
 }
 ModuleRegistry<ToolbarTemplate>& Toolbars() {
@@ -76,6 +81,26 @@ std::vector<UINT> MenuCommandIds(const MenuTemplate& menu) {
   std::vector<UINT> ids;
   CollectIds(menu, ids);
   return ids;
+}
+
+void RegisterAcceleratorTable(ModuleState& module, UINT id, AcceleratorTable table) {
+  Accelerators().Add(module, id, std::move(table));
+}
+
+bool FindAcceleratorTable(UINT id, AcceleratorTable& result) { return Accelerators().Find(id, result); }
+
+AcceleratorTable StandardAcceleratorTable() {
+  constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
+  constexpr BYTE kShift = FVIRTKEY | FSHIFT;
+  return {
+      {kCtrl, 'N', ID_FILE_NEW},          {kCtrl, 'O', ID_FILE_OPEN},
+      {kCtrl, 'S', ID_FILE_SAVE},         {kCtrl, 'P', ID_FILE_PRINT},
+      {kCtrl, 'Z', ID_EDIT_UNDO},         {kCtrl, 'X', ID_EDIT_CUT},
+      {kCtrl, 'C', ID_EDIT_COPY},         {kCtrl, 'V', ID_EDIT_PASTE},
+      {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO}, {kShift, VK_DELETE, ID_EDIT_CUT},
+      {kCtrl, VK_INSERT, ID_EDIT_COPY},   {kShift, VK_INSERT, ID_EDIT_PASTE},
+      {FVIRTKEY, VK_F6, ID_NEXT_PANE},    {kShift, VK_F6, ID_PREV_PANE},
+  };
 }
 
 void RegisterToolbarTemplate(ModuleState& module, UINT id, ToolbarTemplate toolbar) {

@@ -1,6 +1,6 @@
 // The resources of a program's frame, built in code and registered per
-// module by resource id as dialog templates are: menus, toolbars, icons and
-// bitmaps.
+// module by resource id as dialog templates are: menus, accelerator tables,
+// toolbars, icons and bitmaps.
 // A menu follows the language of the string tables when it is made; toolbar
 // buttons and icons are drawn on a device context, so the program's
 // pictures stay toolkit-free. Command prompts and tooltips are strings of the
@@ -14,6 +14,19 @@
 #include "DC.h"
 #include "ModuleState.h"
 #include "UiTypes.h"
+
+// One key of an accelerator table: key is a virtual key (letters and
+// digits as their capitals, VK_F1 ... for the function keys) with
+// FVIRTKEY and the modifiers FCONTROL, FSHIFT, FALT.
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+struct ACCEL {
+  BYTE fVirt;
+  WORD key;
+  WORD cmd;
+};
 
 namespace orv {
 
@@ -41,6 +54,17 @@ void RegisterMenuTemplate(ModuleState& module, UINT id, MenuTemplateSource sourc
 bool FindMenuTemplate(UINT id, MenuTemplate& result);
 // Every command id of the template, popups included, in menu order.
 std::vector<UINT> MenuCommandIds(const MenuTemplate& menu);
+
+// The keys of a frame. The frame made from a resource id loads the table
+// of that id once (CFrameWnd::LoadFrame).
+using AcceleratorTable = std::vector<ACCEL>;
+void RegisterAcceleratorTable(ModuleState& module, UINT id, AcceleratorTable table);
+bool FindAcceleratorTable(UINT id, AcceleratorTable& result);
+// The framework's keys of a document program: Ctrl+N new, Ctrl+O open,
+// Ctrl+S save, Ctrl+P print, undo, cut, copy and paste (Ctrl+Z, Ctrl+X,
+// Ctrl+C, Ctrl+V and the older Alt+Backspace, Shift+Delete, Ctrl+Insert,
+// Shift+Insert), F6 and Shift+F6 for the next and the previous pane.
+AcceleratorTable StandardAcceleratorTable();
 
 // Draws one picture of size x size pixels on a white image.
 using PictureDrawer = std::function<void(CDC& dc, int size)>;

@@ -22,8 +22,9 @@
 
 namespace {
 
-// A menu item's text for the toolkit: the "\t" part is shown, but no key is
-// bound to it (the frames load no accelerator table).
+// A menu item's text for the toolkit: the "\t" part is shown as text only.
+// Keys come from the frame's accelerator table alone, so a label may name a
+// key the program does not bind.
 wxString MenuLabel(const std::string& utf8) {
   const size_t tab = utf8.find('\t');
   if (tab == std::string::npos) return orv::Utf8ToWx(utf8);
@@ -90,7 +91,15 @@ class FrameBridge {
     frame->Bind(wxEVT_MENU, [frame](wxCommandEvent& event) {
       auto* wnd = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame));
       const UINT id = orv::detail::CommandIdFromToolkit(event.GetId());
-      if (!wnd || id == 0 || !wnd->OnCmdMsg(id, CN_COMMAND, nullptr)) event.Skip();
+      if (!wnd || id == 0) {
+        event.Skip();
+        return;
+      }
+      // A key reaches here whatever its command's state: a disabled command
+      // (or one nobody handles) does nothing, as its greyed item would, and
+      // the key goes no further.
+      if (wnd->m_bInPreview || !orv::QueryCommand(*wnd, id).enabled) return;
+      wnd->OnCmdMsg(id, CN_COMMAND, nullptr);
     });
     frame->Bind(wxEVT_UPDATE_UI, [frame](wxUpdateUIEvent& event) {
       auto* wnd = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame));
@@ -159,6 +168,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     }
     frame->SetMenuBar(bar);
   }
+  LoadAccelTable(resourceId);
   orv::PictureDrawer icon;
   if (orv::FindIcon(resourceId, icon)) {
     wxIconBundle icons;
@@ -322,15 +332,16 @@ void CFrameWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible) {
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
   if (!addToTitle || !m_hWnd) return;
-  // The window-title part of the template's string, then the document's.
+  // The document's title first, then the window-title part of the
+  // template's string: "result.tdv - Analysis program".
   CString appPart = orv::LoadProgramString(m_nIDHelp);
   const std::string& all = appPart.str();
   appPart = CString(all.substr(0, all.find('\n')));
   CDocument* document = GetActiveDocument();
-  CString title = appPart;
-  if (document) {
+  CString title = document ? document->GetTitle() : CString();
+  if (!appPart.IsEmpty()) {
     if (!title.IsEmpty()) title += " - ";
-    title += document->GetTitle();
+    title += appPart;
   }
   SetWindowText(title);
 }
@@ -354,18 +365,19 @@ void CFrameWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) {
   RecalcLayout();
 }
 
-BOOL CFrameWnd::LoadAccelTable(const ACCEL* table, int count) {
+BOOL CFrameWnd::LoadAccelTable(UINT resourceId) {
   wxFrame* frame = GetFrameWx();
-  if (!frame || !table || count < 0) return FALSE;
+  orv::AcceleratorTable table;
+  if (!frame || !orv::FindAcceleratorTable(resourceId, table)) return FALSE;
   std::vector<wxAcceleratorEntry> entries;
-  for (int k = 0; k < count; ++k) {
-    const int code = WxKeyOfVirtualKey(table[k].key);
+  for (const ACCEL& key : table) {
+    const int code = WxKeyOfVirtualKey(key.key);
     if (!code) continue;
     int flags = wxACCEL_NORMAL;
-    if (table[k].fVirt & FCONTROL) flags |= wxACCEL_CTRL;
-    if (table[k].fVirt & FSHIFT) flags |= wxACCEL_SHIFT;
-    if (table[k].fVirt & FALT) flags |= wxACCEL_ALT;
-    entries.emplace_back(flags, code, orv::detail::ToolkitCommandId(table[k].cmd));
+    if (key.fVirt & FCONTROL) flags |= wxACCEL_CTRL;
+    if (key.fVirt & FSHIFT) flags |= wxACCEL_SHIFT;
+    if (key.fVirt & FALT) flags |= wxACCEL_ALT;
+    entries.emplace_back(flags, code, orv::detail::ToolkitCommandId(key.cmd));
   }
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
   return TRUE;

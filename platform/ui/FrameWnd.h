@@ -3,7 +3,8 @@
 // out around the client area (the pane AFX_IDW_PANE_FIRST: a view or a
 // splitter), the routing of menu and toolbar commands (active view, its
 // document, the frame, the application) with their update handlers, the
-// close and end-of-session questions, and the switch into print preview.
+// close and end-of-session questions, the keys of its accelerator table, and
+// the switch into print preview.
 // Frames are made on the heap and delete themselves with their window.
 #pragma once
 
@@ -18,19 +19,6 @@ class CControlBar;
 class CStatusBar;
 class CDocument;
 class wxFrame;
-
-// One key of an accelerator table: key is a virtual key (letters and
-// digits as their capitals, VK_F1 ... for the function keys) with
-// FVIRTKEY and the modifiers FCONTROL, FSHIFT, FALT.
-constexpr BYTE FVIRTKEY = 0x01;
-constexpr BYTE FSHIFT = 0x04;
-constexpr BYTE FCONTROL = 0x08;
-constexpr BYTE FALT = 0x10;
-struct ACCEL {
-  BYTE fVirt;
-  WORD key;
-  WORD cmd;
-};
 
 // What the frame keeps of the print preview while it is shown.
 struct CPrintPreviewState {
@@ -64,8 +52,12 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   // The framework's preview switch: bars hidden while preview is on,
   // shown again after it.
   virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
-  // The frame's keys: each runs its command as its menu item would.
-  BOOL LoadAccelTable(const ACCEL* table, int count);
+  // The keys of accelerator table resourceId of the module in force
+  // (LoadFrame loads the frame's own). A key runs its command as the menu
+  // item would, and only while the command's update handler leaves it
+  // enabled; it goes to the frame from any window of it, never from a
+  // dialog's. FALSE when the module has no such table.
+  BOOL LoadAccelTable(UINT resourceId);
   // Text of the status bar's message pane.
   void SetMessageText(LPCTSTR text);
 

@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include "Document.h"
+#include "FrameWnd.h"
 #include "FrameworkIds.h"
 #include "Wnd.h"
 
@@ -212,4 +213,45 @@ void CSplitterWnd::RecalcLayout() {
   place(m_panes[0], 0, first);
   place(m_panes[1], first + kBarSize, second);
   window->Refresh();
+}
+
+std::vector<CView*> CSplitterWnd::ViewsInTurn() const {
+  const CSplitterWnd* outermost = this;
+  while (outermost->GetWx()) {
+    auto* outer = dynamic_cast<CSplitterWnd*>(CWnd::FromHandlePermanent(outermost->GetWx()->GetParent()));
+    if (!outer) break;
+    outermost = outer;
+  }
+  std::vector<CView*> views;
+  std::function<void(const CSplitterWnd&)> collect = [&](const CSplitterWnd& splitter) {
+    for (HWND pane : splitter.m_panes) {
+      CWnd* wnd = CWnd::FromHandlePermanent(pane);
+      if (auto* view = dynamic_cast<CView*>(wnd)) views.push_back(view);
+      if (auto* inner = dynamic_cast<CSplitterWnd*>(wnd)) collect(*inner);
+    }
+  };
+  collect(*outermost);
+  return views;
+}
+
+BOOL CSplitterWnd::CanActivateNext(BOOL prev) {
+  (void)prev;
+  return ViewsInTurn().size() > 1;
+}
+
+void CSplitterWnd::ActivateNext(BOOL prev) {
+  const std::vector<CView*> views = ViewsInTurn();
+  if (views.size() < 2) return;
+  CFrameWnd* frame = views.front()->GetParentFrame();
+  // The pane the user is in: the view holding the keyboard focus (a click
+  // into a pane does not make its view the active one), else the active view.
+  auto current = views.end();
+  for (wxWindow* focus = wxWindow::FindFocus(); focus && current == views.end(); focus = focus->GetParent())
+    current = std::find(views.begin(), views.end(), dynamic_cast<CView*>(CWnd::FromHandlePermanent(focus)));
+  if (current == views.end()) current = std::find(views.begin(), views.end(), frame ? frame->GetActiveView() : nullptr);
+  const size_t count = views.size();
+  const size_t at = current == views.end() ? 0 : static_cast<size_t>(current - views.begin());
+  CView* next = views[prev ? (at + count - 1) % count : (at + 1) % count];
+  if (frame) frame->SetActiveView(next);
+  next->SetFocus();
 }

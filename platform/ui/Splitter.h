@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "View.h"
 #include "Wnd.h"
@@ -36,6 +37,15 @@ class CSplitterWnd : public CWnd {
   // Places the panes by the ideal sizes.
   virtual void RecalcLayout();
 
+  // The framework's next and previous pane: the view after (or before) the
+  // one holding the focus (else the frame's active view) becomes the active
+  // view and takes the focus. Nested splitters count as one: every view of
+  // the outermost splitter takes its turn, pane by pane, the last followed
+  // by the first.
+  void ActivateNext(BOOL prev = FALSE);
+  // FALSE while there is no other view to go to.
+  BOOL CanActivateNext(BOOL prev = FALSE);
+
   // The bar's thickness in pixels.
   static constexpr int kBarSize = 6;
 
@@ -44,6 +54,8 @@ class CSplitterWnd : public CWnd {
 
  private:
   friend class SplitterBridge;
+  // The views of the outermost splitter around this one, in pane order.
+  std::vector<CView*> ViewsInTurn() const;
   // Index of the pane at (row, col); -1 outside.
   int PaneIndex(int row, int col) const;
   // Width (side by side) or height of the first pane in a window of total.

@@ -186,6 +186,8 @@ constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F5 = 0x74;
+constexpr UINT VK_F6 = 0x75;
 
 // Mouse key state of mouse messages
 constexpr UINT MK_LBUTTON = 0x0001;

@@ -6,12 +6,28 @@
 #include "DocWinApp.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "FrameworkIds.h"
 #include "MessageBox.h"
 #include "PrintPreview.h"
+#include "Splitter.h"
 #include "UiModule.h"
 #include "WxDC.h"
 
-CView::CView() = default;
+CView::CView() {
+  for (const UINT id : {ID_NEXT_PANE, ID_PREV_PANE}) {
+    OnCommandId(id, [this, id] {
+      if (CSplitterWnd* splitter = ParentSplitter()) splitter->ActivateNext(id == ID_PREV_PANE);
+    });
+    OnUpdateCommandUI(id, [this, id](CCmdUI* cmdUI) {
+      CSplitterWnd* splitter = ParentSplitter();
+      cmdUI->Enable(splitter && splitter->CanActivateNext(id == ID_PREV_PANE));
+    });
+  }
+}
+
+CSplitterWnd* CView::ParentSplitter() const {
+  return GetWx() ? dynamic_cast<CSplitterWnd*>(CWnd::FromHandlePermanent(GetWx()->GetParent())) : nullptr;
+}
 
 CView::~CView() {
   if (m_pDocument) m_pDocument->RemoveView(this);

@@ -20,6 +20,7 @@ class CFrameWnd;
 class CDocTemplate;
 class CObject;
 class CView;
+class CSplitterWnd;
 
 // What a frame's client area needs to build its views.
 struct CCreateContext {
@@ -70,7 +71,9 @@ class CView : public CWnd, public CCmdTarget {
   void OnFilePrint(BOOL direct = FALSE);
   void OnFilePrintPreview();
 
-  // The view's own map, then the document's.
+  // The view's own map, then the document's. Every view takes the
+  // framework's next and previous pane (ID_NEXT_PANE, ID_PREV_PANE) to its
+  // splitter; outside a splitter both are off.
   BOOL OnCmdMsg(UINT id, int code, CCmdUI* cmdUI) override;
 
  protected:
@@ -82,6 +85,8 @@ class CView : public CWnd, public CCmdTarget {
 
  private:
   friend class CDocument;
+  // The splitter whose pane the view is; null outside one.
+  CSplitterWnd* ParentSplitter() const;
 };
 
 namespace orv {

@@ -12,14 +12,6 @@
 
 namespace {
 
-// Accelerator table 128. The framework's editing and pane keys of the table
-// have no handler in the program and are left out.
-constexpr ACCEL kAccelerators[] = {
-    {FVIRTKEY | FCONTROL, 'O', ID_FILE_OPEN},  {FVIRTKEY | FCONTROL, 'P', ID_FILE_PRINT},
-    {FVIRTKEY | FCONTROL, 'A', ID_EDIT_SELECT_ALL}, {FVIRTKEY, VK_F1 + 4, ID_VIEW_REFRESH},
-    {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
-};
-
 constexpr UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
                                 ID_INDICATOR_SCRL};
 
@@ -49,7 +41,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (!m_wndStatusBar.Create(this) ||
       !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
     return -1;
-  LoadAccelTable(kAccelerators, static_cast<int>(std::size(kAccelerators)));
   const CString ini = orv::list::ProgramIniPath();
   m_nToolbarMode = orv::list::ReadToolbarMode(ini);
   ApplyToolbarMode();

@@ -144,12 +144,24 @@ DialogTemplate AboutTemplate() {
 
 std::vector<UINT> Buttons() { return ThisBuild().toolbarButtons; }
 
+// The framework's keys with select all and refresh; the PT build keeps the
+// context-help key too. Only open, print, select all, refresh, new and save
+// have handlers.
+AcceleratorTable Keys() {
+  AcceleratorTable keys = StandardAcceleratorTable();
+  keys.push_back({FVIRTKEY | FCONTROL, 'A', ID_EDIT_SELECT_ALL});
+  keys.push_back({FVIRTKEY, VK_F5, ID_VIEW_REFRESH});
+  if (!ThisBuild().kf) keys.push_back({FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP});
+  return keys;
+}
+
 }  // namespace
 
 MenuTemplate MainMenu() { return Menu(GetUILanguage() == UILanguage::Japanese); }
 
 void RegisterProgramResources(ModuleState& module) {
   RegisterMenuTemplate(module, IDR_MAINFRAME, MainMenu);
+  RegisterAcceleratorTable(module, IDR_MAINFRAME, Keys());
   RegisterToolbarTemplate(module, IDR_TOOLBAR_SMALL, ToolbarTemplate{16, Buttons(), DrawButton});
   RegisterToolbarTemplate(module, IDR_TOOLBAR_STANDARD, ToolbarTemplate{32, Buttons(), DrawButton});
   RegisterIcon(module, IDR_MAINFRAME, DrawProgramIcon);

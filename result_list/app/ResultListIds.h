@@ -12,7 +12,6 @@ constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDI_MARK = 138;
 
 // Commands of the list view and the frame.
-constexpr UINT ID_EDIT_SELECT_ALL = 57642;
 constexpr UINT ID_FILE_PRINT_LAYOUT = 32771;
 constexpr UINT ID_FILE_CONVERT_LIST = 32772;
 constexpr UINT ID_VIEW_CUSTOMIZE = 32773;

@@ -2,6 +2,7 @@
 // what the KF list imports from it: the afternoon's results, each the
 // sample result the instrument stored, joining the day's statistics groups.
 #include <algorithm>
+#include <type_traits>
 
 #include "ListSampleCard.h"
 #include "SampleCard.h"
@@ -34,6 +35,7 @@ void ExpectStored(const std::string& path, const std::vector<Record>& stored) {
   EXPECT_EQ(r.GetMoisture(), same->GetMoisture());
   EXPECT_EQ(r.GetDataListCnt(), same->GetDataListCnt());
   EXPECT_EQ(r.IsPassCalcResultCheck(), same->IsPassCalcResultCheck());
+  if constexpr (std::is_same_v<Record, CTdocHC83TitrData>) EXPECT_EQ(r.GetFormattedFactor(), same->GetFormattedFactor());
   // The statistics group of the day's first sample of the same kind.
   EXPECT_EQ(r.CheckStatisticsCondition(&stored.front(), 1, 1, 1), 1);
 }

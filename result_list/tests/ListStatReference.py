@@ -34,7 +34,7 @@ def fround(value, n, mode):
 def double_text(value, n, mode):
     r = fround(value, n, mode)
     if n > 0:
-        return '%.*f' % (n, r)
+        return '%.*f' % (n, r + 0.0)  # no sign on a zero
     return '%d' % int(math.trunc(r))
 
 
@@ -50,7 +50,8 @@ def quantized(value, places, mode):
 
 
 def decimal_text(value, places, mode):
-    return format(quantized(value, places, mode), 'f')
+    q = quantized(value, places, mode)
+    return format(q.copy_abs() if q.is_zero() else q, 'f')
 
 
 def compute(model, digits, mode, rows):

@@ -106,6 +106,15 @@ TEST(PTStatCompute, WorkedExamples) {
       {"mean 0 with scatter", false, {"-1.00", "1.00"}, 2, 0, {}, {2, 0}, {"2", "0.00", "1.41", "0.00000"}},
       {"mean 0 with scatter, decimals", true, {"-1.00", "1.00"}, 2, 0, {}, {2, 0}, {"2", "0.00", "1.41", "0.00000"}},
       {"round up", false, {"1.01", "1.02", "1.04"}, 2, 0, {}, {1, 1}, {"3", "1.1", "0.1", "9.09091"}},
+      // A zero prints without a sign, whatever sign the arithmetic left on it.
+      {"equal negative results", false, {"-2.5", "-2.5", "-2.5"}, 2, 0, {}, {5, 0},
+       {"3", "-2.50000", "0.00000", "0.00000"}},
+      {"equal negative results, decimals", true, {"-2.5", "-2.5", "-2.5"}, 2, 0, {}, {5, 0},
+       {"3", "-2.50000", "0.00000", "0.00000"}},
+      {"mean rounds to zero from below", false, {"-0.01", "0.00", "0.00"}, 2, 0, {}, {2, 0},
+       {"3", "0.00", "0.01", "0.00000"}},
+      {"mean rounds to zero from below, decimals", true, {"-0.01", "0.00", "0.00"}, 2, 0, {}, {2, 0},
+       {"3", "0.00", "0.01", "0.00000"}},
   };
   for (const WorkedExample& e : examples) {
     SCOPED_TRACE(e.name);

@@ -9,6 +9,7 @@
 #include "KFDialogIds.h"
 #include "KFDialogTestSupport.h"
 #include "MessageBox.h"
+#include "QVariant.h"
 #include "UiModule.h"
 
 using namespace orv::test;
@@ -80,6 +81,39 @@ TEST_F(HVCalcDialog, FormulaUnitAndEvaluationChangesAreRecalculatedOnReCalc) {
   EXPECT_EQ(record.GetEditInfoEditOprator(), "Sato");
   EXPECT_TRUE(document.IsModified());
   EXPECT_EQ(spy_.hints, std::vector<LPARAM>{KF_HINT_REDRAW});
+}
+
+// A stored count or rounding outside the lists shows the nearest entry, and
+// Re-Calc. untouched writes that entry: never a count the dialog refuses.
+TEST_F(HVCalcDialog, StoredDecimalsOutsideTheListAreHeldToIt) {
+  const struct {
+    short digit;
+    short fraction;
+    const char* decimal;
+    const char* rounding;
+    const char* upper;  // the criterion's upper end as the result shows it
+  } cases[] = {{12, 4, "8", "Round up", "275.00000000"}, {-1, -3, "0", "Round off", "275"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.digit);
+    auto& document = Open([&c](CTdocHV83TitrData& r) {
+      r.SetCalcParaDigit(c.digit);
+      r.SetCalcParaFraction(c.fraction);
+    });
+    CTdocHV83TitrData& record = *document.GetTitrData();
+    const double result = record.GetCalcResult();
+    WhenDialogShows("Calculation parameter", [&c](CWnd& dialog) {
+      EXPECT_EQ(SelectedText(dialog, IDC_KF_CALC_DECIMAL), c.decimal);
+      EXPECT_EQ(SelectedText(dialog, IDC_KF_CALC_ROUNDING), c.rounding);
+      Click(dialog, IDOK);
+    });
+    document.RouteCommand(ID_KF_CALC_PARAMETER);
+    EXPECT_EQ(record.GetCalcParaDigit(), std::stoi(c.decimal));
+    EXPECT_EQ(record.GetCalcParaFraction(), c.digit < 0 ? -1 : 1);
+    EXPECT_NEAR(record.GetCalcResult(), result, 1e-6);
+    EXPECT_EQ(record.GetFormattedCalcParaUpperTolerance(), c.upper);
+    EXPECT_EQ(record.GetFormattedCalcResult(),
+              CQVariant::DoubleToStr(record.GetCalcResult(), std::stoi(c.decimal), c.digit < 0 ? -1 : 1));
+  }
 }
 
 TEST_F(HVCalcDialog, BlankAndFactorResultsOfferTheirOwnFormulas) {

@@ -6,6 +6,8 @@
 // end-of-session questions in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include <wx/window.h>
@@ -27,46 +29,14 @@ using orv::test::ProgramText;
 namespace {
 
 template <class Record>
-struct Kind;
-template <>
-struct Kind<CTdocHV83TitrData> {
-  using App = CCorlaRecalcHVApp;
-  static constexpr const char* kSample = "hv83-toluene.tdv";
-  static constexpr const char* kForeignSample = "hc83-transformer-oil.tdc";
-  static constexpr const char* kExtension = ".tdv";
-  static constexpr UINT kDecimal = ID_HV_DECIMAL;
-  static constexpr UINT kGraph = ID_HV_GRAPH;
-  static std::unique_ptr<CTdocHV83TitrData> Curve(int points) { return kfuitest::HvRecord(points); }
-};
-template <>
-struct Kind<CTdocHC83TitrData> {
-  using App = CCorlaRecalcHCApp;
-  static constexpr const char* kSample = "hc83-transformer-oil.tdc";
-  static constexpr const char* kForeignSample = "hv83-toluene.tdv";
-  static constexpr const char* kExtension = ".tdc";
-  static constexpr UINT kDecimal = ID_HC_DECIMAL;
-  static constexpr UINT kGraph = ID_HC_GRAPH;
-  static std::unique_ptr<CTdocHC83TitrData> Curve(int points) { return kfuitest::HcRecord(points); }
-};
+using Kind = orv::test::KFProgramKind<Record>;
 
 template <class Record>
 class KFProgram : public orv::test::KFProgramTest<typename Kind<Record>::App, Record> {
  protected:
-  std::string Sample(const std::string& name = Kind<Record>::kSample) {
-    return this->Copy(std::string(ORV_TESTDATA_DIR) + "/sample/" + name, name);
-  }
   std::string Name() const { return orv::kf::ProgramOf<Record>().name; }
   CString IniValue(const char* section, const char* key) {
     return CPrivateProfile(this->Ini().c_str(), 0).Get(section, key, "(absent)");
-  }
-  // A confirmed Decimal dialog: the document is changed and stamped.
-  void Edit() {
-    CKFAnalysisDoc<Record>::Dialogs().decimal = [](Record& r) {
-      r.SetDecimalSampDigit(3);
-      return IDOK;
-    };
-    this->MainFrame()->RouteCommand(Kind<Record>::kDecimal);
-    CKFAnalysisDoc<Record>::Dialogs() = {};
   }
 };
 
@@ -90,10 +60,10 @@ TYPED_TEST(KFProgram, TheSampleOpensInThreePanesInBothLanguages) {
     ASSERT_NE(frame, nullptr);
     frame->GetWx()->SetSize(1000, 720);
     orv::test::Pump(150);
-    // The template's title and the document's name.
-    const std::string title = Text(frame).GetString();
-    EXPECT_NE(title.find("Analysis program"), std::string::npos) << title;
-    EXPECT_NE(title.find(Kind<TypeParam>::kSample), std::string::npos) << title;
+    // The document's name, then the template's title.
+    const std::string templateText = ProgramText(128).str();
+    EXPECT_EQ(Text(frame).str(),
+              std::string(Kind<TypeParam>::kSample) + " - " + templateText.substr(0, templateText.find('\n')));
     auto* document = this->Document();
     ASSERT_NE(document, nullptr);
     const int points = document->GetTitrData()->GetDataListCnt();
@@ -135,15 +105,11 @@ TYPED_TEST(KFProgram, WithoutAPathTheDocumentIsEmptyAndTheResultCommandsAreGreye
 }
 
 TYPED_TEST(KFProgram, ACommandLineFileThatIsNotTheProgramsDocumentEndsTheProgramWithOneMessage) {
-  const std::string sample = this->Sample();
-  const std::string capital = sample.substr(0, sample.size() - 4) + (Kind<TypeParam>::kExtension[3] == 'v' ? ".TDV" : ".TDC");
-  std::filesystem::copy_file(sample, capital);
   const std::string cases[] = {
       this->dir_.File(std::string("missing") + Kind<TypeParam>::kExtension),
       this->Copy(std::string(ORV_TESTDATA_DIR) + "/kf/cut-in-curve" + Kind<TypeParam>::kExtension,
                  std::string("cut") + Kind<TypeParam>::kExtension),
       this->Copy(std::string(ORV_TESTDATA_DIR) + "/sample/pt83-two-endpoints.tda", "pt83.tda"),
-      capital,
       this->Sample(Kind<TypeParam>::kForeignSample),
   };
   for (const std::string& path : cases) {
@@ -157,6 +123,90 @@ TYPED_TEST(KFProgram, ACommandLineFileThatIsNotTheProgramsDocumentEndsTheProgram
     EXPECT_EQ(this->IniValue("File", "Folder"), "(absent)");
     this->Stop();
   }
+}
+
+// The document as the result list may name it: relative to the current
+// folder, with its extension in capitals (the list takes either). It opens
+// under its full path, and that path's folder is remembered.
+TYPED_TEST(KFProgram, ARelativeOrCapitalisedPathOpensUnderItsFullPath) {
+  const std::string name = Kind<TypeParam>::kSample;
+  std::string capital = name;
+  std::transform(capital.begin(), capital.end(), capital.begin(), [](char c) { return std::toupper(c); });
+  std::filesystem::copy_file(this->Sample(), this->dir_.File(capital));
+  std::filesystem::create_directory(this->dir_.File("sub"));
+  struct Cwd {
+    std::filesystem::path before = std::filesystem::current_path();
+    ~Cwd() { std::filesystem::current_path(before); }
+  } cwd;
+  std::filesystem::current_path(this->dir_.File("sub"));
+  const struct {
+    std::string argument;
+    std::string file;
+  } cases[] = {{"../" + name, name}, {"./../" + capital, capital}, {this->dir_.File(capital), capital}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument);
+    CPrivateProfile(this->Ini().c_str(), 0).Set("File", "Folder", "(before)");
+    orv::ScriptedPrompt prompt;
+    auto* frame = this->Start({c.argument});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(prompt.Texts().empty());
+    EXPECT_EQ(this->Document()->GetPathName(), CString(this->dir_.File(c.file).c_str()));
+    EXPECT_GT(this->Document()->GetTitrData()->GetDataListCnt(), 50);
+    EXPECT_EQ(this->IniValue("File", "Folder"), CString(this->dir_.Path().c_str()));
+    EXPECT_EQ(Text(frame).str().rfind(c.file + " - ", 0), 0u) << Text(frame).str();
+    this->Stop();
+  }
+}
+
+// Confirmed graph settings show at once (hint 1); a pane smaller than
+// 250 x 200 shows the corner of a 250 x 200 drawing, never a squeezed one.
+TYPED_TEST(KFProgram, TheGraphPaneFollowsNewSettingsAndNeverDrawsBelow250By200) {
+  auto* frame = this->Start({this->Sample()});
+  ASSERT_NE(frame, nullptr);
+  frame->GetWx()->SetSize(1000, 720);
+  orv::test::Pump(100);
+  auto* graph = this->template Pane<CKFTitrViewGraph<TypeParam>>(frame->InnerSplitter(), 0, 0);
+  ASSERT_NE(graph, nullptr);
+  auto magenta = [&] { return orv::test::FindColourBounds(graph->GetWx(), 255, 0, 255); };
+  ASSERT_TRUE(magenta().IsEmpty());
+  CKFAnalysisDoc<TypeParam>::Dialogs().graph = [](TypeParam& r) {
+    r.SetGraphGraphType(2);
+    r.SetGraphLColorUniMois(RGB(255, 0, 255));
+    r.SetGraphLColorTtlMois(RGB(255, 0, 255));
+    r.SetGraphLWidthUniMois(3);
+    r.SetGraphLWidthTtlMois(3);
+    return IDOK;
+  };
+  frame->RouteCommand(Kind<TypeParam>::kGraph);
+  CKFAnalysisDoc<TypeParam>::Dialogs() = {};
+  orv::test::Pump(100);
+  ASSERT_FALSE(magenta().IsEmpty());
+
+  // The pane's client area to width x height.
+  auto resize = [&](int width, int height) {
+    for (int pass = 0; pass < 3; ++pass) {
+      CRect client;
+      graph->GetClientRect(&client);
+      int column = 0, minimum = 0, row = 0;
+      frame->InnerSplitter().GetColumnInfo(0, column, minimum);
+      frame->OuterSplitter().GetRowInfo(0, row, minimum);
+      frame->InnerSplitter().SetColumnInfo(0, column + width - static_cast<int>(client.Width()), 0);
+      frame->OuterSplitter().SetRowInfo(0, row + height - static_cast<int>(client.Height()), 0);
+      frame->OuterSplitter().RecalcLayout();
+      frame->InnerSplitter().RecalcLayout();
+      orv::test::Pump(100);
+    }
+    CRect client;
+    graph->GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(width, height));
+  };
+  resize(250, 200);
+  const wxRect corner(0, 0, 160, 120);
+  const wxRect full = orv::test::FindColourBounds(graph->GetWx(), 255, 0, 255, corner);
+  ASSERT_FALSE(full.IsEmpty());
+  resize(160, 120);
+  EXPECT_EQ(magenta(), full);
+  EXPECT_TRUE(orv::test::SaveScreenshot(orv::test::ScreenshotPath(this->Name() + "-small-graph")));
 }
 
 TYPED_TEST(KFProgram, CopyGraphPutsA300By240PictureOnWhiteWhateverTheScreensColours) {

@@ -104,9 +104,14 @@ int CountDarkPixels(wxWindow* window) {
 }
 
 wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green, unsigned char blue) {
+  return FindColourBounds(window, red, green, blue, wxRect(window->GetScreenRect().GetSize()));
+}
+
+wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green, unsigned char blue,
+                        const wxRect& within) {
   wxRect bounds;
   VisitPixels(window, [&](int x, int y, const guchar* p) {
-    if (p[0] != red || p[1] != green || p[2] != blue) return;
+    if (p[0] != red || p[1] != green || p[2] != blue || !within.Contains(x, y)) return;
     const wxRect pixel(x, y, 1, 1);
     bounds = bounds.IsEmpty() ? pixel : bounds.Union(pixel);
   });

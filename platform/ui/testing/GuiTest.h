@@ -40,6 +40,9 @@ int CountDarkPixels(wxWindow* window);
 // of exactly that colour in the window's area on the screen; empty when
 // there is none.
 wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green, unsigned char blue);
+// The same, counting only the pixels inside within (window coordinates).
+wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green, unsigned char blue,
+                        const wxRect& within);
 
 // The whole screen as a PNG file; false when it cannot be written.
 bool SaveScreenshot(const std::string& path);

@@ -92,6 +92,16 @@ TEST_F(DialogTest, ControlsAreFoundByTheSuitesIdsEvenWhereTheToolkitUsesThemToo)
   EXPECT_EQ(dialog.GetDlgItem(kIntEdit), intEdit);
 }
 
+TEST_F(DialogTest, ANegativeZeroShowsWithoutItsSign) {
+  TestDialog dialog;
+  dialog.value = -0.0;
+  ASSERT_TRUE(dialog.Create(kDialog));
+  EXPECT_EQ(Text(dialog.GetDlgItem(kDoubleEdit)), "0");
+  dialog.value = -1e-300;
+  dialog.UpdateData(FALSE);
+  EXPECT_EQ(Text(dialog.GetDlgItem(kDoubleEdit)), "-1e-300");
+}
+
 TEST_F(DialogTest, ExchangeFillsTheControlsAndReadsThemBack) {
   TestDialog dialog;
   dialog.number = 42;

@@ -3,8 +3,10 @@
 // two views side by side in a splitter; commands reach the active view, its
 // document, the frame and the application in that order; the splitter's
 // panes follow their sizes and the mouse; a failed open empties the
-// document; closing asks the framework's question; the print loop hands
-// each page to the view and the PDF-file printer writes them.
+// document; closing asks the framework's question; the keys of the frame's
+// accelerator table run enabled commands and move between the panes; the
+// print loop hands each page to the view and the PDF-file printer writes
+// them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +47,9 @@ constexpr UINT kFirst = 501;   // handled by view, document, frame and applicati
 constexpr UINT kSecond = 502;  // handled by the frame only
 constexpr UINT kOrphan = 503;  // handled by nobody
 constexpr UINT kAppOnly = 504;  // handled by the application only
+constexpr UINT kSwitched = 505;  // the frame's, enabled while g_switchedOn
+
+bool g_switchedOn = true;
 
 std::vector<std::string> g_log;
 
@@ -96,6 +101,8 @@ class TestFrame : public CFrameWnd {
   TestFrame() {
     OnCommandId(kFirst, [] { g_log.push_back("frame"); });
     OnCommandId(kSecond, [] { g_log.push_back("frame second"); });
+    OnCommandId(kSwitched, [] { g_log.push_back("switched"); });
+    OnUpdateCommandUI(kSwitched, [](CCmdUI* cmdUI) { cmdUI->Enable(g_switchedOn); });
   }
   CSplitterWnd splitter;
   CToolBar toolbar;
@@ -320,6 +327,49 @@ TEST_F(FrameworkTest, ClosingAModifiedDocumentAsksTheFrameworksQuestion) {
   orv::test::Pump();
   EXPECT_EQ(app_.m_pMainWnd, nullptr);
   EXPECT_EQ(app_.GetFirstDocTemplate()->GetOpenDocument(), nullptr);
+}
+
+// The frame loads the keys of its resource: a key runs its command through
+// the routing from whichever pane has the focus; a disabled command or one
+// nobody handles does nothing; F6 and Shift+F6 move the focus and the
+// routing from pane to pane.
+TEST_F(FrameworkTest, KeysRunEnabledCommandsAndMoveBetweenPanes) {
+  constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
+  orv::RegisterAcceleratorTable(Program(), kResource,
+                                {{kCtrl, 'F', kFirst},
+                                 {kCtrl, 'G', kSwitched},
+                                 {kCtrl, 'K', kOrphan},
+                                 {FVIRTKEY, VK_F6, ID_NEXT_PANE},
+                                 {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE}});
+  ASSERT_NE(app_.OpenDocumentFile(nullptr), nullptr);
+  TestFrame* frame = Frame();
+  frame->GetWx()->SetSize(600, 400);
+  orv::test::Pump(100);
+  auto hasFocus = [](CView* view) {
+    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+      if (focus == view->GetWx()) return true;
+    return false;
+  };
+
+  orv::test::Focus(View(1)->GetWx());
+  orv::test::PressKey('F', wxMOD_CONTROL);
+  g_switchedOn = false;
+  orv::test::PressKey('G', wxMOD_CONTROL);
+  g_switchedOn = true;
+  orv::test::PressKey('G', wxMOD_CONTROL);
+  orv::test::PressKey('K', wxMOD_CONTROL);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"view 0", "switched"}));
+
+  // From the pane with the focus: two panes take turns either way.
+  orv::test::PressKey(WXK_F6);
+  EXPECT_TRUE(hasFocus(View(0)));
+  EXPECT_EQ(frame->GetActiveView(), View(0));
+  orv::test::PressKey(WXK_F6, wxMOD_SHIFT);
+  EXPECT_TRUE(hasFocus(View(1)));
+  EXPECT_EQ(frame->GetActiveView(), View(1));
+  g_log.clear();
+  orv::test::PressKey('F', wxMOD_CONTROL);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"view 1"}));
 }
 
 TEST_F(FrameworkTest, ThePrintLoopHandsEveryPageToTheView) {

@@ -1,8 +1,9 @@
 // The PT analysis program's main window driven as the user drives it: the
 // sample in three panes, menus in both languages, toolbar modes kept in the
 // module ini, the pane commands, Option, Manual and About, the questions of a
-// close and of the end of the session, the Open command, and screenshots of
-// the window in both languages kept beside the test program.
+// close and of the end of the session, the Open command, keys that run
+// nothing, and screenshots of the window in both languages kept beside the
+// test program.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <wx/menu.h>
 #include <wx/frame.h>
 
+#include "CancelledDialogs.h"
+#include "Clipboard.h"
 #include "ControlBars.h"
 #include "Controls.h"
 #include "FileDialog.h"
@@ -169,6 +172,38 @@ TEST_F(ProgramTest, PaneCommandsCloseAndReopenThePanes) {
   frame->RouteCommand(ID_VIEW_CLOSE_DATALIST);
   frame->OuterSplitter().GetRowInfo(1, height, minimum);
   EXPECT_EQ(height, 0);
+}
+
+// The program binds no keys ("Ctrl+C" in the Copy label is text only): the
+// framework's keys, pressed in the data list of a changed document, copy,
+// save, print, open and move nothing.
+TEST_F(ProgramTest, NoKeyRunsACommand) {
+  const std::string path = Copy(orv::test::SamplePT83(), "result.tda");
+  CMainFrame* frame = Start({path});
+  ASSERT_NE(frame, nullptr);
+  frame->GetWx()->SetSize(1000, 720);
+  orv::test::Pump(100);
+  Edit(*Document());
+  ASSERT_TRUE(orv::SetClipboardText("kept"));
+  orv::test::CancelledDialogs dialogs;
+  orv::ScriptedPrompt prompt;
+  CWnd* list = frame->OuterSplitter().GetPane(1, 0);
+  ASSERT_NE(list, nullptr);
+  orv::test::Focus(list->GetWx());
+  const std::pair<int, int> keys[] = {
+      {'C', wxMOD_CONTROL}, {WXK_INSERT, wxMOD_CONTROL}, {'S', wxMOD_CONTROL},   {'P', wxMOD_CONTROL},
+      {'O', wxMOD_CONTROL}, {'N', wxMOD_CONTROL},        {'V', wxMOD_CONTROL},   {'X', wxMOD_CONTROL},
+      {'Z', wxMOD_CONTROL}, {WXK_F6, wxMOD_NONE},        {WXK_F6, wxMOD_SHIFT}};
+  for (const auto& [key, modifiers] : keys) orv::test::PressKey(key, modifiers);
+  orv::test::Pump(100);
+  EXPECT_TRUE(prompt.Texts().empty());
+  EXPECT_EQ(dialogs.fileShown + dialogs.printShown, 0);
+  HBITMAP picture = orv::GetClipboardBitmap();
+  EXPECT_EQ(picture, nullptr);
+  if (picture) ::DeleteObject(picture);
+  EXPECT_EQ(Document()->GetPathName(), CString(path.c_str()));
+  EXPECT_TRUE(Document()->IsModified());
+  EXPECT_EQ(frame->GetActiveView(), frame->InnerSplitter().GetPane(0, 0));
 }
 
 TEST_F(ProgramTest, OptionWritesTheColourModeAndTheViewsFollowIt) {
