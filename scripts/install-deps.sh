@@ -7,7 +7,7 @@ PACKAGES="g++ make cmake pkg-config git ca-certificates \
 libgtest-dev libgmock-dev libbenchmark-dev \
 libdfp-dev libpugixml-dev libsqlite3-dev libssl-dev \
 libcairo2-dev libpango1.0-dev libfontconfig-dev libcups2-dev libwxgtk3.2-dev libgtk-3-dev \
-lld xvfb xauth locales fonts-liberation fonts-noto-cjk poppler-utils sqlite3"
+lld xvfb xauth x11-utils locales fonts-liberation fonts-noto-cjk poppler-utils sqlite3"
 
 missing=""
 for p in $PACKAGES; do

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "FileDialog.h"
-#include "KFSampleDocuments.h"
+#include "SampleKF.h"
 #include "KFTestSupport.h"
 #include "KFWordHandOff.h"
 #include "MessageBox.h"

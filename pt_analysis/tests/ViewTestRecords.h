@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "SampleDocuments.h"
+#include "SamplePT.h"
 #include "TdocPT95TitrData.h"
 
 namespace orv::test {

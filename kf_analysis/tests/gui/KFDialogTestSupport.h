@@ -9,7 +9,7 @@
 
 #include "DialogUser.h"
 #include "HintSpy.h"
-#include "KFSampleDocuments.h"
+#include "SampleKF.h"
 #include "KFTestSupport.h"
 #include "OperatorCtrl.h"
 

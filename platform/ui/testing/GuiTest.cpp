@@ -120,16 +120,40 @@ wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green
   return bounds;
 }
 
-bool SaveScreenshot(const std::string& path) {
-  // The X root window holds what every window shows (no compositor here).
+namespace {
+
+// The X root window holds what every window shows (no compositor here).
+// With levels, each colour channel is cut to that many levels.
+bool SaveScreenArea(int x, int y, int width, int height, const std::string& path, int levels = 0) {
   GdkWindow* root = gdk_get_default_root_window();
-  if (!root) return false;
-  GdkPixbuf* picture =
-      gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+  if (!root || width <= 0 || height <= 0) return false;
+  GdkPixbuf* picture = gdk_pixbuf_get_from_window(root, x, y, width, height);
   if (!picture) return false;
-  const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+  if (levels > 1) {
+    const int channels = gdk_pixbuf_get_n_channels(picture);
+    const int stride = gdk_pixbuf_get_rowstride(picture);
+    guchar* pixels = gdk_pixbuf_get_pixels(picture);
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < width * channels; ++column) {
+        guchar& v = pixels[row * stride + column];
+        v = static_cast<guchar>((v * (levels - 1) + 127) / 255 * 255 / (levels - 1));
+      }
+  }
+  const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, "compression", "9", nullptr);
   g_object_unref(picture);
   return saved;
+}
+
+}  // namespace
+
+bool SaveScreenshot(const std::string& path) {
+  GdkWindow* root = gdk_get_default_root_window();
+  return root && SaveScreenArea(0, 0, gdk_window_get_width(root), gdk_window_get_height(root), path);
+}
+
+bool SaveWindowScreenshot(wxWindow* window, const std::string& path, int levels) {
+  const wxRect area = window->GetScreenRect();
+  return SaveScreenArea(area.x, area.y, area.width, area.height, path, levels);
 }
 
 std::string ScreenshotPath(const std::string& name) {

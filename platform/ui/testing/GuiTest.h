@@ -46,6 +46,9 @@ wxRect FindColourBounds(wxWindow* window, unsigned char red, unsigned char green
 
 // The whole screen as a PNG file; false when it cannot be written.
 bool SaveScreenshot(const std::string& path);
+// The window's area on the screen alone, as a PNG file; with levels, each
+// colour channel cut to that many levels (a smaller file to keep).
+bool SaveWindowScreenshot(wxWindow* window, const std::string& path, int levels = 0);
 // A PNG of a failed test's screen goes here (the test binary folder).
 std::string ScreenshotPath(const std::string& name);
 
