@@ -1,8 +1,27 @@
 #include "ProgressDlg.h"
 
+#include <wx/modalhook.h>
+#include <wx/toplevel.h>
+
 #include "App.h"
 #include "DataExchange.h"
 #include "MessageBox.h"
+
+class CProgressDlg::KeepOnTop : public wxModalDialogHook {
+ public:
+  explicit KeepOnTop(CProgressDlg& dialog) : m_dialog(dialog) { Register(); }
+  ~KeepOnTop() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog*) override { return wxID_NONE; }
+  void Exit(wxDialog*) override {
+    auto* window = dynamic_cast<wxTopLevelWindow*>(m_dialog.GetWx());
+    if (window && window->IsShown()) window->Raise();
+  }
+
+ private:
+  CProgressDlg& m_dialog;
+};
 
 CProgressDlg::CProgressDlg(UINT templateId, UINT progressId, UINT statusId, UINT cancelPromptId, UINT captionId)
     : m_nCaptionID(captionId != 0 ? captionId : templateId),
@@ -28,10 +47,12 @@ BOOL CProgressDlg::Create(CWnd* parent) {
     ReEnableParent();
     return FALSE;
   }
+  m_keepOnTop = std::make_unique<KeepOnTop>(*this);
   return TRUE;
 }
 
 BOOL CProgressDlg::DestroyWindow() {
+  m_keepOnTop.reset();
   ReEnableParent();
   return CDialog::DestroyWindow();
 }

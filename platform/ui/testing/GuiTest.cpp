@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -57,6 +58,49 @@ void Focus(wxWindow* window) {
   window->SetFocus();
   WaitFor([window] { return wxWindow::FindFocus() == window; }, 1000);
   Pump(30);
+}
+
+namespace {
+
+// The window's ancestor that is a child of the root window (the window
+// manager's frame around it, if there is one).
+Window RootChild(Display* display, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
+Window TopXWindow(wxWindow* window) {
+  wxWindow* top = wxGetTopLevelParent(window);
+  GdkWindow* gdk = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+  return gdk && GDK_IS_X11_WINDOW(gdk) ? GDK_WINDOW_XID(gdk) : 0;
+}
+
+}  // namespace
+
+bool StacksAbove(wxWindow* upper, wxWindow* lower) {
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  const Window a = RootChild(display, TopXWindow(upper));
+  const Window b = RootChild(display, TopXWindow(lower));
+  if (!a || !b || a == b) return false;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  // Bottom to top.
+  int placeA = -1, placeB = -1;
+  for (unsigned k = 0; k < count; ++k) {
+    if (children[k] == a) placeA = static_cast<int>(k);
+    if (children[k] == b) placeB = static_cast<int>(k);
+  }
+  if (children) XFree(children);
+  return placeA > placeB && placeB >= 0;
 }
 
 void WhenModalShows(std::function<void(wxWindow* dialog)> script) {
