@@ -285,12 +285,15 @@ TEST_F(ListProgramTest, AboutBoxShowsTheVersionsAndTheIcon) {
 // for every program of the suite.
 TEST_F(ListProgramTest, PersonResponsibleRegistersTheOperator) {
   ASSERT_NE(Start(), nullptr);
-  WhenDialogShows("Register the person responsible", [](CWnd& dialog) {
+  CString caption;
+  WhenModalDialogShows([&caption](CWnd& dialog) {
+    caption = Caption(dialog);
     Focus(dialog.GetDlgItem(1001)->GetWx());
     TypeText("Kato");
     ClickControl(dialog, IDOK);
   });
   Frame()->RouteCommand(ID_SETUP_PERSON_RESPONSIBLE);
+  EXPECT_EQ(caption, "Register the person responsible");
   EXPECT_EQ(COperatorCtrl().GetNowOperator(), "Kato");
 }
 
