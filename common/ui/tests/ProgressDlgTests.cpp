@@ -242,5 +242,6 @@ TEST_F(ProgressDlgTest, StaysAboveItsOwnerAfterEveryQuestion) {
   dialog.StepIt();
   orv::test::Pump(100);
   EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx())) << "after a dialog";
+  orv::test::SaveScreenshot(orv::test::ScreenshotPath("progress-over-its-owner"));
 }
 
