@@ -13,14 +13,20 @@ class CProgressDlg::KeepOnTop : public wxModalDialogHook {
   ~KeepOnTop() override { Unregister(); }
 
  protected:
-  int Enter(wxDialog*) override { return wxID_NONE; }
+  int Enter(wxDialog*) override {
+    ++m_open;
+    return wxID_NONE;
+  }
   void Exit(wxDialog*) override {
+    // Not over a question that is still open (one dialog asking another).
+    if (m_open > 0 && --m_open > 0) return;
     auto* window = dynamic_cast<wxTopLevelWindow*>(m_dialog.GetWx());
     if (window && window->IsShown()) window->Raise();
   }
 
  private:
   CProgressDlg& m_dialog;
+  int m_open = 0;  // modal dialogs opened since the window was made
 };
 
 CProgressDlg::CProgressDlg(UINT templateId, UINT progressId, UINT statusId, UINT cancelPromptId, UINT captionId)

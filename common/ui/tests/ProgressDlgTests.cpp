@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 
@@ -243,5 +244,33 @@ TEST_F(ProgressDlgTest, StaysAboveItsOwnerAfterEveryQuestion) {
   orv::test::Pump(100);
   EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx())) << "after a dialog";
   orv::test::SaveScreenshot(orv::test::ScreenshotPath("progress-over-its-owner"));
+
+  // One dialog asking another: once the second is answered, the first,
+  // still open, stays over the progress window.
+  CDialog outer(kHostTemplate, &owner.wnd);
+  bool outerOnTop = false;
+  orv::test::WhenModalShows([&](wxWindow* first) {
+    orv::test::Pump(100);
+    wxTheApp->CallAfter([first] {
+      wxWindow* second = nullptr;
+      orv::test::WaitFor([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+          auto* shown = dynamic_cast<wxDialog*>(window);
+          if (shown && shown != first && shown->IsModal() && shown->IsShown()) second = shown;
+        }
+        return second != nullptr;
+      });
+      if (second) CWnd::FromHandle(second)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    });
+    CDialog inner(kHostTemplate, CWnd::FromHandle(first));
+    inner.DoModal();
+    orv::test::Pump(100);
+    outerOnTop = orv::test::StacksAbove(first, dialog.GetWx());
+    CWnd::FromHandle(first)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  });
+  outer.DoModal();
+  EXPECT_TRUE(outerOnTop);
+  orv::test::Pump(100);
+  EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx())) << "after both";
 }
 
