@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kStore = "HKEY_CURRENT_USER\\Software\\Orvane\\Corla6USR10";
 
-constexpr UINT kDialog = 100;
+constexpr UINT kSelectDialog = 100;
+constexpr UINT kRegisterDialog = 101;
 constexpr int kNameCombo = 1001;
 constexpr int kAskCheck = 1002;
 constexpr int kHint = 1003;
@@ -39,8 +40,8 @@ CString Trimmed(const char* name) {
 
 class OperatorDialog : public CDialog {
  public:
-  OperatorDialog(CWnd* parent, std::vector<CString> names, CString current, int ask)
-      : CDialog(kDialog, parent), names_(std::move(names)), name_(std::move(current)), ask_(ask) {}
+  OperatorDialog(UINT templateId, CWnd* parent, std::vector<CString> names, CString current, int ask)
+      : CDialog(templateId, parent), names_(std::move(names)), name_(std::move(current)), ask_(ask) {}
 
   CString Name() const { return name_; }
   int Ask() const { return ask_; }
@@ -64,10 +65,10 @@ class OperatorDialog : public CDialog {
   int ask_;
 };
 
-orv::DialogTemplate OperatorDialogTemplate() {
+orv::DialogTemplate OperatorDialogTemplate(const char* english, const char* japanese) {
   using orv::ControlKind;
   orv::DialogTemplate t;
-  t.caption = orv::ByLanguage("Operator", "担当者");
+  t.caption = orv::ByLanguage(english, japanese);
   t.cx = 230;
   t.cy = 96;
   t.items = {
@@ -93,7 +94,11 @@ orv::DialogTemplate OperatorDialogTemplate() {
 
 COperatorCtrl::COperatorCtrl() {
   static const bool registered = [] {
-    orv::RegisterDialogTemplate(orv::OperatorModuleState(), kDialog, OperatorDialogTemplate);
+    orv::RegisterDialogTemplate(orv::OperatorModuleState(), kSelectDialog,
+                                [] { return OperatorDialogTemplate("Operator", "担当者"); });
+    orv::RegisterDialogTemplate(orv::OperatorModuleState(), kRegisterDialog, [] {
+      return OperatorDialogTemplate("Register the person responsible", "担当者の登録");
+    });
     return true;
   }();
   (void)registered;
@@ -145,10 +150,14 @@ int COperatorCtrl::SetOperator(const char* name) {
   return store.Set(nullptr, "Operators", all) ? 1 : 0;
 }
 
-int COperatorCtrl::SelectOperator(CWnd* parent) {
+int COperatorCtrl::AskOperator(UINT templateId, CWnd* parent) {
   ORV_MANAGE_STATE(orv::OperatorModuleState());
-  OperatorDialog dialog(parent, GetOperatorList(), GetNowOperator(), GetStartUpView());
+  OperatorDialog dialog(templateId, parent, GetOperatorList(), GetNowOperator(), GetStartUpView());
   if (dialog.DoModal() != IDOK) return 0;
   SetStartUpView(dialog.Ask());
-  return SetOperator(dialog.Name());
+  return SetOperator(dialog.Name().GetString());
 }
+
+int COperatorCtrl::SelectOperator(CWnd* parent) { return AskOperator(kSelectDialog, parent); }
+
+int COperatorCtrl::SetOperator(CWnd* parent) { return AskOperator(kRegisterDialog, parent); }

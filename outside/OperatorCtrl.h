@@ -7,8 +7,9 @@
 //     StartUpView   1: ask for the operator when a program starts
 //     Operators     the names chosen before, newest first (at most 20),
 //                   separated by tabs
-// SelectOperator shows a real selection dialog. Callers create an object
-// for each use and keep none.
+// SelectOperator (the start-up question) and SetOperator(parent) (the
+// "Person responsible" commands) show real dialogs. Callers create an
+// object for each use and keep none.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,10 @@ class COperatorCtrl {
   int SelectOperator(CWnd* parent = nullptr);
   // The current operator's name; empty when none is set.
   CString GetNowOperator();
+  // The registration of the person responsible: the operator dialog under
+  // its own caption. 1 when confirmed (the name is stored), 0 when
+  // cancelled.
+  int SetOperator(CWnd* parent = nullptr);
   // Makes name the current operator (blanks around it dropped; empty: none)
   // and puts it first in the list of names. 1 when stored.
   int SetOperator(const char* name);
@@ -40,4 +45,8 @@ class COperatorCtrl {
   static constexpr int kMaxOperators = 20;
   // Longest name kept, in bytes of the active code page.
   static constexpr int kMaxNameLength = 64;
+
+ private:
+  // The operator dialog of that template; the confirmed name stored.
+  int AskOperator(unsigned templateId, CWnd* parent);
 };

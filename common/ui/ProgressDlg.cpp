@@ -1,8 +1,33 @@
 #include "ProgressDlg.h"
 
+#include <wx/modalhook.h>
+#include <wx/toplevel.h>
+
 #include "App.h"
 #include "DataExchange.h"
 #include "MessageBox.h"
+
+class CProgressDlg::KeepOnTop : public wxModalDialogHook {
+ public:
+  explicit KeepOnTop(CProgressDlg& dialog) : m_dialog(dialog) { Register(); }
+  ~KeepOnTop() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog*) override {
+    ++m_open;
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {
+    // Not over a question that is still open (one dialog asking another).
+    if (m_open > 0 && --m_open > 0) return;
+    auto* window = dynamic_cast<wxTopLevelWindow*>(m_dialog.GetWx());
+    if (window && window->IsShown()) window->Raise();
+  }
+
+ private:
+  CProgressDlg& m_dialog;
+  int m_open = 0;  // modal dialogs opened since the window was made
+};
 
 CProgressDlg::CProgressDlg(UINT templateId, UINT progressId, UINT statusId, UINT cancelPromptId, UINT captionId)
     : m_nCaptionID(captionId != 0 ? captionId : templateId),
@@ -28,10 +53,12 @@ BOOL CProgressDlg::Create(CWnd* parent) {
     ReEnableParent();
     return FALSE;
   }
+  m_keepOnTop = std::make_unique<KeepOnTop>(*this);
   return TRUE;
 }
 
 BOOL CProgressDlg::DestroyWindow() {
+  m_keepOnTop.reset();
   ReEnableParent();
   return CDialog::DestroyWindow();
 }

@@ -2,9 +2,12 @@
 // Cancel button, driven step by step by a long loop of the user-interface
 // thread. It keeps the program responsive by dispatching the waiting
 // messages inside SetPos, OffsetPos, StepIt and CheckCancelButton, and
-// disables its owner while it exists. Its template, caption and texts are the
-// calling program's (the module in force at the call).
+// disables its owner while it exists, standing over it all the while. Its
+// template, caption and texts are the calling program's (the module in
+// force at the call).
 #pragma once
+
+#include <memory>
 
 #include <wx/window.h>
 #include <wx/weakref.h>
@@ -57,7 +60,11 @@ class CProgressDlg : public CDialog {
   BOOL m_bParentDisabled = FALSE;
 
  private:
+  class KeepOnTop;
   // The owner this dialog disabled, followed so that an owner destroyed
   // meanwhile is never touched.
   wxWeakRef<wxWindow> m_owner;
+  // Brings the window back over its owner after every modal dialog (a
+  // question may raise the owner over it, and Cancel would be out of reach).
+  std::unique_ptr<KeepOnTop> m_keepOnTop;
 };

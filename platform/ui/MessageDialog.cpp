@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 
 #include "UiModule.h"
 #include "WinApp.h"
@@ -36,7 +37,7 @@ long MessageDialogStyle(UINT type) {
     case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
     case MB_ICONEXCLAMATION: style |= wxICON_WARNING; break;
     case MB_ICONASTERISK: style |= wxICON_INFORMATION; break;
-    default: style |= wxICON_NONE; break;
+    default: break;  // the generic box shows no icon without one of these
   }
   return style | wxCENTRE;
 }
@@ -56,6 +57,17 @@ int AnswerFromDialog(UINT type, int wxAnswer) {
   }
 }
 
+MessageButtonLabels MessageDialogLabels(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_RETRYCANCEL:
+      return {IDS_UI_BUTTON_RETRY, IDS_UI_BUTTON_CANCEL, IDS_UI_BUTTON_YES, IDS_UI_BUTTON_NO};
+    case MB_ABORTRETRYIGNORE:
+      return {IDS_UI_BUTTON_OK, IDS_UI_BUTTON_IGNORE, IDS_UI_BUTTON_ABORT, IDS_UI_BUTTON_RETRY};
+    default:
+      return {IDS_UI_BUTTON_OK, IDS_UI_BUTTON_CANCEL, IDS_UI_BUTTON_YES, IDS_UI_BUTTON_NO};
+  }
+}
+
 int ShowMessageDialog(const MessageBoxRequest& request) {
   CString caption = request.caption;
   if (caption.IsEmpty()) {
@@ -66,15 +78,11 @@ int ShowMessageDialog(const MessageBoxRequest& request) {
     CWnd* main = AfxGetMainWnd();
     parent = main ? main->GetWx() : nullptr;
   }
-  wxMessageDialog dialog(parent, ToWx(request.text, request.names), ToWx(caption), MessageDialogStyle(request.type));
-  const UINT buttons = request.type & MB_TYPEMASK;
-  if (buttons == MB_RETRYCANCEL) {
-    dialog.SetOKCancelLabels(ToWx(LoadPlatformUiString(IDS_UI_BUTTON_RETRY)), wxID_CANCEL);
-  } else if (buttons == MB_ABORTRETRYIGNORE) {
-    dialog.SetYesNoCancelLabels(ToWx(LoadPlatformUiString(IDS_UI_BUTTON_ABORT)),
-                                ToWx(LoadPlatformUiString(IDS_UI_BUTTON_RETRY)),
-                                ToWx(LoadPlatformUiString(IDS_UI_BUTTON_IGNORE)));
-  }
+  wxGenericMessageDialog dialog(parent, ToWx(request.text, request.names), ToWx(caption), MessageDialogStyle(request.type));
+  const MessageButtonLabels labels = MessageDialogLabels(request.type);
+  const auto label = [](UINT id) { return ToWx(LoadPlatformUiString(id)); };
+  dialog.SetYesNoCancelLabels(label(labels.yes), label(labels.no), label(labels.cancel));
+  dialog.SetOKLabel(label(labels.ok));
   return AnswerFromDialog(request.type, dialog.ShowModal());
 }
 

@@ -1,5 +1,8 @@
-// The prompt that shows real message boxes (toolkit message dialogs) for
-// AfxMessageBox and orv::ShowMessageBox. Programs install it at start-up.
+// The prompt that shows real message boxes for AfxMessageBox and
+// orv::ShowMessageBox. Programs install it at start-up. The box is drawn by
+// the toolkit's generic dialog rather than the desktop's, so that it shows
+// the icon asked for and labels its buttons in the program's language
+// (which may differ from the desktop's).
 #pragma once
 
 #include "MessageBox.h"
@@ -11,6 +14,15 @@ namespace orv {
 long MessageDialogStyle(UINT type);
 // The answer (IDOK, IDYES ...) of the toolkit's answer to a box of that type.
 int AnswerFromDialog(UINT type, int wxAnswer);
+
+// The layer's string ids of the toolkit's four buttons of a box of that
+// type: Abort, Retry and Ignore take the places of Yes, No and Cancel,
+// Retry that of OK.
+struct MessageButtonLabels {
+  UINT ok, cancel, yes, no;
+};
+MessageButtonLabels MessageDialogLabels(UINT type);
+
 // Shows the box over the active window (else the main window) and answers
 // the button chosen; an empty caption shows the program's name.
 int ShowMessageDialog(const MessageBoxRequest& request);

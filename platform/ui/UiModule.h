@@ -19,6 +19,8 @@ constexpr UINT IDS_UI_MAX_CHARS = 6;
 constexpr UINT IDS_UI_BUTTON_ABORT = 10;
 constexpr UINT IDS_UI_BUTTON_RETRY = 11;
 constexpr UINT IDS_UI_BUTTON_IGNORE = 12;
+constexpr UINT IDS_UI_BUTTON_YES = 13;
+constexpr UINT IDS_UI_BUTTON_NO = 14;
 // The document framework's standard messages and texts.
 constexpr UINT IDS_UI_FAILED_TO_OPEN_DOC = 20;
 constexpr UINT IDS_UI_FAILED_TO_SAVE_DOC = 21;

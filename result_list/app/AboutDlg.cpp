@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
 
+#include "IconPicture.h"
 #include "ListBuild.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
@@ -9,6 +10,7 @@ CAboutDlg::CAboutDlg(CWnd* parent) : CDialog(IDD_ABOUTBOX, parent) {}
 
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  orv::ShowIconIn(GetDlgItem(IDC_ABOUT_ICON), IDR_MAINFRAME);
   const orv::list::ListBuild& build = orv::list::ThisBuild();
   // Programs carry no version block here: the program's line is "Version "
   // as for a program without one.

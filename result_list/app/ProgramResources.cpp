@@ -132,6 +132,7 @@ DialogTemplate AboutTemplate() {
   t.cy = 92;
   const char* title = build.kf ? "Results list (HV/HC)" : "Results List (PT)";
   t.items = {
+      {ControlKind::Plain, IDC_ABOUT_ICON, "", 10, 10, 22, 22, WS_VISIBLE},
       {ControlKind::Static, static_cast<int>(IDS_ABOUT_TITLE), title, 42, 10, 190, 10, WS_VISIBLE | SS_NOPREFIX},
       {ControlKind::Static, build.aboutProgramVersionId, "", 42, 22, 190, 10, WS_VISIBLE | SS_NOPREFIX},
       {ControlKind::Static, build.aboutSuiteVersionId, "", 42, 34, 190, 10, WS_VISIBLE | SS_NOPREFIX},

@@ -30,6 +30,7 @@ constexpr UINT ID_SETUP_PERSON_RESPONSIBLE = 32800;
 constexpr UINT IDS_PRINT_SELECTED_ONLY = 32001;
 constexpr UINT IDS_COLUMN_FIRST = 10001;
 constexpr UINT IDS_ABOUT_TITLE = 29500;
+constexpr int IDC_ABOUT_ICON = 1100;  // the program's icon in the About box
 
 // Column fields beyond the columns.
 constexpr int kFieldId = 101;

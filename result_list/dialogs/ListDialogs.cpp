@@ -140,7 +140,9 @@ BOOL CSortConditionDlg::OnInitDialog() {
       auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(FilterBoxOf(box).comboId));
       combo->ResetContent();
       for (const CString& value : offered.values[static_cast<size_t>(box)]) combo->AddString(value);
-      combo->SelectString(-1, m_Fields.texts[static_cast<size_t>(box)]);
+      // Exactly the value in force: the first value merely beginning with
+      // it ("Sample 10" for "Sample 1") would change the filter on OK.
+      combo->SetCurSel(combo->FindStringExact(-1, m_Fields.texts[static_cast<size_t>(box)]));
     }
   }
   return CDialog::OnInitDialog();

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "PrivateProfile.h"
+#include "File.h"
 
 namespace orv::list {
 namespace {
 
 constexpr UINT IDS_CONVERTING = 17003;
+
+bool IsFolder(const CString& path) {
+  CFileStatus status;
+  return !path.IsEmpty() && CFile::GetStatus(path, status) && (status.m_attribute & CFile::directory) != 0;
+}
 
 // How one importer's conversions ended.
 enum class RunEnd { Done, Cancelled };
@@ -62,6 +68,10 @@ ImportOutcome RunCardImport(const CString& iniPath, const CString& outputFolder,
   if (std::none_of(counts.begin(), counts.end(), [](int c) { return c > 0; })) {
     windows.NothingFound();
     return ImportOutcome::NothingFound;
+  }
+  if (!IsFolder(outputFolder)) {
+    windows.DataFolderMissing(outputFolder);
+    return ImportOutcome::NoDataFolder;
   }
   if (!windows.ConfirmImport(total)) return ImportOutcome::Declined;
 

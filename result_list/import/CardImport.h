@@ -77,6 +77,7 @@ class ImportWindows {
   virtual bool ChooseDrive(int& position, CString& text, CString& root) = 0;
   virtual void NothingFound() = 0;                // message 17001
   virtual bool ConfirmImport(int total) = 0;      // question 17002: true on Yes
+  virtual void DataFolderMissing(const CString& folder) = 0;  // message 17005
   virtual void FileVersionNewer() = 0;            // message 17004
   // Shown until the object is destroyed: range 0 to count, position 0, step 1.
   virtual std::unique_ptr<ImportProgress> Progress(UINT captionId, int count) = 0;
@@ -86,6 +87,7 @@ class ImportWindows {
 enum class ImportOutcome {
   DriveNotChosen,  // the drive dialog was not confirmed: nothing happened
   NothingFound,    // no importer counted a result
+  NoDataFolder,    // the data folder is missing: nothing could be written
   Declined,        // the user did not answer Yes to the total
   Imported,        // every importer ran; the list was refreshed
   Cancelled,       // the user cancelled in a progress window; the list was refreshed
@@ -93,7 +95,9 @@ enum class ImportOutcome {
 
 // The whole import: the drive choice kept in the ini ([CFConvert]
 // SelDrivePos, SelDriveStr), every importer's listing and count, the
-// question, the conversions into outputFolder, the refresh.
+// question, the conversions into outputFolder, the refresh. A missing
+// outputFolder is told before the question, since the importers would
+// write nothing and say nothing.
 //
 // An importer is called until it answers 3 (cancelled or no result left) or
 // reports a result too new for it; its count only sizes the progress, since a

@@ -14,6 +14,7 @@ namespace {
 constexpr UINT IDS_NOTHING_FOUND = 17001;
 constexpr UINT IDS_CONFIRM_IMPORT = 17002;
 constexpr UINT IDS_FILE_VERSION_NEWER = 17004;
+constexpr UINT IDS_NO_DATA_FOLDER = 17005;
 
 // The progress window's resources of each build.
 struct ProgressIds {
@@ -86,6 +87,11 @@ class ProgramWindows : public ImportWindows {
     CString text;
     text.Format(IDS_CONFIRM_IMPORT, total);
     return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  }
+  void DataFolderMissing(const CString& folder) override {
+    CString text;
+    text.Format(IDS_NO_DATA_FOLDER, folder.GetString());
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
   }
   void FileVersionNewer() override { AfxMessageBox(IDS_FILE_VERSION_NEWER, MB_OK | MB_ICONEXCLAMATION); }
   std::unique_ptr<ImportProgress> Progress(UINT captionId, int count) override {

@@ -1,7 +1,8 @@
 // The KF list pages' lines: every column of an HV-83 and an HC-83 row with
 // its text and alignment (each model leaves the other's columns empty),
 // the headings from the list's column titles, and rows of documents that
-// are neither .tdv nor .tdc left out.
+// are neither .tdv nor .tdc left out; the page's style name and font in
+// both languages.
 #include "ListPrintTestSupport.h"
 
 namespace orv::test {
@@ -11,7 +12,7 @@ class KFPrintListTest : public ListPrintTest {
  protected:
   // The first page with every KF column (0 to 17) 30 pixels wide (98 =
   // 0.1 mm), in the natural order.
-  std::vector<PageCmd> FirstPage(const std::vector<std::string>& paths, int* pages = nullptr) {
+  std::unique_ptr<list::ListReportBuilder> BuildPages(const std::vector<std::string>& paths, int* pages = nullptr) {
     FakeRows rows;
     for (int c = 0; c <= 17; ++c) rows.columns.push_back({c, c, 30});
     rows.paths = paths;
@@ -21,7 +22,10 @@ class KFPrintListTest : public ListPrintTest {
     const list::PreparedPrint prepared = list::PreparePrint(rows, *builder, {}, 1, true, progress);
     list::BuildPrintPages(rows, *builder, prepared, 1, true, ini_.c_str(), &printer.dc, &printer.info, progress);
     if (pages) *pages = prepared.pages;
-    return PageCommands(*builder, 0);
+    return builder;
+  }
+  std::vector<PageCmd> FirstPage(const std::vector<std::string>& paths, int* pages = nullptr) {
+    return PageCommands(*BuildPages(paths, pages), 0);
   }
   std::vector<PageCmd> FirstLine(const std::string& path) {
     std::vector<PageCmd> line = LineAt(FirstPage({path}), 120);
@@ -69,6 +73,29 @@ TEST_F(KFPrintListTest, HeadingsAreTheListTitlesAndOtherDocumentsAreLeftOut) {
   // "Channel,,RIGHT" gives "Channel".
   EXPECT_EQ(LineAt(page, 80)[6], Text(100 + 98 * 5, 80, 100 + 98 * 6, 120, "Channel", 2));
   EXPECT_EQ(LineAt(page, 80)[1], Text(100, 80, 198, 120, "Machine name", 2));
+}
+
+// The page style's name and the default font are the KF library's texts in
+// the program's language.
+TEST_F(KFPrintListTest, StyleNameAndFontInBothLanguages) {
+  struct Case {
+    UILanguage language;
+    const char* style;
+    const char* font;
+  };
+  for (const Case& c : {Case{UILanguage::English, "ORV Corla6KF Result Print", "Times New Roman"},
+                        Case{UILanguage::Japanese, "ORV Corla6KF 結果印刷", "ＭＳ Ｐ明朝"}}) {
+    ProgramStrings::Use(c.language);
+    const auto builder = BuildPages({Doc("f.tdv")});
+    const COrvPrintJobDocumentData& document = builder->Builder().GetPrintJobDocument();
+    EXPECT_EQ(ToUtf8(document.GetPageStyle().GetStyleName().GetString()), c.style);
+    ASSERT_NE(document.GetBlock(0), nullptr);
+    COrvPrintJobBlockData block = *document.GetBlock(0);
+    COrvPrintJobCommand command;
+    while (block.GetNextCommand(command) && command.Kind != kPrintJobText) {
+    }
+    EXPECT_EQ(ToUtf8(command.Font.lfFaceName), c.font);
+  }
 }
 
 }  // namespace

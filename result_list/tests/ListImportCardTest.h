@@ -76,8 +76,8 @@ class ImportCardTest : public ::testing::Test {
     for (const auto& [name, bytes] : after) EXPECT_TRUE(Family::IsDocumentName(name)) << name;
   }
 
-  // Refused results leave the data folder as it was, and a data folder that
-  // does not exist is not made.
+  // Refused results leave the data folder as it was; a data folder that
+  // does not exist is named and not made.
   void RefusedResults() {
     WriteFile(data_ + "/kept" + Family::kExtension, "a document of before");
     TempFolder card("orv-card");
@@ -89,7 +89,8 @@ class ImportCardTest : public ::testing::Test {
 
     std::filesystem::remove_all(data_);
     journal_.clear();
-    EXPECT_EQ(Import(card.Path()), list::ImportOutcome::Imported);
+    EXPECT_EQ(Import(card.Path()), list::ImportOutcome::NoDataFolder);
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "message no folder " + data_), 1);
     EXPECT_FALSE(std::filesystem::exists(data_));
   }
 

@@ -1,8 +1,11 @@
 // The card import's loop over importers that answer from a script: the
 // order of the calls, the question with the total, the progress and its
 // status texts, the too-new message, the ends of a run, the cancel and the
-// refresh, and what the drive choice leaves in the ini.
+// refresh, a missing data folder, and what the drive choice leaves in the ini.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "CodePage.h"
 #include "ListBuild.h"
@@ -23,12 +26,16 @@ class ListImportLoop : public ::testing::Test {
     importers_.push_back(std::move(importer));
     return kept;
   }
-  list::ImportOutcome Run() { return list::RunCardImport(ini_.c_str(), "/data", importers_, windows_); }
+  list::ImportOutcome Run() { return list::RunCardImport(ini_.c_str(), data_.c_str(), importers_, windows_); }
   int IniPos() { return CPrivateProfile(ini_.c_str(), 0).Get("CFConvert", "SelDrivePos", -99); }
   std::string IniText() { return Str(CPrivateProfile(ini_.c_str(), 0).Get("CFConvert", "SelDriveStr", "<none>")); }
 
   TempFolder dir_{"orv-import-loop"};
   std::string ini_ = dir_.File("list.ini");
+  std::string data_ = [this] {
+    std::filesystem::create_directory(dir_.File("data"));
+    return dir_.File("data");
+  }();
   Journal journal_;
   list::CardImporters importers_;
   ScriptedWindows windows_{journal_};
@@ -44,10 +51,10 @@ TEST_F(ListImportLoop, EveryImporterListsAndCountsThenConvertsUnderItsOwnProgres
   Journal expected = {"drive dialog", "A list /media/card", "B list /media/card", "C list /media/card",
                       "A count", "B count", "C count", "question 14",
                       "progress 107 0..2",
-                      "status Now converting... (001/002)", "A convert 1 /media/card /data -> 0",
-                      "status Now converting... (002/002)", "A convert 2 /media/card /data -> 2",
+                      "status Now converting... (001/002)", "A convert 1 /media/card " + data_ + " -> 0",
+                      "status Now converting... (002/002)", "A convert 2 /media/card " + data_ + " -> 2",
                       // Called once more, the importer tells that it is done.
-                      "A convert 3 /media/card /data -> 3", "progress closed",
+                      "A convert 3 /media/card " + data_ + " -> 3", "progress closed",
                       // An importer without results opens and closes its window.
                       "progress 107 0..0", "progress closed",
                       "progress 107 0..12"};
@@ -55,9 +62,9 @@ TEST_F(ListImportLoop, EveryImporterListsAndCountsThenConvertsUnderItsOwnProgres
     char status[64];
     std::snprintf(status, sizeof status, "status Now converting... (%03d/012)", i);
     expected.push_back(status);
-    expected.push_back("C convert " + std::to_string(i) + " /media/card /data -> " + (i == 2 ? "1" : "0"));
+    expected.push_back("C convert " + std::to_string(i) + " /media/card " + data_ + " -> " + (i == 2 ? "1" : "0"));
   }
-  expected.insert(expected.end(), {"C convert 13 /media/card /data -> 3", "progress closed", "refresh"});
+  expected.insert(expected.end(), {"C convert 13 /media/card " + data_ + " -> 3", "progress closed", "refresh"});
   EXPECT_EQ(journal_, expected);
   // The dialog was preset with what the ini kept; the choice is kept.
   EXPECT_EQ(windows_.presetPosition, 0);
@@ -72,16 +79,26 @@ TEST_F(ListImportLoop, LeavingBeforeConversionSkipsTheRefresh) {
     bool picked;
     short count;
     bool confirm;
+    std::string folder;
     list::ImportOutcome outcome;
     Journal tail;  // after the drive dialog and the listings
     int iniPos;
   };
+  // The importers would write nothing into a folder that is not there (or
+  // is a file), and say nothing.
+  const std::string gone = dir_.File("gone");
+  const std::string file = dir_.File("a-file");
+  std::ofstream(file) << "not a folder";
   const std::vector<Case> cases = {
-      {"drive dialog cancelled", false, 3, true, list::ImportOutcome::DriveNotChosen, {}, -99},
-      {"no result", true, 0, true, list::ImportOutcome::NothingFound,
+      {"drive dialog cancelled", false, 3, true, data_, list::ImportOutcome::DriveNotChosen, {}, -99},
+      {"no result", true, 0, true, data_, list::ImportOutcome::NothingFound,
        {"A list /media/card", "A count", "message nothing found"}, 2},
-      {"answered No", true, 3, false, list::ImportOutcome::Declined,
+      {"answered No", true, 3, false, data_, list::ImportOutcome::Declined,
        {"A list /media/card", "A count", "question 3"}, 2},
+      {"no data folder", true, 3, true, gone, list::ImportOutcome::NoDataFolder,
+       {"A list /media/card", "A count", "message no folder " + gone}, 2},
+      {"data folder a file", true, 3, true, file, list::ImportOutcome::NoDataFolder,
+       {"A list /media/card", "A count", "message no folder " + file}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,8 +107,9 @@ TEST_F(ListImportLoop, LeavingBeforeConversionSkipsTheRefresh) {
     std::remove(ini_.c_str());
     windows_.drivePicked = c.picked;
     windows_.confirm = c.confirm;
-    Add("A", c.count, {0, 0, 0});
-    EXPECT_EQ(Run(), c.outcome);
+    ScriptedImporter& a = Add("A", c.count, {0, 0, 0});
+    EXPECT_EQ(list::RunCardImport(ini_.c_str(), c.folder.c_str(), importers_, windows_), c.outcome);
+    EXPECT_EQ(a.Calls(), 0);
     Journal expected = {"drive dialog"};
     expected.insert(expected.end(), c.tail.begin(), c.tail.end());
     EXPECT_EQ(journal_, expected);
@@ -118,12 +136,12 @@ TEST_F(ListImportLoop, ATooNewResultEndsItsImporterAfterOneMessage) {
   EXPECT_EQ(Run(), list::ImportOutcome::Imported);
   const Journal expected = {
       "progress 107 0..5",
-      "status Now converting... (001/005)", "A convert 1 /media/card /data -> 0",
-      "status Now converting... (002/005)", "A convert 2 /media/card /data -> 0",
-      "status Now converting... (003/005)", "A convert 3 /media/card /data -> 1",
+      "status Now converting... (001/005)", "A convert 1 /media/card " + data_ + " -> 0",
+      "status Now converting... (002/005)", "A convert 2 /media/card " + data_ + " -> 0",
+      "status Now converting... (003/005)", "A convert 3 /media/card " + data_ + " -> 1",
       "message too new", "progress closed",
-      "progress 107 0..1", "status Now converting... (001/001)", "B convert 1 /media/card /data -> 0",
-      "B convert 2 /media/card /data -> 3", "progress closed", "refresh"};
+      "progress 107 0..1", "status Now converting... (001/001)", "B convert 1 /media/card " + data_ + " -> 0",
+      "B convert 2 /media/card " + data_ + " -> 3", "progress closed", "refresh"};
   EXPECT_EQ(Journal(journal_.end() - static_cast<long>(expected.size()), journal_.end()), expected);
 }
 
@@ -143,7 +161,7 @@ TEST_F(ListImportLoop, AnImporterIsCalledUntilItIsDone) {
   ScriptedImporter& a = Add("A", 2, {1, 0, 0});
   EXPECT_EQ(Run(), list::ImportOutcome::Imported);
   EXPECT_EQ(a.Calls(), 4);
-  const Journal tail = {"A convert 3 /media/card /data -> 0", "A convert 4 /media/card /data -> 3",
+  const Journal tail = {"A convert 3 /media/card " + data_ + " -> 0", "A convert 4 /media/card " + data_ + " -> 3",
                         "progress closed", "refresh"};
   EXPECT_EQ(Journal(journal_.end() - 4, journal_.end()), tail);
 }
@@ -169,7 +187,7 @@ TEST_F(ListImportLoop, AConfirmedCancelEndsTheWholeImportAfterTheCurrentResult) 
   EXPECT_EQ(b.Calls(), 0);
   EXPECT_EQ(c.Calls(), 0);
   EXPECT_EQ(Journal(journal_.end() - 3, journal_.end()),
-            (Journal{"A convert 2 /media/card /data -> 0", "progress closed", "refresh"}));
+            (Journal{"A convert 2 /media/card " + data_ + " -> 0", "progress closed", "refresh"}));
 }
 
 }  // namespace

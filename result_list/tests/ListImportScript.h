@@ -85,6 +85,7 @@ class ScriptedWindows : public list::ImportWindows {
     m_journal.push_back("question " + std::to_string(total));
     return confirm;
   }
+  void DataFolderMissing(const CString& folder) override { m_journal.push_back("message no folder " + Str(folder)); }
   void FileVersionNewer() override { m_journal.push_back("message too new"); }
   std::unique_ptr<list::ImportProgress> Progress(UINT captionId, int count) override {
     m_journal.push_back("progress " + std::to_string(captionId) + " 0.." + std::to_string(count));

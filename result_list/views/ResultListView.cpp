@@ -169,7 +169,7 @@ void ResultListView::OnOpen() {
 
 void ResultListView::OnPersonResponsible() {
   COperatorCtrl control;
-  control.SelectOperator(this);
+  control.SetOperator(this);
 }
 
 BOOL ResultListView::OnNotifyReflect(NMHDR* header, LRESULT* result) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 
 #include "CommonUiTestSupport.h"
 #include "GuiTest.h"
+#include "MessageDialog.h"
 #include "ProgressDlg.h"
 
 using namespace commonuitest;
@@ -200,3 +202,75 @@ TEST_F(ProgressDlgTest, RangeEndsAreCutTo16Bits) {
   EXPECT_EQ(gauge->GetRange(), 10);
   EXPECT_EQ(gauge->GetValue(), 10);
 }
+
+// The importers ask their questions while the progress window is up: once a
+// question is answered, the window must still stand over its owner, or its
+// Cancel can no longer be reached.
+TEST_F(ProgressDlgTest, StaysAboveItsOwnerAfterEveryQuestion) {
+  Owner owner;
+  owner.wnd.MoveWindow(0, 0, 700, 500);
+  owner.wnd.ShowWindow(SW_SHOW);
+  orv::test::Pump(50);
+  CProgressDlg dialog(kProgressTemplate, kProgressBar, kProgressStatus, kCancelQuestion);
+  ASSERT_TRUE(dialog.Create(&owner.wnd));
+  dialog.ShowWindow(SW_SHOW);
+  orv::test::Pump(100);
+  EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx()));
+
+  // The cancel question as a real message box, answered No with the mouse.
+  orv::SetPrompt(orv::ShowMessageDialog);
+  orv::test::WhenModalShows([](wxWindow* box) {
+    orv::test::Pump(100);
+    for (wxWindow* child : box->GetChildren())
+      if (child->GetId() == wxID_NO) orv::test::ClickAt(child, 5, 5);
+  });
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  orv::SetPrompt(nullptr);
+  dialog.StepIt();
+  orv::test::Pump(100);
+  EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx())) << "after the cancel question";
+
+  // A dialog owned by the same window that brings its owner to the front,
+  // as the desktop's own message boxes do.
+  CDialog question(kHostTemplate, &owner.wnd);
+  orv::test::WhenModalShows([&owner](wxWindow* shown) {
+    orv::test::Pump(100);
+    owner.wnd.GetWx()->Raise();
+    orv::test::Pump(50);
+    CWnd::FromHandle(shown)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  });
+  question.DoModal();
+  dialog.StepIt();
+  orv::test::Pump(100);
+  EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx())) << "after a dialog";
+  orv::test::SaveScreenshot(orv::test::ScreenshotPath("progress-over-its-owner"));
+
+  // One dialog asking another: once the second is answered, the first,
+  // still open, stays over the progress window.
+  CDialog outer(kHostTemplate, &owner.wnd);
+  bool outerOnTop = false;
+  orv::test::WhenModalShows([&](wxWindow* first) {
+    orv::test::Pump(100);
+    wxTheApp->CallAfter([first] {
+      wxWindow* second = nullptr;
+      orv::test::WaitFor([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+          auto* shown = dynamic_cast<wxDialog*>(window);
+          if (shown && shown != first && shown->IsModal() && shown->IsShown()) second = shown;
+        }
+        return second != nullptr;
+      });
+      if (second) CWnd::FromHandle(second)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+    });
+    CDialog inner(kHostTemplate, CWnd::FromHandle(first));
+    inner.DoModal();
+    orv::test::Pump(100);
+    outerOnTop = orv::test::StacksAbove(first, dialog.GetWx());
+    CWnd::FromHandle(first)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  });
+  outer.DoModal();
+  EXPECT_TRUE(outerOnTop);
+  orv::test::Pump(100);
+  EXPECT_TRUE(orv::test::StacksAbove(dialog.GetWx(), owner.wnd.GetWx())) << "after both";
+}
+

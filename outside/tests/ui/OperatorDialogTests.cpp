@@ -71,3 +71,19 @@ TEST_F(OperatorDialogTest, TheConfirmedNameBecomesTheCurrentOperator) {
   EXPECT_EQ(COperatorCtrl().SelectOperator(), 0);
   EXPECT_EQ(COperatorCtrl().GetNowOperator(), "Suzuki");
 }
+
+// The "Person responsible" commands register the person responsible in the
+// same dialog under its own caption.
+TEST_F(OperatorDialogTest, TheRegistrationStoresThePersonResponsible) {
+  COperatorCtrl().SetOperator("Sato");
+  CString caption;
+  WhenDialogShows([&](CWnd& dialog) {
+    dialog.GetWindowText(caption);
+    dialog.GetDlgItem(kNameCombo)->SetWindowText("Ito");
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  });
+  EXPECT_EQ(COperatorCtrl().SetOperator(), 1);
+  EXPECT_EQ(caption, "Register the person responsible");
+  EXPECT_EQ(COperatorCtrl().GetNowOperator(), "Ito");
+  EXPECT_EQ(COperatorCtrl().GetOperatorList(), (std::vector<CString>{"Ito", "Sato"}));
+}

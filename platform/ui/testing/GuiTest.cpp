@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/defs.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -59,6 +61,49 @@ void Focus(wxWindow* window) {
   window->SetFocus();
   WaitFor([window] { return wxWindow::FindFocus() == window; }, 1000);
   Pump(30);
+}
+
+namespace {
+
+// The window's ancestor that is a child of the root window (the window
+// manager's frame around it, if there is one).
+Window RootChild(Display* display, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
+Window TopXWindow(wxWindow* window) {
+  wxWindow* top = wxGetTopLevelParent(window);
+  GdkWindow* gdk = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+  return gdk && GDK_IS_X11_WINDOW(gdk) ? GDK_WINDOW_XID(gdk) : 0;
+}
+
+}  // namespace
+
+bool StacksAbove(wxWindow* upper, wxWindow* lower) {
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  const Window a = RootChild(display, TopXWindow(upper));
+  const Window b = RootChild(display, TopXWindow(lower));
+  if (!a || !b || a == b) return false;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  // Bottom to top.
+  int placeA = -1, placeB = -1;
+  for (unsigned k = 0; k < count; ++k) {
+    if (children[k] == a) placeA = static_cast<int>(k);
+    if (children[k] == b) placeB = static_cast<int>(k);
+  }
+  if (children) XFree(children);
+  return placeA > placeB && placeB >= 0;
 }
 
 void WhenModalShows(std::function<void(wxWindow* dialog)> script) {
@@ -171,28 +216,20 @@ MessageBoxAnswerer::MessageBoxAnswerer(int answer, std::string picture)
 }
 
 void MessageBoxAnswerer::Notify() {
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w; w = w->next) {
-    if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
-    Stop();
-    gchar* message = nullptr;
-    g_object_get(w->data, "text", &message, nullptr);
-    text = message ? message : "";
-    g_free(message);
-    const gchar* caption = gtk_window_get_title(GTK_WINDOW(w->data));
-    title = caption ? caption : "";
-    if (!picture_.empty()) {
-      Pump(200);
-      pictureSaved = SaveScreenshot(picture_);
-    }
-    const int response = answer_ == wxID_YES    ? GTK_RESPONSE_YES
-                         : answer_ == wxID_NO     ? GTK_RESPONSE_NO
-                         : answer_ == wxID_CANCEL ? GTK_RESPONSE_CANCEL
-                                                  : GTK_RESPONSE_OK;
-    gtk_dialog_response(GTK_DIALOG(w->data), response);
-    break;
+  wxDialog* box = nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxGenericMessageDialog*>(window);
+    if (dialog && dialog->IsModal() && dialog->IsShown()) box = dialog;
   }
-  g_list_free(windows);
+  if (!box) return;
+  Stop();
+  title = box->GetTitle().utf8_string();
+  text = box->GetMessage().utf8_string();
+  if (!picture_.empty()) {
+    Pump(200);
+    pictureSaved = SaveScreenshot(picture_);
+  }
+  box->EndModal(answer_);
 }
 
 ProgramScope::ProgramScope(ModuleState& program) {

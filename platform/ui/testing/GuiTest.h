@@ -29,6 +29,10 @@ void ClickAt(wxWindow* window, int x, int y);
 // Focus to the window, its top-level window brought to the front.
 void Focus(wxWindow* window);
 
+// Whether the top-level window of upper is drawn over that of lower: their
+// places in the X server's stacking order.
+bool StacksAbove(wxWindow* upper, wxWindow* lower);
+
 // Runs script on the next modal dialog once it shows (the caller then
 // starts what opens it).
 void WhenModalShows(std::function<void(wxWindow* dialog)> script);

@@ -7,10 +7,9 @@
 
 namespace orv::test {
 
-// Answers the next message box the program shows (a toolkit-native dialog,
-// outside wx's window list) with wxID_OK, wxID_YES, wxID_NO or wxID_CANCEL,
-// keeping its text and title (UTF-8); with a picture path, the screen with the
-// box is saved first.
+// Answers the next message box the program shows with wxID_OK, wxID_YES,
+// wxID_NO or wxID_CANCEL, keeping its text and title (UTF-8); with a picture
+// path, the screen with the box is saved first.
 class MessageBoxAnswerer : public wxTimer {
  public:
   explicit MessageBoxAnswerer(int answer, std::string picture = {});

@@ -38,6 +38,21 @@ class FilterDialogTest : public ListProgramTest {
     db.Close();
     return names;
   }
+  // The entry the list shows; empty without a selection.
+  static CString Selected(CWnd& dialog, int id) {
+    CString text;
+    CComboBox& combo = Combo(dialog, id);
+    if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), text);
+    return text;
+  }
+  // Steps down the list with the arrow key until it shows wanted.
+  static void PickWithKeys(CWnd& dialog, int id, const CString& wanted) {
+    Focus(dialog.GetDlgItem(id)->GetWx());
+    for (int k = 0; k < Combo(dialog, id).GetCount() + 1 && Selected(dialog, id) != wanted; ++k) {
+      PressKey(WXK_DOWN);
+      Pump(30);
+    }
+  }
   static std::string Quoted(const CString& text) {
     CString doubled = text;
     doubled.Replace("'", "''");
@@ -82,18 +97,8 @@ TEST_F(FilterDialogTest, MessagesListsAndTheFilteredList) {
 
     // The method of the newest row, picked with the keyboard.
     ClickOn(dialog, kMethodCheck);
-    Focus(dialog.GetDlgItem(kMethodCombo)->GetWx());
-    CComboBox& combo = Combo(dialog, kMethodCombo);
-    for (int k = 0; k < combo.GetCount() + 1; ++k) {
-      CString text;
-      if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), text);
-      if (text == method) break;
-      PressKey(WXK_DOWN);
-      Pump(30);
-    }
-    CString picked;
-    if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), picked);
-    EXPECT_EQ(picked, method);
+    PickWithKeys(dialog, kMethodCombo, method);
+    EXPECT_EQ(Selected(dialog, kMethodCombo), method);
     ClickOn(dialog, IDOK);
     EXPECT_FALSE(IsOpen(dialog));
   });
@@ -132,6 +137,70 @@ TEST_F(FilterDialogTest, MessagesListsAndTheFilteredList) {
     ClickOn(dialog, IDCANCEL);
   });
   Frame()->RouteCommand(ID_DATA_CONDITION);
+}
+
+// Values that begin alike ("Sample 1" and "Sample 10", channel 3 and 30):
+// the dialog opened again shows exactly the values in force, and OK without
+// a change keeps the list as it is.
+TEST_F(FilterDialogTest, ReopenedShowsExactlyTheValuesInForce) {
+  // h1 is read first, so its values come first in the lists.
+  if (kKf) {
+    WriteFileBytes(data_ + "/h1.tdv", kf::DocumentBuilder<kf::HV83>(folder::Hv83Values()
+                                                                        .FixText("Sample.SampleName", "Sample 10")
+                                                                        .Fix("Record.ConnectCh", 30))
+                                          .Build()
+                                          .Bytes());
+    WriteFileBytes(data_ + "/h2.tdv", kf::DocumentBuilder<kf::HV83>(folder::Hv83Values()
+                                                                        .FixText("Sample.SampleName", "Sample 1")
+                                                                        .Fix("Record.ConnectCh", 3))
+                                          .Build()
+                                          .Bytes());
+  } else {
+    const double day = folder::Day(2017, 1, 2, 3, 4, 5);
+    WriteFileBytes(data_ + "/h1.tda",
+                   tda::DocumentBuilder(folder::Pt83Values("Sample 10", day).Fix("Record.ConnectCh", 30)).Build().Bytes());
+    WriteFileBytes(data_ + "/h2.tda",
+                   tda::DocumentBuilder(folder::Pt83Values("Sample 1", day).Fix("Record.ConnectCh", 3)).Build().Bytes());
+  }
+  ASSERT_NE(Start(), nullptr);
+  const int fileField = list::ThisBuild().fileNameField;
+  const std::vector<std::string> only{kKf ? "h2.tdv" : "h2.tda"};
+  struct Box {
+    int check, combo;
+    const char* value;
+    const char* alike;  // begins with value, offered before it
+  };
+  const Box boxes[] = {{1004, 1005, "Sample 1", "Sample 10"}, {1000, 1001, "3", "30"}};
+
+  WhenDialogShows(kCaption, [&](CWnd& dialog) {
+    for (const Box& box : boxes) {
+      const std::vector<std::string> offered = ComboTexts(dialog, box.combo);
+      const auto value = std::find(offered.begin(), offered.end(), box.value);
+      ASSERT_NE(value, offered.end());
+      ASSERT_LT(std::find(offered.begin(), offered.end(), box.alike), value) << box.value;
+      ClickOn(dialog, box.check);
+      PickWithKeys(dialog, box.combo, box.value);
+    }
+    ClickOn(dialog, IDOK);
+  });
+  Frame()->RouteCommand(ID_DATA_CONDITION);
+  ASSERT_EQ(Column(fileField), only);
+  const CResultFindCondition applied = View()->EditedFilter();
+
+  ScriptedPrompt prompt;
+  WhenDialogShows(kCaption, [&](CWnd& dialog) {
+    for (const Box& box : boxes) {
+      EXPECT_TRUE(Checked(dialog, box.check));
+      EXPECT_EQ(Selected(dialog, box.combo), box.value);
+    }
+    ClickOn(dialog, IDOK);
+    EXPECT_FALSE(IsOpen(dialog));
+  });
+  Frame()->RouteCommand(ID_DATA_CONDITION);
+  EXPECT_TRUE(prompt.Texts().empty());
+  EXPECT_EQ(Column(fileField), only);
+  EXPECT_EQ(View()->EditedFilter().m_strSampleName, applied.m_strSampleName);
+  EXPECT_EQ(View()->EditedFilter().m_nComPort, 3);
 }
 
 TEST_F(FilterDialogTest, TitrationDayFromTypedInThePicker) {

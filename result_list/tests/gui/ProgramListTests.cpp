@@ -1,7 +1,7 @@
 // Both result lists started as a lab user starts them: a fresh profile, the
 // first update over the data folder, the list with its cells, header clicks,
-// the filter switch, refresh, the single-instance guard and the orderly exit
-// with what it keeps for the next start.
+// the filter switch, refresh (and no closing during it), the single-instance
+// guard and the orderly exit with what it keeps for the next start.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -10,10 +10,13 @@
 #include <fstream>
 #include <thread>
 
+#include <wx/app.h>
 #include <wx/listctrl.h>
 
 #include "ListLogic.h"
 #include "ListProgramTest.h"
+#include "ModalDialogTest.h"
+#include "OperatorCtrl.h"
 #include "ResultListIds.h"
 #include "WxText.h"
 
@@ -64,9 +67,7 @@ TEST_F(ListProgramTest, FirstStartCreatesTheCacheAndListsTheDataFolder) {
   }
   CString title;
   Frame()->GetWindowText(title);
-  if (!kKf) {
-    EXPECT_EQ(title, "Results List (PT)");
-  }
+  EXPECT_EQ(title, kKf ? "Results list (HV/HC)" : "Results List (PT)");
   EXPECT_TRUE(List().GetExtendedStyle() & LVS_EX_GRIDLINES);
   Stop();
 
@@ -170,6 +171,27 @@ TEST_F(ListProgramTest, RefreshAfterADocumentWasDeletedOrDamaged) {
   EXPECT_FALSE(Document()->IsBusy());
 }
 
+// Closing the window while the data folder is read is refused: the refresh
+// ends as it began, and the window closes afterwards.
+TEST_F(ListProgramTest, CloseDuringARefreshIsRefused) {
+  ASSERT_NE(Start(), nullptr);
+  CMainFrame* frame = Frame();
+  bool busy = false;
+  // Runs while the refresh lets the waiting messages through.
+  wxTheApp->CallAfter([&] {
+    busy = Document()->IsBusy();
+    frame->SendMessage(WM_CLOSE);
+  });
+  frame->RouteCommand(ID_VIEW_REFRESH);
+  EXPECT_TRUE(busy);
+  ASSERT_EQ(app_->m_pMainWnd, frame);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_EQ(List().GetItemCount(), kKf ? 2 : 4);
+  frame->SendMessage(WM_CLOSE);
+  Pump();
+  EXPECT_NE(app_->m_pMainWnd, frame);
+}
+
 TEST_F(ListProgramTest, SecondStartEndsAtOnceAndAStaleLockDoesNotBlock) {
   // A first instance that died holding its guard does not block.
   PipeSignal held;
@@ -239,6 +261,40 @@ TEST_F(ListProgramTest, ExitKeepsToolbarModePlacementAndColumns) {
   EXPECT_FALSE(Frame()->ToolBar().IsWindowVisible());
   Stop();
   EXPECT_EQ(CPrivateProfile(ini_.c_str(), 0).Get("Toolbar", "Disp", -1), 0);
+}
+
+// The About box: the program's version line without a version block, the
+// suite's version (x.xx without the registry value), and the program's icon
+// drawn beside them.
+TEST_F(ListProgramTest, AboutBoxShowsTheVersionsAndTheIcon) {
+  ASSERT_NE(Start(), nullptr);
+  WhenDialogShows("About", [](CWnd& about) {
+    EXPECT_EQ(ControlText(about, list::ThisBuild().aboutProgramVersionId), "Version ");
+    EXPECT_EQ(ControlText(about, list::ThisBuild().aboutSuiteVersionId), "Version x.xx");
+    wxWindow* icon = about.GetDlgItem(IDC_ABOUT_ICON)->GetWx();
+    about.GetWx()->Raise();
+    Pump(200);
+    EXPECT_GT(CountDarkPixels(icon), 20);
+    SaveScreenshot(Picture(std::string("about-") + (kKf ? "kf" : "pt")));
+    ClickControl(about, IDOK);
+  });
+  Frame()->RouteCommand(ID_APP_ABOUT);
+}
+
+// "Person responsible" registers the person responsible, typed by the user,
+// for every program of the suite.
+TEST_F(ListProgramTest, PersonResponsibleRegistersTheOperator) {
+  ASSERT_NE(Start(), nullptr);
+  CString caption;
+  WhenModalDialogShows([&caption](CWnd& dialog) {
+    caption = Caption(dialog);
+    Focus(dialog.GetDlgItem(1001)->GetWx());
+    TypeText("Kato");
+    ClickControl(dialog, IDOK);
+  });
+  Frame()->RouteCommand(ID_SETUP_PERSON_RESPONSIBLE);
+  EXPECT_EQ(caption, "Register the person responsible");
+  EXPECT_EQ(COperatorCtrl().GetNowOperator(), "Kato");
 }
 
 TEST_F(ListProgramTest, ManualMissingTellsItsPath) {

@@ -1,7 +1,7 @@
 // Pictures of the result list of the build in both languages over a data
 // folder of a lab's week: several results of every model of the build. The
 // pictures are written beside the test program (screenshots/) to be looked
-// at; the test checks that the list drew its rows.
+// at; the test checks that the list drew its rows under the program's title.
 #include <wx/listctrl.h>
 
 #include "ListProgramTest.h"
@@ -69,6 +69,10 @@ TEST_P(ListScreenshotTest, MainWindowWithAWeekOfResults) {
   const bool ja = GetParam() == UILanguage::Japanese;
   const std::string name = std::string("result-list-") + (list::ThisBuild().kf ? "kf" : "pt") + (ja ? "-ja" : "-en");
   EXPECT_TRUE(SaveScreenshot(Picture(name)));
+  CString title;
+  Frame()->GetWindowText(title);
+  EXPECT_EQ(ToUtf8(title.GetString()),
+            kKf ? (ja ? "結果一覧（HV/HC）" : "Results list (HV/HC)") : (ja ? "結果一覧 (PT)" : "Results List (PT)"));
   // Texts in every row of the list.
   EXPECT_GT(CountDarkPixels(List().GetWx()), 2000);
 }
