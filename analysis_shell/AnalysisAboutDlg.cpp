@@ -1,7 +1,7 @@
 #include "AnalysisAboutDlg.h"
 
 #include "AnalysisShell.h"
-#include "IconPicture.h"
+#include "DrawnPicture.h"
 #include "PrivateProfile.h"
 #include "QFile.h"
 #include "ShellIds.h"

@@ -3,34 +3,13 @@
 #include "Controls.h"
 #include "DataExchange.h"
 #include "DialogTemplate.h"
+#include "DrawnPicture.h"
 #include "MessageBox.h"
 #include "PaintedControls.h"
 #include "ViewIds.h"
 #include "WxDC.h"
 
 namespace {
-
-// The picture control: draws the sample page of the type chosen.
-class SamplePicture : public CWnd {
- public:
-  void Show(UINT bitmapId) {
-    m_bitmap = bitmapId;
-    Invalidate(FALSE);
-  }
-
- protected:
-  void OnPaint() override {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
-    if (m_bitmap) orv::pt::DrawPrintSample(dc, m_bitmap, client);
-  }
-  void PostNcDestroy() override { delete this; }
-
- private:
-  UINT m_bitmap = 0;
-};
 
 constexpr int kType1Checks[] = {IDC_LAYOUT1_RESULT, IDC_LAYOUT1_CALC, IDC_LAYOUT1_DATALIST, IDC_LAYOUT1_EPINFO};
 constexpr int kType2Checks[] = {IDC_LAYOUT2_RESULT, IDC_LAYOUT2_DATALIST, IDC_LAYOUT2_EPINFO};
@@ -67,10 +46,6 @@ INT_PTR CRecalcPrintLayoutDlg::Run(const char* iniPath) {
 
 BOOL CRecalcPrintLayoutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (CWnd* picture = GetDlgItem(IDC_LAYOUT_SAMPLE)) {
-    auto* sample = new SamplePicture;
-    if (!sample->Attach(picture->m_hWnd)) delete sample;
-  }
   ApplyChoice();
   return TRUE;
 }
@@ -121,7 +96,9 @@ void CRecalcPrintLayoutDlg::ApplyChoice() {
   for (int id : kType2Checks)
     if (CWnd* check = GetDlgItem(id)) check->EnableWindow(m_nLayout == 1);
   m_nSample = m_nLayout == 0 ? IDB_PRINT_SAMPLE_TYPE1 : m_nLayout == 1 ? IDB_PRINT_SAMPLE_TYPE2 : 0;
-  if (auto* sample = dynamic_cast<SamplePicture*>(GetDlgItem(IDC_LAYOUT_SAMPLE))) sample->Show(m_nSample);
+  orv::ShowPictureIn(GetDlgItem(IDC_LAYOUT_SAMPLE), [sample = m_nSample](CDC& dc, const CRect& client) {
+    if (sample) orv::pt::DrawPrintSample(dc, sample, client);
+  });
 }
 
 namespace orv::pt {

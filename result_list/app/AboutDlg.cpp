@@ -1,6 +1,6 @@
 #include "AboutDlg.h"
 
-#include "IconPicture.h"
+#include "DrawnPicture.h"
 #include "ListBuild.h"
 #include "PrivateProfile.h"
 #include "QFile.h"

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DataExchange.h"
 #include "DialogTemplate.h"
+#include "DrawnPicture.h"
 #include "ListBuild.h"
 #include "MessageBox.h"
 #include "WxDC.h"
@@ -14,28 +15,6 @@ using namespace orv::list;
 namespace {
 
 constexpr UINT IDS_NO_BLOCK = 20012;
-
-// The picture control: draws the page of the layout chosen.
-class PictureControl : public CWnd {
- public:
-  void Show(UINT bitmapId) {
-    m_bitmap = bitmapId;
-    Invalidate(FALSE);
-  }
-
- protected:
-  void OnPaint() override {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
-    DrawLayoutPicture(dc, m_bitmap, client);
-  }
-  void PostNcDestroy() override { delete this; }
-
- private:
-  UINT m_bitmap = IDB_LAYOUT_ONE;
-};
 
 constexpr int kRadios[] = {CPrintLayoutDlg::kListRadio, CPrintLayoutDlg::kOneRadio, CPrintLayoutDlg::kTwoRadio,
                            CPrintLayoutDlg::kFourRadio, CPrintLayoutDlg::kOneType2Radio};
@@ -142,10 +121,6 @@ PrintSettings CPrintLayoutDlg::Settings() const {
 
 BOOL CPrintLayoutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (CWnd* control = GetDlgItem(kPictureId)) {
-    auto* picture = new PictureControl;
-    if (!picture->Attach(control->m_hWnd)) delete picture;
-  }
   UpdateChoice();
   return TRUE;
 }
@@ -186,7 +161,9 @@ void CPrintLayoutDlg::UpdateChoice() {
   for (int id : kType2Checks)
     if (CWnd* check = GetDlgItem(id)) check->EnableWindow(Type2BlocksEnabled(m_nLayout));
   if (const UINT picture = LayoutPicture(m_nLayout, ThisBuild().kf)) m_nPicture = picture;
-  if (auto* shown = dynamic_cast<PictureControl*>(GetDlgItem(kPictureId))) shown->Show(m_nPicture);
+  orv::ShowPictureIn(GetDlgItem(kPictureId), [bitmap = m_nPicture](CDC& dc, const CRect& client) {
+    DrawLayoutPicture(dc, bitmap, client);
+  });
 }
 
 namespace orv::list {

@@ -35,7 +35,9 @@ void ExpectStored(const std::string& path, const std::vector<Record>& stored) {
   EXPECT_EQ(r.GetMoisture(), same->GetMoisture());
   EXPECT_EQ(r.GetDataListCnt(), same->GetDataListCnt());
   EXPECT_EQ(r.IsPassCalcResultCheck(), same->IsPassCalcResultCheck());
-  if constexpr (std::is_same_v<Record, CTdocHC83TitrData>) EXPECT_EQ(r.GetFormattedFactor(), same->GetFormattedFactor());
+  if constexpr (std::is_same_v<Record, CTdocHC83TitrData>) {
+    EXPECT_EQ(r.GetFormattedFactor(), same->GetFormattedFactor());
+  }
   // The statistics group of the day's first sample of the same kind.
   EXPECT_EQ(r.CheckStatisticsCondition(&stored.front(), 1, 1, 1), 1);
 }

@@ -11,6 +11,7 @@
 #include <wx/defs.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/msgdlg.h>
 #include <wx/generic/msgdlgg.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -216,7 +217,7 @@ MessageBoxAnswerer::MessageBoxAnswerer(int answer, std::string picture)
 }
 
 void MessageBoxAnswerer::Notify() {
-  wxDialog* box = nullptr;
+  wxGenericMessageDialog* box = nullptr;
   for (wxWindow* window : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<wxGenericMessageDialog*>(window);
     if (dialog && dialog->IsModal() && dialog->IsShown()) box = dialog;
