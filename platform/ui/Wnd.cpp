@@ -704,13 +704,19 @@ void CWnd::SetWindowText(LPCTSTR text) {
   wxWindow* window = GetWx();
   if (!window) return;
   CString value(text);
-  if (orv::IsMultiLineEdit(window)) value.Replace("\r\n", "\n");
+  CString handedBack(text);
+  if (orv::IsMultiLineEdit(window)) {
+    value.Replace("\r\n", "\n");
+    // A multi-line edit hands its line breaks back as CR LF, however set.
+    handedBack = value;
+    handedBack.Replace("\n", "\r\n");
+  }
   const KeptText* kept = KeptTextOf(window);
   const wxString wxValue = kept && kept->fileName ? orv::FileNameToWx(value) : orv::ToWx(value);
   ShowText(window, wxValue);
   // Kept beside the text asked for: a read-only combo box without such an
   // item shows none and then hands none back.
-  Keep(window, CString(text), wxValue);
+  Keep(window, handedBack, wxValue);
 }
 
 void CWnd::GetWindowText(CString& text) const {

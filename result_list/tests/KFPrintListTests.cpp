@@ -43,12 +43,14 @@ class KFPrintListTest : public ListPrintTest {
 };
 
 constexpr int L = 1, C = 2, R = 4;
+// A file name is drawn as the file system writes it.
+constexpr int File = L | orv::kPrintTextFileName;
 
 // The records' own formats: the sample number "05 - 06", a result in
 // error as hyphens.
 TEST_F(KFPrintListTest, AnHV83RowPrintsEveryColumnButTheFactor) {
   EXPECT_EQ(FirstLine(Doc("f.tdv")),
-            Cells({{"HV-83", C}, {"03/04/2015 05:06:07", C}, {folder::kLongOperator, L}, {"f.tdv", L},
+            Cells({{"HV-83", C}, {"03/04/2015 05:06:07", C}, {folder::kLongOperator, L}, {"f.tdv", File},
                    {"HV Method", L}, {"2", C}, {"Blank", C}, {"05 - 06", C}, {"Oil", L}, {"LOT-HV", L},
                    {"5.0000", R}, {"123.4568", R}, {"-----", R}, {"00:05:06", C}, {"-----", R}, {"2.5000", R},
                    {"0.0000", R}, {"", R}}));
@@ -56,7 +58,7 @@ TEST_F(KFPrintListTest, AnHV83RowPrintsEveryColumnButTheFactor) {
 
 TEST_F(KFPrintListTest, AnHC83RowLeavesTheBuretteVolumesEmpty) {
   EXPECT_EQ(FirstLine(Doc("g.tdc")),
-            Cells({{"HC-83", C}, {"08/09/2016 10:11:12", C}, {"OpHC", L}, {"g.tdc", L}, {"HC Method", L},
+            Cells({{"HC-83", C}, {"08/09/2016 10:11:12", C}, {"OpHC", L}, {"g.tdc", File}, {"HC Method", L},
                    {"1", C}, {"Check", C}, {"09 - 10", C}, {ToUtf8(folder::LongJapaneseSample()), L},
                    {"LOT-HC", L}, {"5.0000", R}, {"56.8", R}, {"12.50", R}, {"23:59:58", C}, {"0.50", R}, {"", R},
                    {"", R}, {"0.98765", R}}));

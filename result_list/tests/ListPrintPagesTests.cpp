@@ -130,7 +130,7 @@ TEST_F(ListPrintPagesTest, HeadingsAndCellsFollowTheScreenColumns) {
   const std::string sample = kf_ ? "Oil" : "Sample A";
   const std::string file = kf_ ? "f.tdv" : "a.tda";
   EXPECT_EQ(LineAt(page, 120), (std::vector<PageCmd>{Text(0, 120, 100, 160, "1", 4),
-                                                     Text(110, 120, 370, 160, file, 1),
+                                                     Text(110, 120, 370, 160, file, 1 | orv::kPrintTextFileName),
                                                      Text(390, 120, 520, 160, sample, 1)}));
 }
 

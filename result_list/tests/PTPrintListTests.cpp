@@ -34,13 +34,15 @@ class PTPrintListTest : public ListPrintTest {
 };
 
 constexpr int L = 1, C = 2, R = 4;
+// A file name is drawn as the file system writes it.
+constexpr int File = L | orv::kPrintTextFileName;
 
 // The record's own texts: its sample number "03 - 04", and the four results
 // the document leaves in error.
 TEST_F(PTPrintListTest, APT83RowPrintsEveryColumn) {
   EXPECT_EQ(FirstLine(Doc("a.tda")),
             Cells({{"Sample A", L}, {"LOT-83", L}, {"Factor", C}, {"05/02/2012 10:20", C}, {"03 - 04", C},
-                   {"PT Method", L}, {"12.35", R}, {"-", C}, {"-", C}, {"-", C}, {"-", C}, {"a.tda", L}, {"2", C},
+                   {"PT Method", L}, {"12.35", R}, {"-", C}, {"-", C}, {"-", C}, {"-", C}, {"a.tda", File}, {"2", C},
                    {"Op83", L}, {"Intermit", L}, {"Level Stop", L}, {"NaOH", L}, {"LUX", C}, {"PT-83 ", C}}));
 }
 
@@ -48,7 +50,7 @@ TEST_F(PTPrintListTest, APT95RowHasNoSampleIdNoReagentAndItsModelName) {
   // Results 2, 4 and 5 were not calculated: "-" centred.
   EXPECT_EQ(FirstLine(Doc("c.tda7")),
             Cells({{"Sample C", L}, {"", L}, {"Factor", C}, {"06/07/2014 08:09", C}, {"07 - 08", C},
-                   {"PT-95 Method", L}, {"1.2345", R}, {"-", C}, {"-0.50", R}, {"-", C}, {"-", C}, {"c.tda7", L},
+                   {"PT-95 Method", L}, {"1.2345", R}, {"-", C}, {"-0.50", R}, {"-", C}, {"-", C}, {"c.tda7", File},
                    {"2", C}, {"Op95", L}, {"Petroleum Titr.", L}, {"Intersect", L}, {"", L}, {"QXR905", C},
                    {"PT-95", C}}));
 }
