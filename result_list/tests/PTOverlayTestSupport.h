@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -21,7 +22,18 @@
 
 namespace orv::test::overlay {
 
-inline std::string Testdata(const std::string& name) { return std::string(ORV_SOURCE_DIR) + "/testdata/" + name; }
+// A copy of a stored document of this process's own: a load holds its file
+// exclusively, so test processes running at once must not share one.
+inline std::string Testdata(const std::string& name) {
+  static const TempFolder copies("orv-overlay-data");
+  const std::filesystem::path copy = copies.File(name);
+  std::error_code error;
+  if (!std::filesystem::exists(copy, error)) {
+    std::filesystem::create_directories(copy.parent_path(), error);
+    std::filesystem::copy_file(std::string(ORV_SOURCE_DIR) + "/testdata/" + name, copy, error);
+  }
+  return copy.string();
+}
 inline std::string SamplePT83() { return Testdata("sample/pt83-two-endpoints.tda"); }
 inline std::string SamplePT42() { return Testdata("sample/pt42-one-endpoint.tda"); }
 inline std::string FullPT95() { return Testdata("pt95/full.tda7"); }
