@@ -14,7 +14,6 @@
 #include <wx/stattext.h>
 
 #include "GuiTest.h"
-#include "MessageBoxAnswerer.h"
 #include "MessageDialog.h"
 #include "UiModule.h"
 #include "UiTestSupport.h"
@@ -212,9 +211,10 @@ TEST_F(UiTest, AMessageNamingAFileShowsTheName) {
   };
   for (const Case& c : cases) {
     orv::SetACP(c.codePage);
-    orv::test::MessageBoxAnswerer answer(wxID_OK);
+    ShownBox seen;
+    AnswerNextBox(seen, "OK");
     orv::FileNameMessageBox((c.format + path + " )").c_str(), {CString(path.c_str())}, MB_OK);
-    EXPECT_EQ(answer.text, c.shown + path + " )");
+    EXPECT_EQ(seen.text, c.shown + path + " )");
   }
   orv::SetPrompt(nullptr);
   orv::SetProgramApp(nullptr);
